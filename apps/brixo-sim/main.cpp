@@ -1,0 +1,17 @@
+// brixo-sim: the headless league program. Builds, plays, saves and reports on
+// leagues from the command line.
+#include <CLI/CLI.hpp>
+
+#include "platform/headless/headless_platform.h"
+#include "sim_commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Football Brixo 2003 headless simulator"};
+    app.require_subcommand(1);
+    Headless_Platform platform;
+    platform.Set_Echo(true);
+    Set_Platform(&platform);
+    Register_Sim_Commands(app);
+    CLI11_PARSE(app, argc, argv);
+    return Sim_Exit_Code();
+}

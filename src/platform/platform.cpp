@@ -1,0 +1,55 @@
+#include "platform/platform.h"
+
+#include <chrono>
+
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+Platform_Backend* g_pBackend = nullptr;
+std::filesystem::path g_GameFolder = ".";
+std::filesystem::path g_DataFolder = ".";
+const auto g_StartTime = std::chrono::steady_clock::now();
+
+std::filesystem::path Under(const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::path p = Portable_Path(name);
+    return p.is_absolute() ? p : folder / p;
+}
+
+} // namespace
+
+int64_t Platform_Backend::Seconds_Since_1970() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int64_t Platform_Backend::Milliseconds_Since_Start() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_StartTime)
+        .count();
+}
+
+Platform_Backend& Platform() {
+    if (!g_pBackend) {
+        static Headless_Platform s_Default;
+        g_pBackend = &s_Default;
+    }
+    return *g_pBackend;
+}
+
+void Set_Platform(Platform_Backend* pBackend) { g_pBackend = pBackend; }
+
+void Set_Game_Folder(const std::filesystem::path& folder) { g_GameFolder = folder; }
+void Set_Data_Folder(const std::filesystem::path& folder) { g_DataFolder = folder; }
+const std::filesystem::path& Game_Folder() { return g_GameFolder; }
+const std::filesystem::path& Data_Folder() { return g_DataFolder; }
+
+std::filesystem::path Portable_Path(const std::string& name) {
+    std::string s = name;
+    for (char& c : s) {
+        if (c == '\\') c = '/';
+    }
+    return std::filesystem::path(s);
+}
+
+std::filesystem::path Game_Path(const std::string& name) { return Under(g_GameFolder, name); }
+std::filesystem::path Data_Path(const std::string& name) { return Under(g_DataFolder, name); }

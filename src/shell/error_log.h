@@ -1,0 +1,15 @@
+// The error log "debug.txt": accessors report bad arguments here instead of
+// stopping the program.
+#pragma once
+
+#include <string>
+
+void Restart_Log();
+void Log_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Log_Warning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Appends text and a line break to a file; 0 (nothing written) for an empty
+// path, an empty or over-long text (more than 256 characters), or a file that
+// cannot be opened.
+int Append_Log_Line(const std::string& path, const char* text);
+// The log's location (under the game folder).
+std::string Log_File_Path();

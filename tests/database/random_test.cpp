@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "database/arithmetic.h"
+#include "database/random.h"
+
+namespace {
+
+class RandomTest : public ::testing::Test {
+  protected:
+    void SetUp() override { m_Saved = Get_Random_State(); }
+    void TearDown() override { Set_Random_State(m_Saved); }
+    RANDOM_STATE m_Saved;
+};
+
+TEST_F(RandomTest, SeedMatchesReferenceSequence) {
+    std::ifstream in(BRIXO_FIXTURES "/mt19937_seed4357.txt");
+    ASSERT_TRUE(in);
+    Seed_Random(4357);
+    for (int i = 0; i < 1000; ++i) {
+        uint32_t expected = 0;
+        ASSERT_TRUE(in >> expected);
+        ASSERT_EQ(Random_Int32(), expected) << "output " << i;
+    }
+}
+
+TEST_F(RandomTest, UnseededGeneratorSeedsItselfWith4357) {
+    RANDOM_STATE fresh = {{}, 625};
+    Set_Random_State(fresh);
+    uint32_t first = Random_Int32();
+    Seed_Random(4357);
+    EXPECT_EQ(first, Random_Int32());
+}
+
+TEST_F(RandomTest, RangeScaling) {
+    // Random(1) is 0 for every raw value but the largest, which gives 1.
+    RANDOM_STATE s = Get_Random_State();
+    Seed_Random(99);
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(Random(1), 0);
+        EXPECT_EQ(Random(0), 0);
+        int32_t r = Random(10);
+        EXPECT_GE(r, 0);
+        EXPECT_LE(r, 10);
+        int32_t k = Random_Index(10);
+        EXPECT_GE(k, 0);
+        EXPECT_LT(k, 10);
+    }
+    Set_Random_State(s);
+}
+
+TEST_F(RandomTest, RandomFactor) {
+    EXPECT_EQ(Random_Factor(1000, 0, 3), 1000);
+    EXPECT_EQ(Random_Factor(777, 50, 0), 777);
+    Seed_Random(5);
+    for (int i = 0; i < 500; ++i) {
+        int32_t v = Random_Factor(1000, 100, 1);
+        EXPECT_GE(v, 900);
+        EXPECT_LE(v, 1100);
+    }
+}
+
+TEST(Arithmetic, Table) {
+    EXPECT_EQ(Mul_Div(7, 1, 2), 4);
+    EXPECT_EQ(Mul_Div(-7, 1, 2), -3);
+    EXPECT_EQ(Mul_Div(12, 34, 0), 0);
+    EXPECT_EQ(Mul_Div(2000000000, 3, 4), 1500000000);
+    EXPECT_EQ(Clamp(50, 100, 120), 100);
+    EXPECT_EQ(Clamp(50, 100, 10), 50);
+    EXPECT_EQ(Clamp(10, 5, 7), 10);
+    EXPECT_EQ(Round_To_Multiple(7, 5), 5);
+    EXPECT_EQ(Round_To_Multiple(8, 5), 10);
+    EXPECT_EQ(Round_To_Multiple(8, 0), 8);
+    EXPECT_EQ(Square_Root(-16), 4);
+    EXPECT_EQ(Square_Root(2), 1);
+    EXPECT_EQ(Square_Root(3), 2);
+    EXPECT_EQ(Scale_Index_50(1000), 7);
+    EXPECT_EQ(Scale_Value_50(7), 1000);
+    EXPECT_EQ(Scale_Index_50(100), 0);
+    EXPECT_EQ(Scale_Index_100(1200), 4);
+    EXPECT_EQ(Scale_Value_100(2), 1000);
+    int32_t a = 1, b = 2;
+    Swap_Ints(&a, &b);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+}
+
+} // namespace

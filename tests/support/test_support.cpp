@@ -1,0 +1,15 @@
+#include "test_support.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "shell/error_log.h"
+
+std::string Read_Log() {
+    std::ifstream in(Log_File_Path());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Clear_Log() { Restart_Log(); }
