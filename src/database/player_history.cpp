@@ -9,10 +9,6 @@
 
 namespace {
 
-bool Occupied(const PLAYER_RECORD& record) {
-    return record.vital[VS_ID] != 0;
-}
-
 // A row checked for a row accessor: NO_HISTORY_ROW is ignored quietly, any
 // other number outside the table is logged.
 HISTORY_ROW* Checked_Row(int32_t row, const char* op) {

@@ -10,6 +10,11 @@
 // "Invalid player position in <op>(team,slot)", when either is out of range.
 PLAYER_RECORD* Checked_Player(int nTeam, int nPlayer, const char* op);
 
+// A slot is occupied exactly when its player ID is not 0.
+inline bool Occupied(const PLAYER_RECORD& record) {
+    return record.vital[VS_ID] != 0;
+}
+
 inline bool History_Row_In_Range(int32_t row) {
     return row >= 0 && row < HISTORY_ROWS;
 }

@@ -19,10 +19,6 @@ int32_t Position_Of(const PLAYER_RECORD& record) {
     return record.vital[VS_POSITION];
 }
 
-bool Occupied(const PLAYER_RECORD& record) {
-    return record.vital[VS_ID] != 0;
-}
-
 // Argument checks shared by Clear_Player, Zero_Player, Remove_Player and Delete_Player.
 bool Clear_Arguments_Valid(int nTeam, int nPlayer) {
     if (nTeam == NO_TEAM) {
@@ -401,7 +397,7 @@ void Compact_Roster(int nTeam) {
                (Occupied(Player_Record(nTeam, gap)) || !Occupied(Player_Record(nTeam, gap + 1))))
             ++gap;
         if (gap == PLAYERS_PER_TEAM - 1) return;
-        std::memset(&Player_Record(nTeam, gap), 0, sizeof(PLAYER_RECORD));
+        Zero_Player(nTeam, gap);
         Close_Gap(nTeam, gap);
     }
 }

@@ -97,6 +97,11 @@ struct STAT_CONTEXT {
     int group;
 };
 
+STAT_CONTEXT Make_Context(int nTeam, int nPlayer, PLAYER_RECORD& record, int32_t* pLine, int type) {
+    int position = record.vital[VS_POSITION];
+    return {nTeam, nPlayer, record, pLine, type, position, Group_Of(position)};
+}
+
 int32_t Evaluate(const STAT_CONTEXT& c, int selector);
 
 int32_t Stored(const STAT_CONTEXT& c, int stat) {
@@ -261,8 +266,7 @@ int32_t Weighted_Rating(PLAYER_RECORD& record, int nTeam, int nPlayer) {
         Log_Error("Invalid position in Get_Weighted_Rating(%d)", position);
         return 0;
     }
-    STAT_CONTEXT predicted{nTeam,    nPlayer,           record, record.season[PREDICTED], PREDICTED,
-                           position, Group_Of(position)};
+    STAT_CONTEXT predicted = Make_Context(nTeam, nPlayer, record, record.season[PREDICTED], PREDICTED);
     int32_t sum = 0;
     for (int i = 0; i < 5; ++i) {
         int32_t weight = POSITION_RATING_WEIGHTS[position][i];
@@ -294,86 +298,50 @@ int32_t Evaluate(const STAT_CONTEXT& c, int selector) {
     if (Is_Rating(selector)) return Clamp(RATING_MIN, RATING_MAX, Raw_Rating(c, selector));
     auto S = [&c](int k) { return Evaluate(c, k); };
     switch (selector) {
-    case 100:
-        return (S(102) + S(104) + S(106) + S(108)) / 6;
-    case 101:
-        return Mul_Div(1000, S(3), S(2));
-    case 102:
-        return Clamp(0, 2375, S(101) * 5 - 1500);
-    case 103:
-        return Mul_Div(100, S(5), S(2));
-    case 104:
-        return Clamp(0, 2375, Mul_Div(S(103) - 300, 25, 10));
-    case 105:
-        return Mul_Div(1000, S(6), S(2));
-    case 106:
-        return Clamp(0, 2375, S(105) * 20);
-    case 107:
-        return Mul_Div(1000, S(4), S(2));
-    case 108:
-        return Clamp(0, 2375, 2375 - S(107) * 25);
-    case 109:
-        return Mul_Div(10, S(5), S(3));
-    case 110:
-        return Mul_Div(1, S(5), S(0));
-    case 111:
-        return S(7) + S(10);
-    case 112:
-        return Mul_Div(10, S(8), S(7));
-    case 113:
-        return Mul_Div(10, S(11), S(10));
-    case 114:
-        return Mul_Div(10, S(3), S(2));
-    case 117:
-        return Mul_Div(10, S(15), S(14));
-    case 118:
-        return Mul_Div(10, S(18), S(17));
-    case 119:
-        return Mul_Div(1000, S(9), S(8));
-    case 120:
-        return S(11) + S(13) + S(15) + S(17);
-    case 121:
-        return S(10) + S(12) + S(14) + S(16);
-    case 122:
-        return Mul_Div(1000, S(120), S(121));
-    case 123:
-        return Mul_Div(1000, S(11), S(10));
-    case 124:
-        return Mul_Div(1000, S(13), S(12));
-    case 125:
-        return Mul_Div(1000, S(15), S(14));
-    case 126:
-        return Mul_Div(1000, S(17), S(16));
-    case 127:
-        return Mul_Div(1000, S(11) + S(13), S(10) + S(12));
-    case 128:
-        return Mul_Div(1000, S(15) + S(17), S(14) + S(16));
-    case 129:
-        return S(11) + S(8);
-    case 130:
-        return S(12) + S(9);
-    case 134:
-        return S(121) + S(2);
-    case 135:
-        return S(129) + S(5) + S(138);
+    // clang-format off
+    case 100: return (S(102) + S(104) + S(106) + S(108)) / 6;
+    case 101: return Mul_Div(1000, S(3), S(2));
+    case 102: return Clamp(0, 2375, S(101) * 5 - 1500);
+    case 103: return Mul_Div(100, S(5), S(2));
+    case 104: return Clamp(0, 2375, Mul_Div(S(103) - 300, 25, 10));
+    case 105: return Mul_Div(1000, S(6), S(2));
+    case 106: return Clamp(0, 2375, S(105) * 20);
+    case 107: return Mul_Div(1000, S(4), S(2));
+    case 108: return Clamp(0, 2375, 2375 - S(107) * 25);
+    case 109: return Mul_Div(10, S(5), S(3));
+    case 110: return Mul_Div(1, S(5), S(0));
+    case 111: return S(7) + S(10);
+    case 112: return Mul_Div(10, S(8), S(7));
+    case 113: return Mul_Div(10, S(11), S(10));
+    case 114: return Mul_Div(10, S(3), S(2));
+    case 117: return Mul_Div(10, S(15), S(14));
+    case 118: return Mul_Div(10, S(18), S(17));
+    case 119: return Mul_Div(1000, S(9), S(8));
+    case 120: return S(11) + S(13) + S(15) + S(17);
+    case 121: return S(10) + S(12) + S(14) + S(16);
+    case 122: return Mul_Div(1000, S(120), S(121));
+    case 123: return Mul_Div(1000, S(11), S(10));
+    case 124: return Mul_Div(1000, S(13), S(12));
+    case 125: return Mul_Div(1000, S(15), S(14));
+    case 126: return Mul_Div(1000, S(17), S(16));
+    case 127: return Mul_Div(1000, S(11) + S(13), S(10) + S(12));
+    case 128: return Mul_Div(1000, S(15) + S(17), S(14) + S(16));
+    case 129: return S(11) + S(8);
+    case 130: return S(12) + S(9);
+    case 134: return S(121) + S(2);
+    case 135: return S(129) + S(5) + S(138);
     case 136:
         if (c.group == GROUP_SKILL || c.group == GROUP_LINE) return S(130) + S(139);
         if (c.group == GROUP_DEFENCE) return S(9) + S(139);
         return 0;
-    case 137:
-        return S(14) + S(17);
-    case 138:
-        return S(15) + S(18);
-    case 139:
-        return S(16) + S(19);
-    case 140:
-        return S(4) * 5;
-    case 141:
-        return S(4) * 25;
-    case 142:
-        return Mul_Div(1, S(4) * 25, S(0));
-    case 143:
-        return Mul_Div(10, S(2), S(0));
+    case 137: return S(14) + S(17);
+    case 138: return S(15) + S(18);
+    case 139: return S(16) + S(19);
+    case 140: return S(4) * 5;
+    case 141: return S(4) * 25;
+    case 142: return Mul_Div(1, S(4) * 25, S(0));
+    case 143: return Mul_Div(10, S(2), S(0));
+    // clang-format on
     case RATING_OVERALL:
         return Overall_Rating(c);
     case STAT_SEASON_WORTH: {
@@ -410,8 +378,7 @@ int32_t Get_Season_Stat(int nTeam, int nPlayer, int type, int stat) {
     // A history type without a row reads 0 for every selector.
     int32_t* pLine = Season_Line(*pRecord, type, "Get_Season_Stat");
     if (!pLine) return 0;
-    int position = pRecord->vital[VS_POSITION];
-    return Evaluate({nTeam, nPlayer, *pRecord, pLine, type, position, Group_Of(position)}, stat);
+    return Evaluate(Make_Context(nTeam, nPlayer, *pRecord, pLine, type), stat);
 }
 
 int32_t Get_Weighted_Rating(int nTeam, int nPlayer) {
