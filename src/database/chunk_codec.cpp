@@ -206,3 +206,22 @@ int Decode_Chunks(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* block, DEF
         return 0;
     }
 }
+
+EXPLODE_FAILURE Explode_Chunks(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* dst,
+                               const CHUNK_LAYOUT& layout, int nThreads) {
+    EXPLODE_RESULT results[FILE_CHUNKS];
+    bool complete[FILE_CHUNKS];
+    For_Each_Chunk(nThreads, [&] {
+        return [&](int k) {
+            std::size_t length = Chunk_Length(layout, k);
+            std::size_t produced = 0;
+            results[k] = Explode_Buffer(chunks[k].data, chunks[k].length, dst + Chunk_Offset(layout, k),
+                                        length, &produced);
+            complete[k] = produced == length;
+        };
+    });
+    for (int k = 0; k < FILE_CHUNKS; ++k) {
+        if (results[k] != EXPLODE_OK || !complete[k]) return {k, results[k]};
+    }
+    return {};
+}

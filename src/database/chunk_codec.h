@@ -4,6 +4,8 @@
 // only on its content, the library and the level, never on the thread count.
 #pragma once
 
+#include "database/implode.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -71,6 +73,17 @@ CODEC_RESULT Encode_Chunks(const uint8_t* block, int level, DEFLATE_LIBRARY libr
 // that length, or -1 when all are; CODEC_NO_MEMORY is reported through pResult.
 int Decode_Chunks(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* block, DEFLATE_LIBRARY library,
                   int nThreads, CODEC_RESULT* pResult);
+
+// The first chunk (by index) that failed to explode and how; chunk -1 when all
+// decoded. EXPLODE_OK with a chunk means that chunk decoded to fewer bytes
+// than its length.
+struct EXPLODE_FAILURE {
+    int chunk = -1;
+    EXPLODE_RESULT result = EXPLODE_OK;
+};
+// Explodes the 100 imploded chunks into dst, each to exactly its length in the layout.
+EXPLODE_FAILURE Explode_Chunks(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* dst,
+                               const CHUNK_LAYOUT& layout, int nThreads);
 
 // The number of threads used when a caller passes 0: one per core, at most 8.
 int Default_Codec_Threads();

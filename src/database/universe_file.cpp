@@ -16,6 +16,8 @@
 #include <new>
 #include <vector>
 
+static_assert(Layout_Size(LEGACY_CHUNKS) == LEGACY_UNIVERSE_SIZE);
+
 namespace {
 
 // Versions up to this one stored imploded chunks and a 17-byte header.
@@ -168,12 +170,33 @@ bool Decode_Zlib_Chunks(const uint8_t* data, std::size_t size, const std::string
     return bad < 0 || Reject(fileName, "has a damaged chunk", bad);
 }
 
-bool Decode_Imploded_Chunks(const uint8_t*, std::size_t, const std::string& fileName, UNIVERSE&) {
-    return Reject(fileName, "has imploded chunks, which this build does not read", 0);
+// Explodes the imploded chunks that follow the short header into dst.
+bool Decode_Imploded_Chunks(const uint8_t* data, std::size_t size, const std::string& fileName,
+                            const CHUNK_LAYOUT& layout, uint8_t* dst) {
+    CHUNK_SOURCE chunks[FILE_CHUNKS];
+    // The stored chunk may be no longer than the buffer that held it: the largest chunk.
+    if (!Locate_Chunks(data, size, SHORT_HEADER_SIZE, layout.lastChunkSize, fileName, chunks)) return false;
+    EXPLODE_FAILURE failure = Explode_Chunks(chunks, dst, layout, 0);
+    Step_Progress(failure.chunk < 0 ? FILE_CHUNKS : failure.chunk);
+    if (failure.chunk < 0) return true;
+    if (failure.result == EXPLODE_OUTPUT_FULL) Show_Message("Compression Error", "Out of buffer space - #2");
+    if (failure.result == EXPLODE_OUTPUT_OVERFLOW)
+        Show_Message("Compression Error", "Out of buffer space - #1");
+    return Reject(fileName, "has a damaged chunk", failure.chunk);
 }
 
-bool Decode_Legacy_Block(const uint8_t*, std::size_t, const std::string& fileName, UNIVERSE&) {
-    return Reject(fileName, "has imploded chunks, which this build does not read", 0);
+bool Decode_Legacy_Block(const uint8_t* data, std::size_t size, const std::string& fileName,
+                         UNIVERSE& block) {
+    std::vector<uint8_t> old;
+    try {
+        old.resize(LEGACY_UNIVERSE_SIZE);
+    } catch (const std::bad_alloc&) {
+        Show_Insufficient_Memory();
+        return false;
+    }
+    if (!Decode_Imploded_Chunks(data, size, fileName, LEGACY_CHUNKS, old.data())) return false;
+    Convert_Legacy_Block(old.data(), block);
+    return true;
 }
 
 void Open_Load_Progress(const std::string& fileName, int version) {
@@ -251,9 +274,11 @@ bool Read_Universe_Data(const uint8_t* data, std::size_t size, const std::string
         return Reject(fileName, "ends in its header", 0);
 
     Open_Load_Progress(fileName, version);
-    bool bOk = version > LAST_IMPLODED_VERSION           ? Decode_Zlib_Chunks(data, size, fileName, block)
-               : version >= FIRST_CURRENT_LAYOUT_VERSION ? Decode_Imploded_Chunks(data, size, fileName, block)
-                                                         : Decode_Legacy_Block(data, size, fileName, block);
+    bool bOk =
+        version > LAST_IMPLODED_VERSION ? Decode_Zlib_Chunks(data, size, fileName, block)
+        : version >= FIRST_CURRENT_LAYOUT_VERSION
+            ? Decode_Imploded_Chunks(data, size, fileName, CURRENT_CHUNKS, reinterpret_cast<uint8_t*>(&block))
+            : Decode_Legacy_Block(data, size, fileName, block);
     Close_Progress();
     if (!bOk) return false;
 
