@@ -61,7 +61,9 @@ void Convert_Team(const uint8_t* oldTeam, TEAM_BLOCK& team) {
 
 void Start_Player_Histories() {
     For_Each_Occupied_Slot([](int nTeam, int nPlayer) {
+        // Last season (when he played) and this season each get a row of their own.
         Record_Season_History(nTeam, nPlayer, LAST_SEASON);
+        Open_History_Row(nTeam, nPlayer, true);
         Record_Season_History(nTeam, nPlayer, THIS_SEASON);
         char college[sizeof(PLAYER_RECORD::szCollege)];
         Copy_Fixed_String(college, sizeof college, College_Name(Get_Vital_Stat(nTeam, nPlayer, VS_COLLEGE)));
