@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -20,9 +19,6 @@ constexpr int32_t QB_STEP_SPREAD = 100;
 constexpr int32_t QB_MIN_ATTEMPT_RISE = Mul_Div(Yearly_Improvement(POS_QB, 2), QB_STEP_MIN, 1000);
 static_assert(QB_MIN_ATTEMPT_RISE > 0);
 constexpr int QB_MAX_STEPS = (QB_MIN_ATTEMPTS + QB_MIN_ATTEMPT_RISE - 1) / QB_MIN_ATTEMPT_RISE;
-
-// Ages read from a file are bounded before they enter the arithmetic.
-constexpr int32_t AGE_BOUND = 1000;
 
 // The first version kept no rating norms for the lines in their predicted lines.
 constexpr int LINE_NORM_STATS[] = {4, 7, 8, 10, 11};
@@ -52,7 +48,7 @@ void Fix_Divisions() {
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         if (!Valid_Team(t)) continue;
         int32_t& division = Team_Block(t).values[TEAM_DIVISION];
-        if (division > 2 && division < std::numeric_limits<int32_t>::max()) ++division;
+        if (division > 2) ++division;
     }
     char oldNames[OLD_DIVISIONS][OLD_DIVISION_NAME_SIZE];
     static_assert(sizeof oldNames == sizeof Universe().divisionNames);
@@ -89,7 +85,7 @@ void Fix_Development() {
             Set_Vital_Stat(nTeam, nPlayer, VS_DECLINE_AGE, 31);
             return;
         }
-        int32_t age = Clamp(-AGE_BOUND, AGE_BOUND, Get_Vital_Stat(nTeam, nPlayer, VS_AGE));
+        int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
         int32_t development = Development_Rate();
         if (age <= 26) development = Mul_Div(development, 37 - age, 10);
         int32_t decline = Development_Rate();
@@ -101,14 +97,6 @@ void Fix_Development() {
     });
 }
 
-int32_t Raise_Predicted(int nTeam, int nPlayer, int stat, int32_t rise) {
-    int64_t value = static_cast<int64_t>(Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat)) + rise;
-    if (value < 0) value = 0;
-    if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
-    Set_Season_Stat(nTeam, nPlayer, PREDICTED, stat, static_cast<int32_t>(value));
-    return static_cast<int32_t>(value);
-}
-
 void Fix_Quarterbacks() {
     For_Each_Occupied_Slot([](int nTeam, int nPlayer) {
         if (Get_Vital_Stat(nTeam, nPlayer, VS_POSITION) != POS_QB) return;
@@ -118,7 +106,9 @@ void Fix_Quarterbacks() {
             int32_t perMille = QB_STEP_MIN + Random_Index(QB_STEP_SPREAD);
             for (int stat = 0; stat < SEASON_STATS; ++stat) {
                 int32_t rise = Mul_Div(Yearly_Improvement(POS_QB, stat), perMille, 1000);
-                if (rise != 0) Raise_Predicted(nTeam, nPlayer, stat, rise);
+                if (rise == 0) continue;
+                int32_t value = Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat) + rise;
+                Set_Season_Stat(nTeam, nPlayer, PREDICTED, stat, Max(0, value));
             }
             attempts = Get_Season_Stat(nTeam, nPlayer, PREDICTED, 2);
         }
