@@ -12,5 +12,4 @@ int Quick_Message(const char* format, ...) __attribute__((format(printf, 1, 2)))
 int Ask_Question(const char* title, MESSAGE_BUTTONS buttons, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // A message shown with a warning or error icon.
-int Show_Alert(const char* title, MESSAGE_ICON icon, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int Show_Alert(const char* title, MESSAGE_ICON icon, const char* format, ...) __attribute__((format(printf, 3, 4)));
