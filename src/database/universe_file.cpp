@@ -61,7 +61,12 @@ void Show_Save_Memory_Error() {
 }
 
 // Records why a file was rejected (the user is told by the caller of the load).
-bool Reject(const std::string& fileName, const char* reason, int nChunk) {
+bool Reject(const std::string& fileName, const char* reason) {
+    Log_Warning("\"%s\" %s", fileName.c_str(), reason);
+    return false;
+}
+
+bool Reject_Chunk(const std::string& fileName, const char* reason, int nChunk) {
     Log_Warning("\"%s\" %s (chunk %d)", fileName.c_str(), reason, nChunk);
     return false;
 }
@@ -144,13 +149,13 @@ READ_RESULT Read_File_Bytes(const std::string& fileName, std::size_t limit, std:
 bool Locate_Chunks(const uint8_t* data, std::size_t size, std::size_t pos, std::size_t maxStored,
                    const std::string& fileName, CHUNK_SOURCE (&chunks)[FILE_CHUNKS]) {
     for (int k = 0; k < FILE_CHUNKS; ++k) {
-        if (size - pos < 4) return Reject(fileName, "ends early", k);
+        if (size - pos < 4) return Reject_Chunk(fileName, "ends early", k);
         std::size_t length =
             static_cast<std::size_t>(data[pos]) | static_cast<std::size_t>(data[pos + 1]) << 8 |
             static_cast<std::size_t>(data[pos + 2]) << 16 | static_cast<std::size_t>(data[pos + 3]) << 24;
         pos += 4;
-        if (length > maxStored) return Reject(fileName, "has an oversize chunk", k);
-        if (size - pos < length) return Reject(fileName, "ends early", k);
+        if (length > maxStored) return Reject_Chunk(fileName, "has an oversize chunk", k);
+        if (size - pos < length) return Reject_Chunk(fileName, "ends early", k);
         chunks[k] = {data + pos, length};
         pos += length;
     }
@@ -167,7 +172,7 @@ bool Decode_Zlib_Chunks(const uint8_t* data, std::size_t size, const std::string
         Show_Insufficient_Memory();
         return false;
     }
-    return bad < 0 || Reject(fileName, "has a damaged chunk", bad);
+    return bad < 0 || Reject_Chunk(fileName, "has a damaged chunk", bad);
 }
 
 // Explodes the imploded chunks that follow the short header into dst.
@@ -182,7 +187,7 @@ bool Decode_Imploded_Chunks(const uint8_t* data, std::size_t size, const std::st
     if (failure.result == EXPLODE_OUTPUT_FULL) Show_Message("Compression Error", "Out of buffer space - #2");
     if (failure.result == EXPLODE_OUTPUT_OVERFLOW)
         Show_Message("Compression Error", "Out of buffer space - #1");
-    return Reject(fileName, "has a damaged chunk", failure.chunk);
+    return Reject_Chunk(fileName, "has a damaged chunk", failure.chunk);
 }
 
 bool Decode_Legacy_Block(const uint8_t* data, std::size_t size, const std::string& fileName,
@@ -266,12 +271,12 @@ bool Read_Universe_Data(const uint8_t* data, std::size_t size, const std::string
         Show_Message("Read Error", "The file \"%s\" is not a valid %s file.", fileName.c_str(), PRODUCT_NAME);
         return false;
     }
-    if (size < SHORT_HEADER_SIZE) return Reject(fileName, "ends in its header", 0);
+    if (size < SHORT_HEADER_SIZE) return Reject(fileName, "ends in its header");
     uint8_t header[SHORT_HEADER_SIZE];
     std::memcpy(header, data, sizeof header);
     const int version = File_Version(header);
     if (version > LAST_IMPLODED_VERSION && size < FILE_HEADER_SIZE)
-        return Reject(fileName, "ends in its header", 0);
+        return Reject(fileName, "ends in its header");
 
     Open_Load_Progress(fileName, version);
     bool bOk =
