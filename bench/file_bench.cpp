@@ -11,13 +11,25 @@
 
 namespace {
 
+// The files the benchmarks write go to a temporary folder, removed at exit.
+struct BENCH_FOLDER {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("brixo-bench-" + std::to_string(getpid()));
+    BENCH_FOLDER() {
+        std::filesystem::create_directories(path);
+        Set_Game_Folder(path);
+    }
+    ~BENCH_FOLDER() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 const uint8_t* League_Block() {
+    static BENCH_FOLDER s_Folder;
     static bool s_bBuilt = false;
     if (!s_bBuilt) {
         Build_Sample_League(2003);
-        auto folder = std::filesystem::temp_directory_path() / ("brixo-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        Set_Game_Folder(folder);
         s_bBuilt = true;
     }
     return reinterpret_cast<const uint8_t*>(&Live_Universe());
