@@ -52,8 +52,9 @@ bool Is_Jpeg_Name(std::string_view name) {
 }
 
 // The slot of a cache holding the name (case ignored), else the least
-// recently drawn one, emptied; the picture is loaded when the slot does not
-// hold exactly it. Nullptr when it could not be loaded.
+// recently drawn one, emptied and loaded. Nullptr when it could not be
+// loaded. A name that differs only in case is the same picture: it is not
+// decoded again (which on a case-sensitive disk might fail and lose it).
 Picture_Slot* Find_Picture(std::span<Picture_Slot> cache, std::string_view name) {
     Picture_Slot* pSlot = nullptr;
     for (Picture_Slot& slot : cache) {
@@ -69,7 +70,7 @@ Picture_Slot* Find_Picture(std::span<Picture_Slot> cache, std::string_view name)
         }
         Clear_Picture_Slot(*pSlot);
     }
-    if ((pSlot->name != name || pSlot->picture.Empty()) && !Load_Picture(name, *pSlot)) return nullptr;
+    if (pSlot->picture.Empty() && !Load_Picture(name, *pSlot)) return nullptr;
     return pSlot;
 }
 
@@ -91,6 +92,12 @@ void Clear_Picture_Caches() {
 void Clear_Window_Picture() { Clear_Picture_Slot(g_Pictures.window); }
 
 void Register_Builtin_Picture(std::string_view name, std::span<const uint8_t> jpegBytes) {
+    for (BUILTIN_PICTURE& b : g_Pictures.builtins) {
+        if (Equal_Ignoring_Case(b.name, name)) {
+            b.bytes = jpegBytes;
+            return;
+        }
+    }
     g_Pictures.builtins.push_back({std::string(name), jpegBytes});
 }
 

@@ -39,7 +39,9 @@ void Clear_Picture_Slot(Picture_Slot& slot);
 void Clear_Picture_Caches();
 void Clear_Window_Picture();
 
-// Pictures built into the program, found by name (case ignored) before the disk.
+// Pictures built into the program, found by name (case ignored) before the
+// disk. The bytes are not copied: they must live as long as the program. A
+// second registration of a name replaces the first.
 void Register_Builtin_Picture(std::string_view name, std::span<const uint8_t> jpegBytes);
 
 // Decodes the named picture into the slot: 1 on success; on failure 0 and the

@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 
 struct Recorded_Message {
-    std::string windowTitle;
+    std::string title;
     std::string text;
     MESSAGE_BUTTONS buttons;
 };
