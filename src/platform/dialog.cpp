@@ -1,10 +1,11 @@
 #include "platform/dialog.h"
 
-#include <cctype>
-#include <charconv>
-
 #include "database/arithmetic.h"
 #include "platform/platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -27,13 +28,18 @@ int Compare_Ignoring_Case(std::string_view a, std::string_view b) {
 
 } // namespace
 
-int32_t Dialog_X_To_Pixels(int32_t x, DIALOG_UNITS units) { return Mul_Div(x, units.baseX, 4); }
-int32_t Dialog_Y_To_Pixels(int32_t y, DIALOG_UNITS units) { return Mul_Div(y, units.baseY, 8); }
+int32_t Dialog_X_To_Pixels(int32_t x, DIALOG_UNITS units) {
+    return Mul_Div(x, units.baseX, 4);
+}
+int32_t Dialog_Y_To_Pixels(int32_t y, DIALOG_UNITS units) {
+    return Mul_Div(y, units.baseY, 8);
+}
 
 Rect Control_Pixel_Rect(const CONTROL_TEMPLATE& control, DIALOG_UNITS units) {
     const int32_t left = Dialog_X_To_Pixels(control.x, units);
     const int32_t top = Dialog_Y_To_Pixels(control.y, units);
-    return {left, top, left + Dialog_X_To_Pixels(control.cx, units), top + Dialog_Y_To_Pixels(control.cy, units)};
+    return {left, top, left + Dialog_X_To_Pixels(control.cx, units),
+            top + Dialog_Y_To_Pixels(control.cy, units)};
 }
 
 int32_t Dialog::Get_Int(int32_t id, bool* pbOk) const {
@@ -46,7 +52,9 @@ int32_t Dialog::Get_Int(int32_t id, bool* pbOk) const {
     return bOk ? value : 0;
 }
 
-void Dialog::Set_Int(int32_t id, int32_t value) { Set_Text(id, std::to_string(value)); }
+void Dialog::Set_Int(int32_t id, int32_t value) {
+    Set_Text(id, std::to_string(value));
+}
 
 void Dialog::Check_Radio(int32_t first, int32_t last, int32_t id) {
     for (int32_t n = first; n <= last; ++n) Set_Check(n, n == id ? 1 : 0);
@@ -79,4 +87,29 @@ std::vector<int> Radio_Groups(std::span<const CONTROL_TEMPLATE> controls) {
         groups[i] = group;
     }
     return groups;
+}
+
+void Deliver_Command(Dialog& dialog, Dialog_Handler& handler, int32_t idControl, int nCode) {
+    const bool bHandled = handler.Command(dialog, idControl, nCode);
+    if (!bHandled && nCode == NOTIFY_CLICKED &&
+        (idControl == ID_OK_BUTTON || idControl == ID_CANCEL_BUTTON)) {
+        dialog.End(idControl);
+    }
+}
+
+void SPIN_STATE::Set_Range(int32_t newLo, int32_t newHi) {
+    lo = newLo;
+    hi = newHi;
+    Set_Position(position);
+}
+
+void SPIN_STATE::Set_Position(int32_t newPosition) {
+    position = std::clamp(newPosition, std::min(lo, hi), std::max(lo, hi));
+}
+
+bool SPIN_STATE::Step(int direction) {
+    const int32_t before = position;
+    const int32_t towardsHigh = hi >= lo ? 1 : -1;
+    Set_Position(position + (direction > 0 ? towardsHigh : -towardsHigh));
+    return position != before;
 }

@@ -3,14 +3,14 @@
 // the Qt back end (real widgets) and the headless one (controls in memory).
 #pragma once
 
+#include "platform/dialog_template.h"
+#include "platform/draw_context.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/dialog_template.h"
-#include "platform/draw_context.h"
 
 // Control numbers of the two standard buttons; unhandled, they end the
 // dialog with their own number as the result. Escape and the window's close
@@ -125,6 +125,22 @@ class Dialog_Handler {
     // A user action on control idControl; true when handled.
     virtual bool Command(Dialog&, int32_t /*idControl*/, int /*nCode*/) { return false; }
     virtual void Draw_Item(Dialog&, const ITEM_DRAW&) {}
+};
+
+// Passes a user action to the handler; an unhandled click of ID_OK_BUTTON or
+// ID_CANCEL_BUTTON ends the dialog with that number (both back ends).
+void Deliver_Command(Dialog& dialog, Dialog_Handler& handler, int32_t idControl, int nCode);
+
+// A spin control's range and position (both back ends).
+struct SPIN_STATE {
+    int32_t lo = 0;
+    int32_t hi = 100;
+    int32_t position = 0;
+    void Set_Range(int32_t newLo, int32_t newHi);
+    void Set_Position(int32_t newPosition);
+    // One press of the up (direction > 0: towards hi) or down arrow; false
+    // when the position is already at that end.
+    bool Step(int direction);
 };
 
 // Runs a modal dialog; returns the value given to End (or the number of the

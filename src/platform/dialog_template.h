@@ -4,10 +4,10 @@
 // down).
 #pragma once
 
+#include "platform/draw_context.h"
+
 #include <cstdint>
 #include <span>
-
-#include "platform/draw_context.h"
 
 enum CONTROL_KIND : uint8_t {
     CTL_PUSH_BUTTON,
@@ -25,21 +25,21 @@ enum CONTROL_KIND : uint8_t {
 
 enum CONTROL_STYLE : uint32_t {
     STYLE_NONE = 0,
-    STYLE_DEFAULT = 1u << 0,      // push button: pressed by Enter
-    STYLE_DISABLED = 1u << 1,     // starts disabled
-    STYLE_HIDDEN = 1u << 2,       // starts hidden
-    STYLE_GROUP = 1u << 3,        // radio: starts a new group of radios
-    STYLE_OWNER_DRAW = 1u << 4,   // list box items, button or static drawn by the handler
-    STYLE_SORTED = 1u << 5,       // list and combo box: items kept in order, case ignored
-    STYLE_MULTI_SELECT = 1u << 6, // list box: several rows can be selected
-    STYLE_READ_ONLY = 1u << 7,    // edit
-    STYLE_NUMBER = 1u << 8,       // edit: digits only
-    STYLE_MULTILINE = 1u << 9,    // edit and static text: several lines, word wrap
-    STYLE_CENTRE = 1u << 10,      // static text and edit: centred
-    STYLE_RIGHT = 1u << 11,       // static text and edit: right-aligned
+    STYLE_DEFAULT = 1u << 0,        // push button: pressed by Enter
+    STYLE_DISABLED = 1u << 1,       // starts disabled
+    STYLE_HIDDEN = 1u << 2,         // starts hidden
+    STYLE_GROUP = 1u << 3,          // radio: starts a new group of radios
+    STYLE_OWNER_DRAW = 1u << 4,     // list box items, button or static drawn by the handler
+    STYLE_SORTED = 1u << 5,         // list and combo box: items kept in order, case ignored
+    STYLE_MULTI_SELECT = 1u << 6,   // list box: several rows can be selected
+    STYLE_READ_ONLY = 1u << 7,      // edit
+    STYLE_NUMBER = 1u << 8,         // edit: digits only
+    STYLE_MULTILINE = 1u << 9,      // edit and static text: several lines, word wrap
+    STYLE_CENTRE = 1u << 10,        // static text and edit: centred
+    STYLE_RIGHT = 1u << 11,         // static text and edit: right-aligned
     STYLE_DROPDOWN_EDIT = 1u << 12, // combo box: the user may type (otherwise a drop-down list)
-    STYLE_SUNKEN = 1u << 13,      // static text and picture frame: sunken border
-    STYLE_NO_PREFIX = 1u << 14,   // static text: '&' is shown, not an accelerator mark
+    STYLE_SUNKEN = 1u << 13,        // static text and picture frame: sunken border
+    STYLE_NO_PREFIX = 1u << 14,     // static text: '&' is shown, not an accelerator mark
 };
 
 struct CONTROL_TEMPLATE {

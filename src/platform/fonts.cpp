@@ -13,9 +13,17 @@ bool g_bSmoothing = true;
 
 } // namespace
 
-int32_t Program_Font_Height(int nFont) { return Valid_Font(nFont) ? g_Heights[nFont] : 0; }
+int32_t Program_Font_Height(int nFont) {
+    return Valid_Font(nFont) ? g_Heights[nFont] : 0;
+}
 
-void Set_Program_Font_Heights(const std::array<int32_t, NUM_PROGRAM_FONTS>& heights) { g_Heights = heights; }
+void Set_Program_Font_Heights(const std::array<int32_t, NUM_PROGRAM_FONTS>& heights) {
+    g_Heights = heights;
+}
 
-bool Font_Smoothing() { return g_bSmoothing; }
-void Set_Font_Smoothing(bool bOn) { g_bSmoothing = bOn; }
+bool Font_Smoothing() {
+    return g_bSmoothing;
+}
+void Set_Font_Smoothing(bool bOn) {
+    g_bSmoothing = bOn;
+}

@@ -30,7 +30,9 @@ inline constexpr std::array<PROGRAM_FONT, NUM_PROGRAM_FONTS> PROGRAM_FONTS = {{
     {48, FACE_ARIAL},
 }};
 
-inline constexpr bool Valid_Font(int nFont) { return nFont >= 0 && nFont < NUM_PROGRAM_FONTS; }
+inline constexpr bool Valid_Font(int nFont) {
+    return nFont >= 0 && nFont < NUM_PROGRAM_FONTS;
+}
 
 // The cell height in pixels the back ends draw font nFont with (its base
 // height until the fonts are first sized; 0 for a bad number).

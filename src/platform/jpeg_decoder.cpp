@@ -4,13 +4,13 @@
 // frames being left, so the decoding runs in one C-style function that holds
 // plain data only (the libjpeg structures, raw pointers and integers) and
 // hands its calloc'd result to the C++ caller after it has returned.
+#include "platform/picture.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <jpeglib.h>
-
-#include "platform/picture.h"
 
 namespace {
 
@@ -19,7 +19,9 @@ struct JPEG_ERROR {
     std::jmp_buf jump;
 };
 
-void Jpeg_Error_Exit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JPEG_ERROR*>(cinfo->err)->jump, 1); }
+void Jpeg_Error_Exit(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JPEG_ERROR*>(cinfo->err)->jump, 1);
+}
 
 // Warnings (a truncated file, a corrupt segment) are not shown anywhere.
 void Jpeg_Output_Message(j_common_ptr) {}
@@ -30,8 +32,8 @@ struct RAW_PICTURE {
     int32_t height;
 };
 
-int Decode_Jpeg_Raw(const unsigned char* data, unsigned long size, int32_t halfAboveWidth, int32_t halfAboveHeight,
-                    RAW_PICTURE* out) {
+int Decode_Jpeg_Raw(const unsigned char* data, unsigned long size, int32_t halfAboveWidth,
+                    int32_t halfAboveHeight, RAW_PICTURE* out) {
     jpeg_decompress_struct cinfo;
     JPEG_ERROR error;
     std::memset(&cinfo, 0, sizeof cinfo);
@@ -68,19 +70,22 @@ int Decode_Jpeg_Raw(const unsigned char* data, unsigned long size, int32_t halfA
         jpeg_destroy_decompress(&cinfo);
         return 0;
     }
-    out->pixels = static_cast<uint32_t*>(std::calloc(static_cast<std::size_t>(width) * height, sizeof(uint32_t)));
+    out->pixels =
+        static_cast<uint32_t*>(std::calloc(static_cast<std::size_t>(width) * height, sizeof(uint32_t)));
     if (!out->pixels) {
         jpeg_destroy_decompress(&cinfo);
         return 0;
     }
     const JDIMENSION rowBytes = (3 * width + 3) / 4 * 4;
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, rowBytes, 1);
+    JSAMPARRAY row =
+        (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, rowBytes, 1);
     while (cinfo.output_scanline < height) {
         uint32_t* dst = out->pixels + static_cast<std::size_t>(cinfo.output_scanline) * width;
         if (jpeg_read_scanlines(&cinfo, row, 1) != 1) break;
         const JSAMPLE* src = row[0];
         for (JDIMENSION x = 0; x < width; ++x, src += 3) {
-            dst[x] = 0xFF000000u | static_cast<uint32_t>(src[0]) << 16 | static_cast<uint32_t>(src[1]) << 8 | src[2];
+            dst[x] = 0xFF000000u | static_cast<uint32_t>(src[0]) << 16 | static_cast<uint32_t>(src[1]) << 8 |
+                     src[2];
         }
     }
     jpeg_finish_decompress(&cinfo);
@@ -92,12 +97,13 @@ int Decode_Jpeg_Raw(const unsigned char* data, unsigned long size, int32_t halfA
 
 } // namespace
 
-bool Decode_Jpeg(std::span<const uint8_t> bytes, int32_t halfAboveWidth, int32_t halfAboveHeight, Picture& out) {
+bool Decode_Jpeg(std::span<const uint8_t> bytes, int32_t halfAboveWidth, int32_t halfAboveHeight,
+                 Picture& out) {
     out = Picture{};
     if (bytes.empty()) return false;
     RAW_PICTURE raw;
-    if (!Decode_Jpeg_Raw(bytes.data(), static_cast<unsigned long>(bytes.size()), halfAboveWidth, halfAboveHeight,
-                         &raw)) {
+    if (!Decode_Jpeg_Raw(bytes.data(), static_cast<unsigned long>(bytes.size()), halfAboveWidth,
+                         halfAboveHeight, &raw)) {
         return false;
     }
     out.width = raw.width;

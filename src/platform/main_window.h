@@ -3,13 +3,13 @@
 // receives commands, paints and mouse events; the back end does the rest.
 #pragma once
 
+#include "platform/draw_context.h"
+#include "platform/page.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include "platform/draw_context.h"
-#include "platform/page.h"
 
 // A menu description is a flat list: MENU_POPUP opens a submenu with its
 // label, MENU_END closes it, MENU_COMMAND and MENU_SEPARATOR are items. A

@@ -10,8 +10,12 @@ int32_t g_ClientHeight = PAGE_HEIGHT;
 
 } // namespace
 
-int32_t Client_Width() { return g_ClientWidth; }
-int32_t Client_Height() { return g_ClientHeight; }
+int32_t Client_Width() {
+    return g_ClientWidth;
+}
+int32_t Client_Height() {
+    return g_ClientHeight;
+}
 
 void Set_Client_Size(int32_t width, int32_t height) {
     g_ClientWidth = width;
@@ -48,16 +52,23 @@ void Frame_Page_Rectangle(Draw_Context& dc, const Rect& pageRect, Colour colour,
     dc.Frame_Rect(Page_Rect_To_Client(pageRect), colour, width);
 }
 
-void Draw_Page_Line(Draw_Context& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour, int32_t width) {
-    dc.Draw_Line(Page_To_Client_X(x1), Page_To_Client_Y(y1), Page_To_Client_X(x2), Page_To_Client_Y(y2), colour,
-                 width);
+void Draw_Page_Line(Draw_Context& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour,
+                    int32_t width) {
+    dc.Draw_Line(Page_To_Client_X(x1), Page_To_Client_Y(y1), Page_To_Client_X(x2), Page_To_Client_Y(y2),
+                 colour, width);
 }
 
-void Invalidate_Page_Rect(const Rect& pageRect) { Platform().Invalidate(Page_Rect_To_Client(pageRect)); }
+void Invalidate_Page_Rect(const Rect& pageRect) {
+    Platform().Invalidate(Page_Rect_To_Client(pageRect));
+}
 
-void Invalidate_Client() { Platform().Invalidate(Rect{0, 0, g_ClientWidth, g_ClientHeight}); }
+void Invalidate_Client() {
+    Platform().Invalidate(Rect{0, 0, g_ClientWidth, g_ClientHeight});
+}
 
-void Set_Cursor_Kind(int kind) { Platform().Set_Cursor(kind); }
+void Set_Cursor_Kind(int kind) {
+    Platform().Set_Cursor(kind);
+}
 
 const HOT_SPOT* Find_Hot_Spot(std::span<const HOT_SPOT> spots, int32_t clientX, int32_t clientY) {
     const int32_t x = Client_To_Page_X(clientX);

@@ -3,11 +3,11 @@
 // these helpers; a client of exactly the page's size draws one to one.
 #pragma once
 
+#include "platform/draw_context.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-#include "platform/draw_context.h"
 
 inline constexpr int32_t PAGE_WIDTH = 636;
 inline constexpr int32_t PAGE_HEIGHT = 438;
@@ -27,7 +27,8 @@ Rect Page_Rect_To_Client(const Rect& pageRect);
 void Draw_Page_Text(Draw_Context& dc, std::string_view text, const Rect& pageBox, uint32_t format);
 void Fill_Page_Rectangle(Draw_Context& dc, const Rect& pageRect, Colour colour);
 void Frame_Page_Rectangle(Draw_Context& dc, const Rect& pageRect, Colour colour, int32_t width);
-void Draw_Page_Line(Draw_Context& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour, int32_t width);
+void Draw_Page_Line(Draw_Context& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour,
+                    int32_t width);
 
 // Asks for a repaint of part of the page (page units) or of the whole client.
 void Invalidate_Page_Rect(const Rect& pageRect);
@@ -35,7 +36,13 @@ void Invalidate_Client();
 
 // Cursor kinds over the page (setting 95): the arrow, the three program
 // cursors 130..132 and the hourglass.
-enum CURSOR_KIND : int { CURSOR_ARROW = 0, CURSOR_130 = 1, CURSOR_131 = 2, CURSOR_132 = 3, CURSOR_HOURGLASS = 4 };
+enum CURSOR_KIND : int {
+    CURSOR_ARROW = 0,
+    CURSOR_130 = 1,
+    CURSOR_131 = 2,
+    CURSOR_132 = 3,
+    CURSOR_HOURGLASS = 4
+};
 void Set_Cursor_Kind(int kind);
 
 // Mouse events on the client area, in client pixels.

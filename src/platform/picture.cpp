@@ -8,16 +8,24 @@ namespace {
 constexpr std::size_t FILE_HEADER_SIZE = 14;
 constexpr std::size_t INFO_HEADER_SIZE = 40;
 
-uint32_t Read_U16(const uint8_t* p) { return static_cast<uint32_t>(p[0] | p[1] << 8); }
-uint32_t Read_U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+uint32_t Read_U16(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0] | p[1] << 8);
 }
-int32_t Read_I32(const uint8_t* p) { return static_cast<int32_t>(Read_U32(p)); }
+uint32_t Read_U32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+int32_t Read_I32(const uint8_t* p) {
+    return static_cast<int32_t>(Read_U32(p));
+}
 
-uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | r << 16 | g << 8 | b; }
+uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) {
+    return 0xFF000000u | r << 16 | g << 8 | b;
+}
 
-uint32_t Expand_5_Bits(uint32_t v) { return (v << 3) | (v >> 2); }
+uint32_t Expand_5_Bits(uint32_t v) {
+    return (v << 3) | (v >> 2);
+}
 
 uint32_t Bitmap_Pixel(const uint8_t* p, uint32_t bitsPerPixel) {
     if (bitsPerPixel == 16) {
@@ -31,7 +39,8 @@ uint32_t Bitmap_Pixel(const uint8_t* p, uint32_t bitsPerPixel) {
 
 bool Read_Bitmap(std::span<const uint8_t> bytes, Picture& out) {
     out = Picture{};
-    if (bytes.size() < FILE_HEADER_SIZE + INFO_HEADER_SIZE || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    if (bytes.size() < FILE_HEADER_SIZE + INFO_HEADER_SIZE || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
     const uint8_t* info = bytes.data() + FILE_HEADER_SIZE;
     const uint64_t pixelOffset = Read_U32(bytes.data() + 10);
     const int32_t width = Read_I32(info + 4);
@@ -43,7 +52,8 @@ bool Read_Bitmap(std::span<const uint8_t> bytes, Picture& out) {
     if (rawHeight == INT32_MIN) return false;
     const bool bTopDown = rawHeight < 0;
     const int32_t height = bTopDown ? -rawHeight : rawHeight;
-    if (width < 1 || width > MAX_BITMAP_DIMENSION || height < 1 || height > MAX_BITMAP_DIMENSION) return false;
+    if (width < 1 || width > MAX_BITMAP_DIMENSION || height < 1 || height > MAX_BITMAP_DIMENSION)
+        return false;
 
     const uint64_t stride = (static_cast<uint64_t>(width) * (bitsPerPixel / 8) + 3) / 4 * 4;
     const uint64_t dataSize = stride * static_cast<uint64_t>(height);

@@ -27,7 +27,8 @@ inline constexpr int32_t MAX_BITMAP_DIMENSION = 2048;
 // halfAboveWidth and higher than halfAboveHeight. False (and an empty
 // picture) for anything libjpeg rejects, a colour space it cannot turn into
 // RGB, or a size beyond MAX_JPEG_DIMENSION.
-bool Decode_Jpeg(std::span<const uint8_t> bytes, int32_t halfAboveWidth, int32_t halfAboveHeight, Picture& out);
+bool Decode_Jpeg(std::span<const uint8_t> bytes, int32_t halfAboveWidth, int32_t halfAboveHeight,
+                 Picture& out);
 
 // Reads a Windows bitmap file: width and height 1..MAX_BITMAP_DIMENSION
 // (a negative height means rows top to bottom), 16 (5-5-5), 24 or 32 bits

@@ -2,14 +2,14 @@
 // ends: Qt for the game and a headless one for tests and the command line.
 #pragma once
 
+#include "platform/draw_context.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "platform/draw_context.h"
 
 class Dialog_Handler;
 struct DIALOG_TEMPLATE;
@@ -44,7 +44,8 @@ class Platform_Backend {
     virtual int64_t Milliseconds_Since_Start();
 
     // A modal dialog built from the template (platform/dialog.h: Run_Dialog).
-    virtual int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, intptr_t initParam) = 0;
+    virtual int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
+                           intptr_t initParam) = 0;
 
     // The main window (platform/main_window.h). Run_Main_Loop serves it
     // until Quit, which closes it, and returns Quit's exit code.
@@ -94,6 +95,8 @@ void Set_Platform(Platform_Backend* pBackend);
 // Where files live. The game folder holds what the game writes (saves,
 // Output/, the log, the hall-of-fame file); the data folder holds what was
 // installed (the database, names, pictures, sounds).
+// The user's game folder: $XDG_DATA_HOME/brixo (or ~/.local/share/brixo).
+std::filesystem::path Default_Game_Folder();
 void Set_Game_Folder(const std::filesystem::path& folder);
 void Set_Data_Folder(const std::filesystem::path& folder);
 const std::filesystem::path& Game_Folder();

@@ -58,7 +58,9 @@ bool Write_All() {
     return true;
 }
 
-bool Has_Line_Break(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool Has_Line_Break(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 } // namespace
 
@@ -93,7 +95,8 @@ int32_t Get_Preference_Int(std::string_view key, int32_t fallback) {
 }
 
 bool Set_Preference(std::string_view key, std::string_view value) {
-    if (key.empty() || key.find('=') != std::string_view::npos || Has_Line_Break(key) || Has_Line_Break(value)) {
+    if (key.empty() || key.find('=') != std::string_view::npos || Has_Line_Break(key) ||
+        Has_Line_Break(value)) {
         return false;
     }
     Load();
@@ -104,4 +107,6 @@ bool Set_Preference(std::string_view key, std::string_view value) {
     return false;
 }
 
-bool Set_Preference_Int(std::string_view key, int32_t value) { return Set_Preference(key, std::to_string(value)); }
+bool Set_Preference_Int(std::string_view key, int32_t value) {
+    return Set_Preference(key, std::to_string(value));
+}

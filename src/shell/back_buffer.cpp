@@ -29,7 +29,9 @@ void Destroy_Back_Buffer() {
     g_nPageLastDrawn = NO_PAGE;
 }
 
-bool Has_Back_Buffer() { return g_pBuffer != nullptr; }
+bool Has_Back_Buffer() {
+    return g_pBuffer != nullptr;
+}
 
 Draw_Context* Acquire_Back_Buffer() {
     if (!g_pBuffer) return nullptr;
@@ -51,8 +53,12 @@ void Release_Back_Buffer() {
     if (g_nAcquired == 0) Platform().End_Back_Buffer();
 }
 
-int32_t Page_Last_Drawn() { return g_nPageLastDrawn; }
-void Set_Page_Last_Drawn(int32_t page) { g_nPageLastDrawn = page; }
+int32_t Page_Last_Drawn() {
+    return g_nPageLastDrawn;
+}
+void Set_Page_Last_Drawn(int32_t page) {
+    g_nPageLastDrawn = page;
+}
 
 void Redraw_Main_Window() {
     g_nPageLastDrawn = NO_PAGE;

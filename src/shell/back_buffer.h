@@ -4,9 +4,9 @@
 // skip drawing a page that is already there.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/draw_context.h"
+
+#include <cstdint>
 
 inline constexpr int32_t NO_PAGE = -1;
 

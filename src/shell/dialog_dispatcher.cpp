@@ -1,10 +1,10 @@
 #include "shell/dialog_dispatcher.h"
 
-#include <array>
-
 #include "platform/platform.h"
 #include "shell/back_buffer.h"
 #include "shell/messages.h"
+
+#include <array>
 
 namespace {
 
@@ -33,6 +33,10 @@ int Dispatch_Dialog(std::span<const DIALOG_ENTRY> table, int32_t idDialog, intpt
     return result;
 }
 
-int Do_Dialog(int32_t idDialog, intptr_t initParam) { return Dispatch_Dialog(DIALOG_TABLE, idDialog, initParam); }
+int Do_Dialog(int32_t idDialog, intptr_t initParam) {
+    return Dispatch_Dialog(DIALOG_TABLE, idDialog, initParam);
+}
 
-int Do_Dialog_Simple(int32_t idDialog) { return Do_Dialog(idDialog, 0); }
+int Do_Dialog_Simple(int32_t idDialog) {
+    return Do_Dialog(idDialog, 0);
+}

@@ -1,11 +1,11 @@
 // Opens every modal screen by its dialog number.
 #pragma once
 
+#include "platform/dialog.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
-
-#include "platform/dialog.h"
 
 struct DIALOG_ENTRY {
     int32_t idDialog;

@@ -1,7 +1,5 @@
 #include "shell/fonts.h"
 
-#include <array>
-
 #include "platform/fonts.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -9,6 +7,8 @@
 #include "shell/error_log.h"
 #include "shell/messages.h"
 #include "shell/pictures.h"
+
+#include <array>
 
 namespace {
 
@@ -64,7 +64,9 @@ int Free_All_Fonts() {
     return 1;
 }
 
-bool Fonts_Exist() { return g_Fonts.bExist; }
+bool Fonts_Exist() {
+    return g_Fonts.bExist;
+}
 
 void Rebuild_For_Window_Size() {
     const Rect window = Platform().Main_Window_Rect();

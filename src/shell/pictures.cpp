@@ -1,14 +1,14 @@
 #include "shell/pictures.h"
 
+#include "database/arithmetic.h"
+#include "platform/page.h"
+#include "platform/platform.h"
+
 #include <array>
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <vector>
-
-#include "database/arithmetic.h"
-#include "platform/page.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ PICTURE_CACHES g_Pictures;
 bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }
@@ -81,7 +82,9 @@ void Init_Picture_Caches() {
     g_Pictures.bReady = true;
 }
 
-void Clear_Picture_Slot(Picture_Slot& slot) { slot = Picture_Slot{}; }
+void Clear_Picture_Slot(Picture_Slot& slot) {
+    slot = Picture_Slot{};
+}
 
 void Clear_Picture_Caches() {
     for (Picture_Slot& slot : g_Pictures.page) Clear_Picture_Slot(slot);
@@ -89,7 +92,9 @@ void Clear_Picture_Caches() {
     Clear_Picture_Slot(g_Pictures.window);
 }
 
-void Clear_Window_Picture() { Clear_Picture_Slot(g_Pictures.window); }
+void Clear_Window_Picture() {
+    Clear_Picture_Slot(g_Pictures.window);
+}
 
 void Register_Builtin_Picture(std::string_view name, std::span<const uint8_t> jpegBytes) {
     for (BUILTIN_PICTURE& b : g_Pictures.builtins) {
@@ -129,8 +134,8 @@ int Load_Picture(std::string_view name, Picture_Slot& slot) {
     return 1;
 }
 
-int Draw_Picture(Draw_Context& dc, Picture_Slot& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcX,
-                 int32_t srcY, int32_t srcW, int32_t srcH) {
+int Draw_Picture(Draw_Context& dc, Picture_Slot& slot, int32_t x, int32_t y, int32_t w, int32_t h,
+                 int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH) {
     const Picture& picture = slot.picture;
     if (picture.Empty()) return 0;
     if (w == -1) w = picture.width;
@@ -206,7 +211,13 @@ bool Create_Background_Brushes() {
     return true;
 }
 
-void Free_Background_Brushes() { Platform().Set_Dialog_Background(std::nullopt, nullptr); }
+void Free_Background_Brushes() {
+    Platform().Set_Dialog_Background(std::nullopt, nullptr);
+}
 
-std::span<const Picture_Slot> Page_Picture_Cache() { return g_Pictures.page; }
-std::span<const Picture_Slot> Small_Picture_Cache() { return g_Pictures.small; }
+std::span<const Picture_Slot> Page_Picture_Cache() {
+    return g_Pictures.page;
+}
+std::span<const Picture_Slot> Small_Picture_Cache() {
+    return g_Pictures.small;
+}

@@ -6,14 +6,14 @@
 // its fill colour and the caller's text is drawn over it as usual.
 #pragma once
 
+#include "platform/dialog.h"
+#include "platform/draw_context.h"
+#include "platform/picture.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "platform/dialog.h"
-#include "platform/draw_context.h"
-#include "platform/picture.h"
 
 inline constexpr int PAGE_PICTURE_SLOTS = 2;
 inline constexpr int SMALL_PICTURE_SLOTS = 40;
@@ -52,8 +52,8 @@ int Load_Picture(std::string_view name, Picture_Slot& slot);
 // Stretches the source rectangle of the slot's picture onto the destination;
 // -1 for a width or height means the picture's own; the source is cut at the
 // picture's right and bottom edges. 0 when the slot is empty.
-int Draw_Picture(Draw_Context& dc, Picture_Slot& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcX,
-                 int32_t srcY, int32_t srcW, int32_t srcH);
+int Draw_Picture(Draw_Context& dc, Picture_Slot& slot, int32_t x, int32_t y, int32_t w, int32_t h,
+                 int32_t srcX, int32_t srcY, int32_t srcW, int32_t srcH);
 
 // A page background over the whole client area (the page cache). Without a
 // context it only loads the picture and returns 1. When it cannot be loaded

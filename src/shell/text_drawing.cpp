@@ -1,10 +1,10 @@
 #include "shell/text_drawing.h"
 
-#include <array>
-
 #include "platform/fonts.h"
 #include "platform/page.h"
 #include "shell/fonts.h"
+
+#include <array>
 
 namespace {
 
@@ -32,7 +32,8 @@ int Fit_Text(Draw_Context& dc, const Rect& box, std::string_view text, uint32_t 
         if (measured.right <= box.right && measured.bottom <= box.bottom) break;
     }
     if (box.Width() > measured.Width()) measured = measured.Moved((box.Width() - measured.Width()) / 2, 0);
-    if (box.Height() > measured.Height()) measured = measured.Moved(0, (box.Height() - measured.Height()) / 2);
+    if (box.Height() > measured.Height())
+        measured = measured.Moved(0, (box.Height() - measured.Height()) / 2);
     dc.Draw_Text(text, measured, format);
     Release_Font(nFont);
     dc.Restore_State();
@@ -44,7 +45,8 @@ int Fit_Text_In_Control(const Dialog& dialog, Draw_Context& dc, int32_t control,
     return Fit_Text(dc, dialog.Control_Rect(control), text, format, startFont);
 }
 
-int Fit_Page_Text(Draw_Context& dc, const Rect& pageBox, std::string_view text, uint32_t format, int startFont) {
+int Fit_Page_Text(Draw_Context& dc, const Rect& pageBox, std::string_view text, uint32_t format,
+                  int startFont) {
     return Fit_Text(dc, Page_Rect_To_Client(pageBox), text, format, startFont);
 }
 

@@ -3,10 +3,10 @@
 // the others in the context's pixels.
 #pragma once
 
-#include <string_view>
-
 #include "platform/dialog.h"
 #include "platform/draw_context.h"
+
+#include <string_view>
 
 inline constexpr Colour HIGHLIGHT_TEXT{255, 255, 191};
 
@@ -16,7 +16,8 @@ inline constexpr Colour HIGHLIGHT_TEXT{255, 255, 191};
 int Fit_Text(Draw_Context& dc, const Rect& box, std::string_view text, uint32_t format, int startFont);
 int Fit_Text_In_Control(const Dialog& dialog, Draw_Context& dc, int32_t control, std::string_view text,
                         uint32_t format, int startFont);
-int Fit_Page_Text(Draw_Context& dc, const Rect& pageBox, std::string_view text, uint32_t format, int startFont);
+int Fit_Page_Text(Draw_Context& dc, const Rect& pageBox, std::string_view text, uint32_t format,
+                  int startFont);
 
 // Black one pixel right and down, then the context's text colour on top.
 void Draw_Shadowed_Page_Text(Draw_Context& dc, std::string_view text, const Rect& pageBox, uint32_t format);

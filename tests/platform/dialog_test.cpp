@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/dialog.h"
 #include "shell/dialog_dispatcher.h"
 #include "test_support.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

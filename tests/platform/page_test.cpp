@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "platform/main_window.h"
 #include "platform/page.h"
 #include "resources/menu_resources.h"
 #include "test_support.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,10 +20,8 @@ TEST_F(PageTest, PageCoordinatesScaleEachAxisWithRounding) {
     // page x/y 100: to client Mul_Div(100, w, 636) and back Mul_Div(x, 636, w).
     constexpr CASE CASES[] = {
         {636, 438, 100, 100, 100, 100}, // the page's own size: unchanged
-        {1272, 876, 100, 200, 200, 100},
-        {800, 600, 100, 126, 137, 100},
-        {700, 500, 333, 367, 380, 333},
-        {0, 0, 100, 0, 0, 0}, // a client without size never divides by zero
+        {1272, 876, 100, 200, 200, 100}, {800, 600, 100, 126, 137, 100},
+        {700, 500, 333, 367, 380, 333},  {0, 0, 100, 0, 0, 0}, // a client without size never divides by zero
     };
     for (const CASE& c : CASES) {
         Set_Client_Size(c.clientW, c.clientH);
@@ -86,8 +84,8 @@ TEST_F(PageTest, SizingKeepsTheMinimumAndTheWindowsShape) {
     };
     for (const CASE& c : CASES) {
         const Rect r = Adjust_Sizing_Rect(c.proposed, c.edge, FRAME);
-        EXPECT_EQ(r, c.expected) << "edge " << c.edge << " -> " << r.left << "," << r.top << "," << r.right << ","
-                                 << r.bottom;
+        EXPECT_EQ(r, c.expected) << "edge " << c.edge << " -> " << r.left << "," << r.top << "," << r.right
+                                 << "," << r.bottom;
     }
 }
 
@@ -135,7 +133,8 @@ TEST(MenuResourceTest, EveryAcceleratorCommandIsOnTheMenuAndSubmenusClose) {
     EXPECT_EQ(popups, 8);
     for (const ACCELERATOR& a : ACCELERATORS_101) {
         bool bFound = false;
-        for (const MENU_ITEM& item : MENU_101) bFound |= item.kind == MENU_COMMAND && item.command == a.command;
+        for (const MENU_ITEM& item : MENU_101)
+            bFound |= item.kind == MENU_COMMAND && item.command == a.command;
         EXPECT_TRUE(bFound) << a.command;
     }
 }

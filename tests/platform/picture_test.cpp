@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <algorithm>
-#include <cstring>
-#include <filesystem>
-
 #include "platform/page.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "shell/pictures.h"
 #include "test_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,7 +19,9 @@ std::vector<uint8_t> Fixture(const char* name) {
 }
 
 void Expect_Near(uint32_t pixel, uint32_t r, uint32_t g, uint32_t b, const char* where) {
-    const auto near = [](uint32_t got, uint32_t want) { return (got > want ? got - want : want - got) <= 12; };
+    const auto near = [](uint32_t got, uint32_t want) {
+        return (got > want ? got - want : want - got) <= 12;
+    };
     EXPECT_TRUE(near(pixel >> 16 & 255, r) && near(pixel >> 8 & 255, g) && near(pixel & 255, b))
         << where << ": " << std::hex << pixel;
 }
@@ -97,8 +98,9 @@ std::vector<uint8_t> Make_Bitmap(int32_t width, int32_t height, uint16_t bits, u
 TEST(BitmapTest, ReadsUncompressedBitmapsOfSixteenToThirtyTwoBits) {
     Picture p;
     // 24 bits, bottom row first, rows padded to 4 bytes: 2 x 2 = 8 bytes a row.
-    ASSERT_TRUE(Read_Bitmap(Make_Bitmap(2, 2, 24, 0, {/*bottom*/ 255, 0, 0, 0, 255, 0, 0, 0,
-                                                      /*top*/ 0, 0, 255, 255, 255, 255, 0, 0}),
+    ASSERT_TRUE(Read_Bitmap(Make_Bitmap(2, 2, 24, 0,
+                                        {/*bottom*/ 255, 0, 0, 0, 255, 0, 0, 0,
+                                         /*top*/ 0, 0, 255, 255, 255, 255, 0, 0}),
                             p));
     EXPECT_EQ(p.Pixel(0, 0), 0xFFFF0000u) << "top left red (stored blue, green, red)";
     EXPECT_EQ(p.Pixel(1, 0), 0xFFFFFFFFu);

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/text_encoding.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -57,8 +56,8 @@ TEST(TextEncodingTest, Windows1252MapsBothWays) {
         uint8_t byte;
         char16_t unicode;
     };
-    constexpr CASE CASES[] = {{'A', u'A'}, {0x80, u'\u20AC'}, {0x92, u'\u2019'}, {0x9F, u'\u0178'},
-                              {0xE9, u'\u00E9'}, {0x81, u'\u0081'}};
+    constexpr CASE CASES[] = {{'A', u'A'},       {0x80, u'\u20AC'}, {0x92, u'\u2019'},
+                              {0x9F, u'\u0178'}, {0xE9, u'\u00E9'}, {0x81, u'\u0081'}};
     for (const CASE& c : CASES) {
         EXPECT_EQ(Windows_1252_To_Unicode(c.byte), c.unicode) << int(c.byte);
         EXPECT_EQ(Unicode_To_Windows_1252(c.unicode), c.byte) << int(c.byte);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "database/universe.h"
 #include "shell/sound.h"
 #include "test_support.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

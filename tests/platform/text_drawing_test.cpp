@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "platform/fonts.h"
 #include "platform/page.h"
 #include "shell/back_buffer.h"
 #include "shell/fonts.h"
 #include "shell/text_drawing.h"
 #include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -41,14 +40,15 @@ TEST_F(TextDrawingTest, FitTextTriesTheFontsLargestFirstFromTheStartFont) {
         {{0, 0, 300, 100}, "Hi", 7, 3},  // not in the order: from font 3
         {{0, 0, 300, 100}, "Hi", -1, 3}, // likewise
         {{0, 0, 300, 100}, "Hi", 1, 1},
-        {{0, 0, 100, 30}, "Hi", 9, 3},             // 48 high does not fit
-        {{0, 0, 100, 30}, "Standings", 9, 3},      // 9 x 11 = 99 wide, 21 high
-        {{0, 0, 100, 30}, "Standings Page", 9, 2}, // 14 x 11 is too wide; 14 x 7 = 98
+        {{0, 0, 100, 30}, "Hi", 9, 3},                 // 48 high does not fit
+        {{0, 0, 100, 30}, "Standings", 9, 3},          // 9 x 11 = 99 wide, 21 high
+        {{0, 0, 100, 30}, "Standings Page", 9, 2},     // 14 x 11 is too wide; 14 x 7 = 98
         {{0, 0, 100, 30}, std::string(40, 'x'), 9, 0}, // fits none: font 0
     };
     for (const CASE& c : CASES) {
         Recording_Context dc(PAGE_WIDTH, PAGE_HEIGHT);
-        EXPECT_EQ(Fit_Text(dc, c.box, c.text, TEXT_SINGLE_LINE, c.startFont), c.expected) << c.text << " " << c.startFont;
+        EXPECT_EQ(Fit_Text(dc, c.box, c.text, TEXT_SINGLE_LINE, c.startFont), c.expected)
+            << c.text << " " << c.startFont;
         ASSERT_EQ(dc.calls.size(), 1u);
         EXPECT_EQ(dc.calls[0].nFont, c.expected);
         EXPECT_EQ(dc.Selected_Font(), 0) << "the context's own font comes back";
@@ -126,7 +126,8 @@ TEST_F(TextDrawingTest, FontUseCountsComplainAboutMisuse) {
     Release_Font(2);
     ASSERT_EQ(Test_Platform().messages.size(), 1u);
     EXPECT_EQ(Test_Platform().messages[0].title, "Font Error");
-    EXPECT_EQ(Test_Platform().messages[0].text, "Trying to free a font more times than it has been allocated.");
+    EXPECT_EQ(Test_Platform().messages[0].text,
+              "Trying to free a font more times than it has been allocated.");
     Release_Font(12);
     Get_Font(4);
     EXPECT_EQ(Free_All_Fonts(), 1);

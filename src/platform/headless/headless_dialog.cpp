@@ -7,7 +7,9 @@ namespace {
 
 constexpr int32_t DEFAULT_ROW_HEIGHT = 16;
 
-bool Is_List_Kind(CONTROL_KIND kind) { return kind == CTL_LIST_BOX || kind == CTL_COMBO_BOX; }
+bool Is_List_Kind(CONTROL_KIND kind) {
+    return kind == CTL_LIST_BOX || kind == CTL_COMBO_BOX;
+}
 
 } // namespace
 
@@ -190,7 +192,8 @@ void Headless_Dialog::List_Select(int32_t id, int nRow) {
     c->selection = Row(id, nRow) ? nRow : LIST_NONE;
     if (c->selection != LIST_NONE) {
         c->rows[static_cast<std::size_t>(nRow)].bSelected = true;
-        if (c->kind == CTL_COMBO_BOX && (c->style & STYLE_DROPDOWN_EDIT)) c->text = c->rows[static_cast<std::size_t>(nRow)].text;
+        if (c->kind == CTL_COMBO_BOX && (c->style & STYLE_DROPDOWN_EDIT))
+            c->text = c->rows[static_cast<std::size_t>(nRow)].text;
     }
 }
 
@@ -216,7 +219,8 @@ int Headless_Dialog::List_Get_Top(int32_t id) const {
 }
 
 void Headless_Dialog::List_Set_Top(int32_t id, int nRow) {
-    if (CONTROL* c = List(id)) c->top = std::clamp(nRow, 0, std::max(0, static_cast<int>(c->rows.size()) - 1));
+    if (CONTROL* c = List(id))
+        c->top = std::clamp(nRow, 0, std::max(0, static_cast<int>(c->rows.size()) - 1));
 }
 
 void Headless_Dialog::List_Set_Tab_Stops(int32_t id, std::span<const int16_t> stops) {
@@ -229,35 +233,27 @@ void Headless_Dialog::List_Set_Item_Height(int32_t id, int32_t height) {
 
 void Headless_Dialog::Spin_Set_Range(int32_t id, int32_t lo, int32_t hi) {
     CONTROL* c = Find(id);
-    if (!c || c->kind != CTL_SPIN) return;
-    c->lo = lo;
-    c->hi = hi;
-    c->position = std::clamp(c->position, std::min(lo, hi), std::max(lo, hi));
+    if (c && c->kind == CTL_SPIN) c->range.Set_Range(lo, hi);
 }
 
 void Headless_Dialog::Spin_Set_Position(int32_t id, int32_t position) {
     CONTROL* c = Find(id);
-    if (c && c->kind == CTL_SPIN) c->position = std::clamp(position, std::min(c->lo, c->hi), std::max(c->lo, c->hi));
+    if (c && c->kind == CTL_SPIN) c->range.Set_Position(position);
 }
 
 int32_t Headless_Dialog::Spin_Get_Position(int32_t id) const {
     const CONTROL* c = Find(id);
-    return (c && c->kind == CTL_SPIN) ? c->position : 0;
+    return (c && c->kind == CTL_SPIN) ? c->range.position : 0;
 }
 
 void Headless_Dialog::Progress_Set_Range(int32_t id, int32_t lo, int32_t hi) {
     CONTROL* c = Find(id);
-    if (!c || c->kind != CTL_PROGRESS_BAR) return;
-    c->lo = lo;
-    c->hi = hi;
-    c->position = std::clamp(c->position, std::min(lo, hi), std::max(lo, hi));
+    if (c && c->kind == CTL_PROGRESS_BAR) c->range.Set_Range(lo, hi);
 }
 
 void Headless_Dialog::Progress_Set_Position(int32_t id, int32_t position) {
     CONTROL* c = Find(id);
-    if (c && c->kind == CTL_PROGRESS_BAR) {
-        c->position = std::clamp(position, std::min(c->lo, c->hi), std::max(c->lo, c->hi));
-    }
+    if (c && c->kind == CTL_PROGRESS_BAR) c->range.Set_Position(position);
 }
 
 Headless_Dialog::CONTROL* Headless_Dialog::Usable(int32_t id) {
@@ -266,9 +262,7 @@ Headless_Dialog::CONTROL* Headless_Dialog::Usable(int32_t id) {
 }
 
 void Headless_Dialog::Notify(int32_t id, int nCode) {
-    if (m_bEnded || !m_pHandler) return;
-    const bool bHandled = m_pHandler->Command(*this, id, nCode);
-    if (!bHandled && nCode == NOTIFY_CLICKED && (id == ID_OK_BUTTON || id == ID_CANCEL_BUTTON)) End(id);
+    if (!m_bEnded && m_pHandler) Deliver_Command(*this, *m_pHandler, id, nCode);
 }
 
 bool Headless_Dialog::Click(int32_t id) {
@@ -331,19 +325,15 @@ bool Headless_Dialog::Type_Text(int32_t id, std::string_view text) {
 bool Headless_Dialog::Spin(int32_t id, int steps) {
     CONTROL* c = Usable(id);
     if (!c || c->kind != CTL_SPIN) return false;
-    const int32_t toHigh = c->hi >= c->lo ? 1 : -1;
-    const int32_t lowest = std::min(c->lo, c->hi);
-    const int32_t highest = std::max(c->lo, c->hi);
-    for (int i = 0; i < std::abs(steps) && !m_bEnded; ++i) {
-        const int32_t next = std::clamp(c->position + (steps > 0 ? toHigh : -toHigh), lowest, highest);
-        if (next == c->position) break;
-        c->position = next;
+    for (int i = 0; i < std::abs(steps) && !m_bEnded && c->range.Step(steps); ++i) {
         Notify(id, steps > 0 ? NOTIFY_SPIN_UP : NOTIFY_SPIN_DOWN);
     }
     return true;
 }
 
-void Headless_Dialog::Cancel() { Notify(ID_CANCEL_BUTTON, NOTIFY_CLICKED); }
+void Headless_Dialog::Cancel() {
+    Notify(ID_CANCEL_BUTTON, NOTIFY_CLICKED);
+}
 
 std::vector<DRAW_CALL> Headless_Dialog::Draw_Control(int32_t id) {
     const CONTROL* c = Find(id);
@@ -354,8 +344,14 @@ std::vector<DRAW_CALL> Headless_Dialog::Draw_Control(int32_t id) {
         for (std::size_t i = 0; i < c->rows.size(); ++i) {
             const int32_t top = rowHeight * static_cast<int32_t>(i);
             const ROW& row = c->rows[i];
-            m_pHandler->Draw_Item(*this, {dc, id, static_cast<int>(i), {0, top, c->rect.Width(), top + rowHeight},
-                                          row.bSelected, static_cast<int>(i) == c->selection, !c->bEnabled, row.data});
+            m_pHandler->Draw_Item(*this, {dc,
+                                          id,
+                                          static_cast<int>(i),
+                                          {0, top, c->rect.Width(), top + rowHeight},
+                                          row.bSelected,
+                                          static_cast<int>(i) == c->selection,
+                                          !c->bEnabled,
+                                          row.data});
         }
         return dc.calls;
     }
@@ -371,17 +367,17 @@ int Headless_Dialog::Redraw_Count(int32_t id) const {
 
 int32_t Headless_Dialog::Spin_Lower(int32_t id) const {
     const CONTROL* c = Find(id);
-    return c ? c->lo : 0;
+    return c ? c->range.lo : 0;
 }
 
 int32_t Headless_Dialog::Spin_Upper(int32_t id) const {
     const CONTROL* c = Find(id);
-    return c ? c->hi : 0;
+    return c ? c->range.hi : 0;
 }
 
 int32_t Headless_Dialog::Progress_Position(int32_t id) const {
     const CONTROL* c = Find(id);
-    return (c && c->kind == CTL_PROGRESS_BAR) ? c->position : 0;
+    return (c && c->kind == CTL_PROGRESS_BAR) ? c->range.position : 0;
 }
 
 std::vector<int16_t> Headless_Dialog::Tab_Stops(int32_t id) const {

@@ -5,11 +5,11 @@
 // units of 6 x 13 pixels.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/dialog.h"
 #include "platform/headless/recording_context.h"
+
+#include <string>
+#include <vector>
 
 inline constexpr DIALOG_UNITS HEADLESS_DIALOG_UNITS = {6, 13};
 
@@ -108,9 +108,7 @@ class Headless_Dialog : public Dialog {
         int top = 0;
         std::vector<int16_t> tabStops;
         int32_t itemHeight = 0;
-        int32_t lo = 0;
-        int32_t hi = 100;
-        int32_t position = 0;
+        SPIN_STATE range; // spin or progress bar
         int redraws = 0;
     };
     CONTROL* Find(int32_t id);

@@ -1,20 +1,22 @@
 #include "platform/headless/headless_platform.h"
 
-#include <cstdio>
-
 #include "platform/page.h"
 #include "platform/picture.h"
+
+#include <cstdio>
 
 namespace {
 
 std::vector<HEADLESS_MENU_ITEM> Copy_Menu(std::span<const MENU_ITEM> items) {
     std::vector<HEADLESS_MENU_ITEM> copy;
-    for (const MENU_ITEM& item : items) copy.push_back({item.kind, item.label ? item.label : "", item.command});
+    for (const MENU_ITEM& item : items)
+        copy.push_back({item.kind, item.label ? item.label : "", item.command});
     return copy;
 }
 
 std::string Describe(int32_t idDialog, const DIALOG_ACTION& action) {
-    static constexpr const char* NAMES[] = {"click", "select row", "double-click row", "type", "spin", "cancel"};
+    static constexpr const char* NAMES[] = {"click", "select row", "double-click row",
+                                            "type",  "spin",       "cancel"};
     char text[128];
     std::snprintf(text, sizeof text, "dialog %d: %s %d (%d)", idDialog, NAMES[action.kind], action.id,
                   action.value);
@@ -40,7 +42,9 @@ void Headless_Platform::Progress_Opened(const std::string& caption, int32_t) {
     ++progressOpen;
 }
 
-void Headless_Platform::Progress_Changed(const std::string& label, int32_t) { progressLabels.push_back(label); }
+void Headless_Platform::Progress_Changed(const std::string& label, int32_t) {
+    progressLabels.push_back(label);
+}
 
 void Headless_Platform::Progress_Closed() {
     if (progressOpen > 0) --progressOpen;
@@ -165,7 +169,8 @@ void Headless_Platform::Replace_Submenu(int position, std::span<const MENU_ITEM>
         if (menu[end].kind == MENU_POPUP) ++depth;
         if (menu[end].kind == MENU_END && --depth == 0) break;
     }
-    menu.erase(menu.begin() + static_cast<std::ptrdiff_t>(start + 1), menu.begin() + static_cast<std::ptrdiff_t>(end));
+    menu.erase(menu.begin() + static_cast<std::ptrdiff_t>(start + 1),
+               menu.begin() + static_cast<std::ptrdiff_t>(end));
     const std::vector<HEADLESS_MENU_ITEM> copy = Copy_Menu(items);
     menu.insert(menu.begin() + static_cast<std::ptrdiff_t>(start + 1), copy.begin(), copy.end());
 }

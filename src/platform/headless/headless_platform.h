@@ -3,17 +3,17 @@
 // (tests) or with a default (the command line).
 #pragma once
 
+#include "platform/headless/headless_dialog.h"
+#include "platform/headless/recording_context.h"
+#include "platform/main_window.h"
+#include "platform/platform.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/headless/headless_dialog.h"
-#include "platform/headless/recording_context.h"
-#include "platform/main_window.h"
-#include "platform/platform.h"
 
 struct Recorded_Message {
     std::string title;
@@ -28,16 +28,24 @@ struct DIALOG_ACTION {
     int value = 0; // row or spin steps
     std::string text;
 };
-inline DIALOG_ACTION User_Click(int32_t id) { return {DIALOG_ACTION::CLICK, id, 0, {}}; }
-inline DIALOG_ACTION User_Select_Row(int32_t id, int nRow) { return {DIALOG_ACTION::SELECT_ROW, id, nRow, {}}; }
+inline DIALOG_ACTION User_Click(int32_t id) {
+    return {DIALOG_ACTION::CLICK, id, 0, {}};
+}
+inline DIALOG_ACTION User_Select_Row(int32_t id, int nRow) {
+    return {DIALOG_ACTION::SELECT_ROW, id, nRow, {}};
+}
 inline DIALOG_ACTION User_Double_Click_Row(int32_t id, int nRow) {
     return {DIALOG_ACTION::DOUBLE_CLICK_ROW, id, nRow, {}};
 }
 inline DIALOG_ACTION User_Type_Text(int32_t id, std::string text) {
     return {DIALOG_ACTION::TYPE_TEXT, id, 0, std::move(text)};
 }
-inline DIALOG_ACTION User_Spin(int32_t id, int steps) { return {DIALOG_ACTION::SPIN, id, steps, {}}; }
-inline DIALOG_ACTION User_Cancel() { return {DIALOG_ACTION::CANCEL, 0, 0, {}}; }
+inline DIALOG_ACTION User_Spin(int32_t id, int steps) {
+    return {DIALOG_ACTION::SPIN, id, steps, {}};
+}
+inline DIALOG_ACTION User_Cancel() {
+    return {DIALOG_ACTION::CANCEL, 0, 0, {}};
+}
 
 // A menu entry as the window holds it now.
 struct HEADLESS_MENU_ITEM {
@@ -55,7 +63,8 @@ class Headless_Platform : public Platform_Backend {
     void Progress_Closed() override;
     void Drain_Messages() override;
     int64_t Seconds_Since_1970() override;
-    int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, intptr_t initParam) override;
+    int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
+                   intptr_t initParam) override;
     bool Create_Main_Window(const MAIN_WINDOW_SETUP& setup) override;
     int Run_Main_Loop() override;
     void Quit(int exitCode) override;

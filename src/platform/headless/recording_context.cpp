@@ -5,7 +5,9 @@
 
 namespace {
 
-int32_t Char_Width(int nFont) { return (Program_Font_Height(nFont) + 1) / 2; }
+int32_t Char_Width(int nFont) {
+    return (Program_Font_Height(nFont) + 1) / 2;
+}
 
 // The lines the text takes: split at line breaks (unless single-line) and,
 // with word breaks, wrapped greedily at the width.
@@ -28,7 +30,8 @@ std::vector<std::string> Lay_Out_Lines(std::string_view text, int32_t width, uin
                 std::size_t blank = paragraph.find(' ', pos);
                 if (blank == std::string_view::npos) blank = paragraph.size();
                 const std::string_view word = paragraph.substr(pos, blank - pos);
-                const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+                const std::string candidate =
+                    line.empty() ? std::string(word) : line + " " + std::string(word);
                 if (!line.empty() && Headless_Text_Width(candidate, nFont) > width) {
                     lines.push_back(line);
                     line = std::string(word);
@@ -75,7 +78,8 @@ void Recording_Context::Frame_Rect(const Rect& rect, Colour colour, int32_t widt
     calls.push_back({DRAW_FRAME, rect, {}, colour, 0, 0, width, {}});
 }
 
-void Recording_Context::Draw_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour, int32_t width) {
+void Recording_Context::Draw_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour,
+                                  int32_t width) {
     calls.push_back({DRAW_LINE, {x1, y1, x2, y2}, {}, colour, 0, 0, width, {}});
 }
 

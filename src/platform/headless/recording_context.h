@@ -4,23 +4,23 @@
 // line is the font's height high.
 #pragma once
 
+#include "platform/draw_context.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/draw_context.h"
 
 enum DRAW_KIND : int { DRAW_TEXT, DRAW_FILL, DRAW_FRAME, DRAW_LINE, DRAW_PICTURE };
 
 struct DRAW_CALL {
     DRAW_KIND kind;
-    Rect rect;          // the box, rectangle or destination; a line's two ends as left, top, right, bottom
-    std::string text;   // the text, or the picture's name
-    Colour colour;      // text, fill, frame or line colour
-    int nFont = 0;      // text
+    Rect rect;           // the box, rectangle or destination; a line's two ends as left, top, right, bottom
+    std::string text;    // the text, or the picture's name
+    Colour colour;       // text, fill, frame or line colour
+    int nFont = 0;       // text
     uint32_t format = 0; // text
-    int32_t width = 0;  // frame and line width
-    Rect source;        // picture
+    int32_t width = 0;   // frame and line width
+    Rect source;         // picture
 };
 
 class Recording_Context : public Draw_Context {
