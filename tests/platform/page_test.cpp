@@ -1,6 +1,7 @@
 #include "platform/main_window.h"
 #include "platform/page.h"
 #include "resources/menu_resources.h"
+#include "shell/back_buffer.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 class PageTest : public ::testing::Test {
   protected:
     void SetUp() override { Test_Platform().Clear(); }
-    void TearDown() override { Set_Client_Size(PAGE_WIDTH, PAGE_HEIGHT); }
+    void TearDown() override { Test_Platform().Clear(); }
 };
 
 TEST_F(PageTest, PageCoordinatesScaleEachAxisWithRounding) {
@@ -119,6 +120,49 @@ TEST_F(PageTest, MenuAndAcceleratorsReachTheHandler) {
     EXPECT_TRUE(recorder.posted.empty()) << "posted messages wait for the loop";
     Platform().Drain_Messages();
     EXPECT_EQ(recorder.posted, (std::vector<int32_t>{1024}));
+}
+
+TEST_F(PageTest, PaintingGoesThroughTheBackBufferAndClosingCanBeRefused) {
+    struct Painter : Main_Window_Handler {
+        void Command(int32_t) override {}
+        void Paint(Draw_Context& windowDc) override {
+            if (!Has_Back_Buffer()) Create_Back_Buffer();
+            Draw_Context* pBuffer = Acquire_Back_Buffer();
+            Draw_Page_Text(pBuffer ? *pBuffer : windowDc, "Calendar", {450, 0, 636, 40}, TEXT_CENTRE);
+            if (pBuffer) Release_Back_Buffer();
+        }
+        void Mouse(MOUSE_EVENT event, int32_t x, int32_t y) override {
+            if (event == MOUSE_MOVE)
+                Set_Cursor_Kind(Client_To_Page_X(x) >= 450 && Client_To_Page_Y(y) < 40 ? CURSOR_130
+                                                                                       : CURSOR_ARROW);
+        }
+        bool Close_Requested() override { return bMayClose; }
+        bool bMayClose = false;
+    } painter;
+    Headless_Platform& platform = Test_Platform();
+    Platform().Create_Main_Window(
+        {"Football Brixo", MENU_101, ACCELERATORS_101, Rect{10, 10, 910, 660}, &painter});
+    EXPECT_EQ(platform.windowRect, (Rect{10, 10, 910, 660}));
+    platform.Resize_Window({10, 10, 1282, 905}, 1272, 876);
+
+    const Recording_Context window = platform.Paint_Window();
+    EXPECT_TRUE(window.calls.empty()) << "all of it went into the back buffer";
+    ASSERT_NE(platform.Back_Buffer(), nullptr);
+    const DRAW_CALL* pText = platform.Back_Buffer()->Find_Text("Calendar");
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->rect, (Rect{900, 0, 1272, 80}));
+
+    platform.Mouse(MOUSE_MOVE, 1000, 20);
+    EXPECT_EQ(platform.cursor, CURSOR_130);
+    platform.Mouse(MOUSE_MOVE, 10, 20);
+    EXPECT_EQ(platform.cursor, CURSOR_ARROW);
+
+    platform.Close_Window();
+    EXPECT_FALSE(platform.bQuit);
+    painter.bMayClose = true;
+    platform.Close_Window();
+    EXPECT_TRUE(platform.bQuit);
+    Destroy_Back_Buffer();
 }
 
 TEST(MenuResourceTest, EveryAcceleratorCommandIsOnTheMenuAndSubmenusClose) {

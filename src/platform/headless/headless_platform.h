@@ -66,6 +66,7 @@ class Headless_Platform : public Platform_Backend {
     int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
                    intptr_t initParam) override;
     bool Create_Main_Window(const MAIN_WINDOW_SETUP& setup) override;
+    // Delivers what was posted and returns at once: the test is the user.
     int Run_Main_Loop() override;
     void Quit(int exitCode) override;
     void Set_Title(std::string_view title) override { windowTitle = title; }
