@@ -111,6 +111,7 @@ TEST_F(DialogTest, RadiosCheckBoxesEditsAndSpinsBehaveAsTheUserSeesThem) {
         d.Click(1200);
         d.Click(1200);
         EXPECT_EQ(d.Get_Check(1200), 0);
+        EXPECT_EQ(d.Focus(), 1200);
 
         d.Type_Text(1400, "1a2b3");
         EXPECT_EQ(d.Get_Text(1400), "123");
@@ -123,6 +124,8 @@ TEST_F(DialogTest, RadiosCheckBoxesEditsAndSpinsBehaveAsTheUserSeesThem) {
         EXPECT_EQ(d.Get_Int(1400, &bOk), 0);
         EXPECT_FALSE(bOk);
 
+        EXPECT_EQ(d.Spin_Lower(1300), 1);
+        EXPECT_EQ(d.Spin_Upper(1300), 3);
         d.Spin(1300, 5);
         EXPECT_EQ(d.Spin_Get_Position(1300), 3);
         EXPECT_EQ(d.Get_Text(1045), "3");
@@ -174,6 +177,8 @@ TEST_F(DialogTest, OwnerDrawnRowsAreDrawnByTheHandlerAtTheirRows) {
         EXPECT_EQ(calls[1].rect, (Rect{0, 20, d.Control_Rect(1132).Width(), 40}));
         EXPECT_EQ(calls[1].colour, WHITE);
         EXPECT_EQ(calls[2].colour, BLACK);
+        d.Redraw_Control(1132);
+        EXPECT_EQ(d.Redraw_Count(1132), 1);
     });
     Run_Dialog(ROSTER_DIALOG, handler);
 }

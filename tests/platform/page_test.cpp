@@ -57,6 +57,7 @@ TEST_F(PageTest, PageDrawingLandsAtScaledCoordinates) {
     Fill_Page_Rectangle(dc, {0, 0, 636, 438}, {1, 2, 3});
     Draw_Page_Line(dc, 0, 219, 636, 219, BLACK, 1);
     ASSERT_EQ(dc.calls.size(), 3u);
+    EXPECT_EQ(dc.Calls_Of(DRAW_TEXT).size(), 1u);
     EXPECT_EQ(dc.calls[0].rect, (Rect{20, 20, 220, 60}));
     EXPECT_EQ(dc.calls[0].nFont, 3);
     EXPECT_EQ(dc.calls[0].colour, WHITE);

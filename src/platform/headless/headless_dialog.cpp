@@ -14,8 +14,9 @@ bool Is_List_Kind(CONTROL_KIND kind) {
 } // namespace
 
 Headless_Dialog::Headless_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler)
-    : m_Id(dialogTemplate.id), m_Caption(dialogTemplate.caption ? dialogTemplate.caption : ""),
-      m_pHandler(&handler) {
+    : m_Id(dialogTemplate.id), m_Client{0, 0, Dialog_X_To_Pixels(dialogTemplate.cx, HEADLESS_DIALOG_UNITS),
+                                        Dialog_Y_To_Pixels(dialogTemplate.cy, HEADLESS_DIALOG_UNITS)},
+      m_Caption(dialogTemplate.caption ? dialogTemplate.caption : ""), m_pHandler(&handler) {
     const std::vector<int> groups = Radio_Groups(dialogTemplate.controls);
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
         const CONTROL_TEMPLATE& t = dialogTemplate.controls[i];
@@ -355,7 +356,7 @@ std::vector<DRAW_CALL> Headless_Dialog::Draw_Control(int32_t id) {
         }
         return dc.calls;
     }
-    Recording_Context dc(c->rect.right, c->rect.bottom);
+    Recording_Context dc(m_Client.Width(), m_Client.Height());
     m_pHandler->Draw_Item(*this, {dc, id, LIST_NONE, c->rect, false, m_Focus == id, !c->bEnabled, 0});
     return dc.calls;
 }

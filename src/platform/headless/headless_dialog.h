@@ -120,6 +120,7 @@ class Headless_Dialog : public Dialog {
     void Notify(int32_t id, int nCode);
 
     int32_t m_Id;
+    Rect m_Client; // the dialog's client area in pixels
     std::string m_Caption;
     Dialog_Handler* m_pHandler;
     std::vector<CONTROL> m_Controls;
