@@ -7,4 +7,4 @@ int g_ExitCode = 0;
 int Sim_Exit_Code() { return g_ExitCode; }
 void Set_Sim_Exit_Code(int code) { g_ExitCode = code; }
 
-void Register_Sim_Commands(CLI::App& app) { (void)app; }
+void Register_Sim_Commands(CLI::App& app) { Register_Make_Database_Command(app); }

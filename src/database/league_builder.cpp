@@ -40,10 +40,10 @@ constexpr int32_t STARTER_LINES[NUM_POSITIONS][SEASON_STATS] = {
 // weight grows with talent, a negative one shrinks (interceptions thrown,
 // fumbles, sacks allowed, penalties, touchbacks and return yards allowed).
 constexpr int32_t TALENT_WEIGHTS[4][SEASON_STATS] = {
-    {0, 0, 30, 70, -90, 90, 120, 30, 75, 110, 50, 80, 110, -90, 0, 30, 100, 0, 30, 100},
-    {0, 0, 0, 0, -150, 0, 0, 0, 70, 0, -60, -60, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 60, 60, 110, 100, 100, 110, 80, 100, 0, 0, 0, 0, 0, 30, 100, 0, 30, 100},
-    {0, 0, 0, 25, 80, 15, -60, -40, 0, 5, 0, 10, 0, 25, 0, 50, 20, 110, 15, 0},
+    {0, 0, 30, 80, -150, 120, 180, 30, 100, 150, 70, 120, 150, -120, 0, 30, 100, 0, 30, 100},
+    {0, 0, 0, 0, -200, 0, 0, 0, 90, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 80, 80, 150, 130, 150, 150, 100, 130, 0, 0, 0, 0, 0, 30, 100, 0, 30, 100},
+    {0, 0, 0, 35, 120, 20, -80, -60, 0, 8, 0, 10, 0, 35, 0, 70, 20, 150, 25, 0},
 };
 
 // What a player of each position earns, relative to the others.
@@ -58,8 +58,8 @@ constexpr int STARTERS_IN_CLASS[3] = {11, 11, 2};
 constexpr int FULL_SEASON_GAMES = 16;
 constexpr int32_t DATABASE_SALARY_CAP = 71100000;
 constexpr int32_t FIRST_PLAYER_ID = 100001;
-constexpr int32_t TALENT_LO = -650;
-constexpr int32_t TALENT_HI = 450;
+constexpr int32_t TALENT_LO = -700;
+constexpr int32_t TALENT_HI = 600;
 constexpr int DRAFT_PICK_TRADES = 10;
 
 // Everything the generation keeps between players.
@@ -336,8 +336,8 @@ int32_t Roster_Age(int position, bool bStarter) {
 }
 
 void Build_Roster(BUILD_STATE& state, int nTeam) {
-    int32_t strength = Random(241) - 120;
-    int32_t units[3] = {strength + Random(121) - 60, strength + Random(121) - 60, Random(201) - 100};
+    int32_t strength = Random(401) - 200;
+    int32_t units[3] = {strength + Random(161) - 80, strength + Random(161) - 80, Random(301) - 150};
     int32_t talents[LEAGUE_ROSTER_SIZE];
     int classStart = 0;
     for (int s = 0; s < LEAGUE_ROSTER_SIZE; ++s) {
@@ -348,8 +348,8 @@ void Build_Roster(BUILD_STATE& state, int nTeam) {
         int32_t unit = units[positionClass];
         int32_t talent;
         if (bStarter) {
-            talent = unit + Triangle(200);
-            if (Random(100) < 8) talent += Random(200);
+            talent = unit + Triangle(250);
+            if (Random(100) < 8) talent += Random(250);
         } else {
             talent = unit / 2 - 120 - 40 * spot.depth + Triangle(150);
         }
@@ -369,9 +369,7 @@ void Build_Free_Agents(BUILD_STATE& state) {
         int32_t talent = Clamp(TALENT_LO, TALENT_HI, -330 + Triangle(170));
         int32_t age = 24 + Random_Index(6) + Random_Index(6);
         Make_Player(state, FREE_AGENTS, s, spot.position, 2, talent, 250, false, age, Random_Index(state.teams));
-        PLAYER_RECORD& player = Player_Record(FREE_AGENTS, s);
-        player.vital[VS_EXPERIENCE] = Max(1, player.vital[VS_EXPERIENCE]);
-        Set_Contract(player, MINIMUM_SALARY + Random(500) + Max(0, talent + 400), 1, 1);
+        Set_Contract(Player_Record(FREE_AGENTS, s), MINIMUM_SALARY + Random(500) + Max(0, talent + 400), 1, 1);
     }
     Sort_Free_Agent_Pool();
 }
