@@ -1,11 +1,11 @@
 // brixo-sim make-database: builds the default league from the league sources
 // and writes it as a database file.
-#include <cstdio>
-#include <memory>
-
 #include "database/league_builder.h"
 #include "platform/platform.h"
 #include "sim_commands.h"
+
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -30,7 +30,8 @@ void Run_Make_Database(const MAKE_DATABASE_OPTIONS& options) {
 
 void Register_Make_Database_Command(CLI::App& app) {
     auto options = std::make_shared<MAKE_DATABASE_OPTIONS>();
-    CLI::App* command = app.add_subcommand("make-database", "Build the default league database from its sources");
+    CLI::App* command =
+        app.add_subcommand("make-database", "Build the default league database from its sources");
     command->add_option("--seed", options->seed, "Seed of the random generator")->capture_default_str();
     command->add_option("--out", options->out, "Database file to write")->required();
     command->add_option("--data", options->data,

@@ -1,10 +1,5 @@
 #include "database/league_builder.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <set>
-
 #include "database/arithmetic.h"
 #include "database/player_record.h"
 #include "database/random.h"
@@ -13,26 +8,31 @@
 #include "lifecycle/generation_tables.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
 namespace {
 
 // A season line of an average full-time starter over a 16-game season; every
 // Predicted line is this line scaled by the player's workload and talent.
 // Returns are left out: they go to the players chosen as returners.
 constexpr int32_t STARTER_LINES[NUM_POSITIONS][SEASON_STATS] = {
-    {16, 16, 460, 272, 13, 3250, 22, 45, 170, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0},   // QB
-    {16, 16, 0, 0, 0, 0, 0, 290, 1250, 9, 40, 330, 2, 2, 0, 0, 0, 0, 0, 0},       // RB
-    {16, 16, 0, 0, 0, 0, 0, 0, 0, 0, 70, 800, 5, 1, 0, 0, 0, 0, 0, 0},            // TE
-    {16, 16, 0, 0, 0, 0, 0, 5, 30, 0, 80, 1150, 8, 1, 0, 0, 0, 0, 0, 0},          // WR
-    {16, 16, 0, 0, 12, 0, 0, 115, 520, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},       // T
-    {16, 16, 0, 0, 16, 0, 0, 310, 1160, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},      // G
-    {16, 16, 0, 0, 20, 0, 0, 195, 640, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},       // C
-    {16, 16, 40, 20, 25, 3, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},            // DE
-    {16, 16, 75, 30, 18, 2, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},            // DT
-    {16, 16, 100, 35, 10, 1, 12, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // LB
-    {16, 16, 60, 8, 2, 0, 21, 6, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},             // CB
-    {16, 16, 80, 10, 5, 0, 12, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},            // S
-    {16, 16, 0, 0, 0, 0, 0, 0, 40, 39, 8, 8, 10, 9, 8, 6, 3, 1, 52, 0},           // K
-    {16, 16, 75, 3200, 22, 62, 6, 520, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},       // P
+    {16, 16, 460, 272, 13, 3250, 22, 45, 170, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}, // QB
+    {16, 16, 0, 0, 0, 0, 0, 290, 1250, 9, 40, 330, 2, 2, 0, 0, 0, 0, 0, 0},     // RB
+    {16, 16, 0, 0, 0, 0, 0, 0, 0, 0, 70, 800, 5, 1, 0, 0, 0, 0, 0, 0},          // TE
+    {16, 16, 0, 0, 0, 0, 0, 5, 30, 0, 80, 1150, 8, 1, 0, 0, 0, 0, 0, 0},        // WR
+    {16, 16, 0, 0, 12, 0, 0, 115, 520, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},     // T
+    {16, 16, 0, 0, 16, 0, 0, 310, 1160, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},    // G
+    {16, 16, 0, 0, 20, 0, 0, 195, 640, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},     // C
+    {16, 16, 40, 20, 25, 3, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DE
+    {16, 16, 75, 30, 18, 2, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DT
+    {16, 16, 100, 35, 10, 1, 12, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},        // LB
+    {16, 16, 60, 8, 2, 0, 21, 6, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},           // CB
+    {16, 16, 80, 10, 5, 0, 12, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // S
+    {16, 16, 0, 0, 0, 0, 0, 0, 40, 39, 8, 8, 10, 9, 8, 6, 3, 1, 52, 0},         // K
+    {16, 16, 75, 3200, 22, 62, 6, 520, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},     // P
 };
 
 // How a statistic moves with talent, in percent of the talent per mille, by
@@ -71,7 +71,9 @@ struct BUILD_STATE {
     std::set<std::string> names;
 };
 
-int32_t Triangle(int32_t half) { return Random(half + 1) + Random(half + 1) - half; }
+int32_t Triangle(int32_t half) {
+    return Random(half + 1) + Random(half + 1) - half;
+}
 
 // The predicted line (or a past season's line) of a player.
 void Make_Line(int32_t* line, int position, int32_t talent, int32_t share, int32_t games, int32_t starts) {
@@ -128,13 +130,13 @@ void Set_Body(PLAYER_RECORD& player, int position, bool bFullback, int32_t talen
     int32_t height = (bFullback ? AVERAGE_HEIGHT[POS_TE] : AVERAGE_HEIGHT[position]) + Random(4) + Random(4) -
                      Random(4) - Random(4);
     int32_t build = bFullback ? BUILD_PERCENT[POS_TE] : BUILD_PERCENT[position];
-    int32_t weight =
-        Mul_Div(Mul_Div(height * height, 37, 1000) + Random(10) - Random(10) + Random(10) - Random(10), build, 100);
+    int32_t weight = Mul_Div(
+        Mul_Div(height * height, 37, 1000) + Random(10) - Random(10) + Random(10) - Random(10), build, 100);
     player.vital[VS_HEIGHT] = height;
     player.vital[VS_WEIGHT] = weight;
     if (FORTY_BASE_TIME[position] == 0) return;
-    int32_t forty = FORTY_BASE_TIME[position] - talent / 20 + (weight - Typical_Weight(position)) / 4 + Random(6) -
-                    Random(6);
+    int32_t forty = FORTY_BASE_TIME[position] - talent / 20 + (weight - Typical_Weight(position)) / 4 +
+                    Random(6) - Random(6);
     player.vital[VS_FORTY] = Clamp(420, 600, forty);
 }
 
@@ -174,8 +176,8 @@ void Set_Draft(BUILD_STATE& state, PLAYER_RECORD& player, int32_t draftTeam, int
 // One history row per season played, the last one also as Last Season and all
 // of them added up as Career. The player was weaker before his peak age and
 // stronger before his decline, and played less in his first seasons.
-void Set_History(BUILD_STATE& state, PLAYER_RECORD& player, int32_t talent, int32_t share, int32_t currentTeam,
-                 int32_t draftTeam) {
+void Set_History(BUILD_STATE& state, PLAYER_RECORD& player, int32_t talent, int32_t share,
+                 int32_t currentTeam, int32_t draftTeam) {
     int position = player.vital[VS_POSITION];
     int32_t age = player.vital[VS_AGE];
     int32_t peak = player.vital[VS_PEAK_AGE];
@@ -222,8 +224,8 @@ void Make_Player(BUILD_STATE& state, int nTeam, int nPlayer, int position, int d
     Set_Development(player);
 
     int32_t starts = bStarter ? 13 + Random(4) : Min(12, Mul_Div(share, 8, 1000) + Random(3));
-    int32_t games = bStarter ? Max(starts, 14 + Random(3)) : Clamp(starts, FULL_SEASON_GAMES,
-                                                                   6 + Mul_Div(share, 10, 1000) + Random(5));
+    int32_t games = bStarter ? Max(starts, 14 + Random(3))
+                             : Clamp(starts, FULL_SEASON_GAMES, 6 + Mul_Div(share, 10, 1000) + Random(5));
     Make_Line(player.season[PREDICTED], position, talent, share, games, starts);
 
     Set_Body(player, position, position == POS_RB && depth == 1, talent);
@@ -239,7 +241,8 @@ void Make_Player(BUILD_STATE& state, int nTeam, int nPlayer, int position, int d
 
     // The cached Blocking rating of runners and receivers, then the player's
     // overall rating as his college score.
-    if (position == POS_RB || position == POS_TE || position == POS_WR) Get_Season_Stat(nTeam, nPlayer, PREDICTED, 208);
+    if (position == POS_RB || position == POS_TE || position == POS_WR)
+        Get_Season_Stat(nTeam, nPlayer, PREDICTED, 208);
     player.vital[VS_COLLEGE_SCORE] = Get_Season_Stat(nTeam, nPlayer, PREDICTED, 225);
 }
 
@@ -308,8 +311,8 @@ void Set_Returners(int nTeam, const int32_t* talents) {
                 std::swap(candidates[i], candidates[j]);
             }
     struct RETURN_DUTY {
-        int stat;    // first of the three return statistics
-        int32_t lo;  // returns
+        int stat;   // first of the three return statistics
+        int32_t lo; // returns
         int32_t span;
         int32_t average; // yards per return x 10
     };
@@ -356,7 +359,8 @@ void Build_Roster(BUILD_STATE& state, int nTeam) {
         talents[s] = Clamp(TALENT_LO, TALENT_HI, talent);
         int32_t age = Roster_Age(spot.position, bStarter);
         int32_t draftTeam = Random(100) < 60 ? nTeam : Random_Index(state.teams);
-        Make_Player(state, nTeam, s, spot.position, spot.depth, talents[s], spot.share, bStarter, age, draftTeam);
+        Make_Player(state, nTeam, s, spot.position, spot.depth, talents[s], spot.share, bStarter, age,
+                    draftTeam);
     }
     Set_Returners(nTeam, talents);
     Set_Team_Contracts(nTeam, talents);
@@ -368,8 +372,10 @@ void Build_Free_Agents(BUILD_STATE& state) {
         const ROSTER_SPOT& spot = ROSTER_ORDER[Random_Index(LEAGUE_ROSTER_SIZE)];
         int32_t talent = Clamp(TALENT_LO, TALENT_HI, -330 + Triangle(170));
         int32_t age = 24 + Random_Index(6) + Random_Index(6);
-        Make_Player(state, FREE_AGENTS, s, spot.position, 2, talent, 250, false, age, Random_Index(state.teams));
-        Set_Contract(Player_Record(FREE_AGENTS, s), MINIMUM_SALARY + Random(500) + Max(0, talent + 400), 1, 1);
+        Make_Player(state, FREE_AGENTS, s, spot.position, 2, talent, 250, false, age,
+                    Random_Index(state.teams));
+        Set_Contract(Player_Record(FREE_AGENTS, s), MINIMUM_SALARY + Random(500) + Max(0, talent + 400), 1,
+                     1);
     }
     Sort_Free_Agent_Pool();
 }
@@ -379,8 +385,8 @@ void Build_Cities(const LEAGUE_SOURCES& sources, std::vector<std::string>& order
     std::sort(order.begin(), order.end()); // byte order, as the city table keeps it
     for (std::size_t i = 0; i < order.size(); ++i) {
         CITY_RECORD& record = Universe().cities[i];
-        const SOURCE_CITY& city =
-            *std::find_if(sources.cities.begin(), sources.cities.end(), [&](auto& c) { return c.name == order[i]; });
+        const SOURCE_CITY& city = *std::find_if(sources.cities.begin(), sources.cities.end(),
+                                                [&](auto& c) { return c.name == order[i]; });
         Copy_Fixed_String(record.szName, sizeof(record.szName), city.name.c_str());
         Copy_Fixed_String(record.szPhoto, sizeof(record.szPhoto), "Default");
         std::copy(std::begin(city.values), std::end(city.values), record.values);
@@ -398,14 +404,16 @@ void Build_Teams(const LEAGUE_SOURCES& sources, const std::vector<std::string>& 
         const SOURCE_TEAM& team = *teams[t];
         TEAM_BLOCK& block = Team_Block(static_cast<int>(t));
         const std::string* strings[4] = {&team.abbreviation, &team.city, &team.nickname, &team.stadium};
-        for (int i = 0; i < 4; ++i) Copy_Fixed_String(block.strings[i], sizeof(block.strings[i]), strings[i]->c_str());
-        int32_t city = static_cast<int32_t>(std::find(cityOrder.begin(), cityOrder.end(), team.city) - cityOrder.begin());
+        for (int i = 0; i < 4; ++i)
+            Copy_Fixed_String(block.strings[i], sizeof(block.strings[i]), strings[i]->c_str());
+        int32_t city = static_cast<int32_t>(std::find(cityOrder.begin(), cityOrder.end(), team.city) -
+                                            cityOrder.begin());
         block.values[TEAM_DIVISION] = team.division;
         block.values[TEAM_CONTROL] = CONTROL_COMPUTER;
         block.values[TEAM_CITY] = city;
         const CITY_RECORD& home = Universe().cities[city];
-        int32_t stadium[8] = {team.capacity,    team.structure, team.surface,    team.built,
-                              0,                team.convenience, team.comfort, team.sightLines};
+        int32_t stadium[8] = {team.capacity,    team.structure, team.surface,   team.built, 0,
+                              team.convenience, team.comfort,   team.sightLines};
         stadium[4] = Compute_Stadium_Value({team.capacity, team.structure, team.surface, team.convenience,
                                             team.comfort, team.sightLines, home.values[0], home.values[3]});
         std::copy(std::begin(stadium), std::end(stadium), block.stadium);
@@ -466,21 +474,62 @@ void Build_Settings(const LEAGUE_SOURCES& sources, int teams) {
 
 const ROSTER_SPOT ROSTER_ORDER[LEAGUE_ROSTER_SIZE] = {
     // Offence: QB, RB, RB, TE, WR, WR, T, G, C, G, T, then the reserves.
-    S(POS_QB, 0, 1000), S(POS_RB, 0, 1000), S(POS_RB, 1, 300), S(POS_TE, 0, 1000), S(POS_WR, 0, 1000),
-    S(POS_WR, 1, 850), S(POS_T, 0, 1000), S(POS_G, 0, 1000), S(POS_C, 0, 1000), S(POS_G, 1, 1000),
-    S(POS_T, 1, 1000), S(POS_QB, 1, 70), S(POS_QB, 2, 15), S(POS_RB, 2, 250), S(POS_RB, 3, 100),
-    S(POS_TE, 1, 350), S(POS_TE, 2, 150), S(POS_TE, 3, 60), S(POS_WR, 2, 450), S(POS_WR, 3, 220),
-    S(POS_WR, 4, 100), S(POS_WR, 5, 50), S(POS_T, 2, 150), S(POS_T, 3, 80), S(POS_G, 2, 150), S(POS_G, 3, 80),
+    S(POS_QB, 0, 1000),
+    S(POS_RB, 0, 1000),
+    S(POS_RB, 1, 300),
+    S(POS_TE, 0, 1000),
+    S(POS_WR, 0, 1000),
+    S(POS_WR, 1, 850),
+    S(POS_T, 0, 1000),
+    S(POS_G, 0, 1000),
+    S(POS_C, 0, 1000),
+    S(POS_G, 1, 1000),
+    S(POS_T, 1, 1000),
+    S(POS_QB, 1, 70),
+    S(POS_QB, 2, 15),
+    S(POS_RB, 2, 250),
+    S(POS_RB, 3, 100),
+    S(POS_TE, 1, 350),
+    S(POS_TE, 2, 150),
+    S(POS_TE, 3, 60),
+    S(POS_WR, 2, 450),
+    S(POS_WR, 3, 220),
+    S(POS_WR, 4, 100),
+    S(POS_WR, 5, 50),
+    S(POS_T, 2, 150),
+    S(POS_T, 3, 80),
+    S(POS_G, 2, 150),
+    S(POS_G, 3, 80),
     S(POS_C, 1, 150),
     // Defence: DE, DT, DT, DE, LB, LB (the best, in the middle), LB, CB, CB,
     // S, S, then the reserves.
-    S(POS_DE, 0, 1000), S(POS_DT, 0, 1000), S(POS_DT, 1, 1000), S(POS_DE, 1, 1000), S(POS_LB, 1, 1000),
-    S(POS_LB, 0, 1000), S(POS_LB, 2, 1000), S(POS_CB, 0, 1000), S(POS_CB, 1, 1000), S(POS_S, 0, 1000),
-    S(POS_S, 1, 1000), S(POS_DE, 2, 450), S(POS_DE, 3, 250), S(POS_DE, 4, 120), S(POS_DT, 2, 400),
-    S(POS_DT, 3, 200), S(POS_LB, 3, 350), S(POS_LB, 4, 200), S(POS_LB, 5, 100), S(POS_CB, 2, 550),
-    S(POS_CB, 3, 250), S(POS_CB, 4, 120), S(POS_S, 2, 350), S(POS_S, 3, 200),
+    S(POS_DE, 0, 1000),
+    S(POS_DT, 0, 1000),
+    S(POS_DT, 1, 1000),
+    S(POS_DE, 1, 1000),
+    S(POS_LB, 1, 1000),
+    S(POS_LB, 0, 1000),
+    S(POS_LB, 2, 1000),
+    S(POS_CB, 0, 1000),
+    S(POS_CB, 1, 1000),
+    S(POS_S, 0, 1000),
+    S(POS_S, 1, 1000),
+    S(POS_DE, 2, 450),
+    S(POS_DE, 3, 250),
+    S(POS_DE, 4, 120),
+    S(POS_DT, 2, 400),
+    S(POS_DT, 3, 200),
+    S(POS_LB, 3, 350),
+    S(POS_LB, 4, 200),
+    S(POS_LB, 5, 100),
+    S(POS_CB, 2, 550),
+    S(POS_CB, 3, 250),
+    S(POS_CB, 4, 120),
+    S(POS_S, 2, 350),
+    S(POS_S, 3, 200),
     // Kicking.
-    S(POS_K, 0, 1000), S(POS_P, 0, 1000),
+    S(POS_K, 0, 1000),
+    S(POS_P, 0, 1000),
 };
 
 void Build_League(const LEAGUE_SOURCES& sources, uint32_t seed) {

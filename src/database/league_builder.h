@@ -2,10 +2,10 @@
 // block from the text sources, and writes it as a database file.
 #pragma once
 
+#include "database/league_sources.h"
+
 #include <cstdint>
 #include <string>
-
-#include "database/league_sources.h"
 
 // Players per league roster and in the free-agent pool of a new database.
 inline constexpr int LEAGUE_ROSTER_SIZE = 53;

@@ -1,11 +1,11 @@
 #include "database/league_sources.h"
 
+#include "platform/platform.h"
+
 #include <cctype>
 #include <charconv>
 #include <fstream>
 #include <set>
-
-#include "platform/platform.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ class Source_Checker {
 
     bool Colour(int line, const std::string& value) {
         bool ok = value.size() == 7 && value[0] == '#';
-        for (std::size_t i = 1; ok && i < value.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(value[i]));
+        for (std::size_t i = 1; ok && i < value.size(); ++i)
+            ok = std::isxdigit(static_cast<unsigned char>(value[i]));
         return ok || Fail(line, "colour \"" + value + "\" is not #rrggbb");
     }
 
@@ -123,15 +124,15 @@ bool Read_League_File(LEAGUE_SOURCES& sources, std::string& error) {
         std::string name = line.text.substr(second + 1); // the name may hold commas
         int32_t index = 0;
         if (kind == "league") {
-            if (!check.Number(line.number, line.text.substr(first + 1, second - first - 1), 0, NUM_LEAGUES - 1,
-                              "league index", index) ||
+            if (!check.Number(line.number, line.text.substr(first + 1, second - first - 1), 0,
+                              NUM_LEAGUES - 1, "league index", index) ||
                 !check.Text(line.number, name, LEAGUE_NAME_SIZE, "league name"))
                 return false;
             sources.leagueNames[index] = name;
             seenLeague[index] = true;
         } else if (kind == "division") {
-            if (!check.Number(line.number, line.text.substr(first + 1, second - first - 1), 0, NUM_DIVISIONS - 1,
-                              "division index", index) ||
+            if (!check.Number(line.number, line.text.substr(first + 1, second - first - 1), 0,
+                              NUM_DIVISIONS - 1, "division index", index) ||
                 !check.Text(line.number, name, DIVISION_NAME_SIZE, "division name"))
                 return false;
             sources.divisionNames[index] = name;
@@ -158,7 +159,8 @@ bool Read_Cities_File(LEAGUE_SOURCES& sources, std::string& error) {
     std::vector<SOURCE_LINE> lines;
     if (!Read_Source_Lines(file, lines, error)) return false;
     Source_Checker check(file, error);
-    if (!check.Table(lines, "name,population,region,growth,income,altitude,longitude,latitude,zone")) return false;
+    if (!check.Table(lines, "name,population,region,growth,income,altitude,longitude,latitude,zone"))
+        return false;
     if (lines.empty() || lines.size() > NUM_CITIES)
         return check.Fail(0, "expected 1.." + std::to_string(NUM_CITIES) + " cities");
     struct RANGE {
@@ -175,9 +177,11 @@ bool Read_Cities_File(LEAGUE_SOURCES& sources, std::string& error) {
         SOURCE_CITY city;
         city.name = f[0];
         if (!check.Text(line.number, city.name, CITY_NAME_SIZE, "city name")) return false;
-        if (!names.insert(city.name).second) return check.Fail(line.number, "city " + city.name + " appears twice");
+        if (!names.insert(city.name).second)
+            return check.Fail(line.number, "city " + city.name + " appears twice");
         for (int i = 0; i < 8; ++i) {
-            if (!check.Number(line.number, f[i + 1], RANGES[i].lo, RANGES[i].hi, RANGES[i].what, city.values[i]))
+            if (!check.Number(line.number, f[i + 1], RANGES[i].lo, RANGES[i].hi, RANGES[i].what,
+                              city.values[i]))
                 return false;
         }
         if (city.values[1] < city.values[0]) return check.Fail(line.number, "region smaller than the city");
@@ -191,8 +195,9 @@ bool Read_Teams_File(LEAGUE_SOURCES& sources, std::string& error) {
     std::vector<SOURCE_LINE> lines;
     if (!Read_Source_Lines(file, lines, error)) return false;
     Source_Checker check(file, error);
-    if (!check.Table(lines, "abbr,city,nickname,division,stadium,capacity,structure,surface,built,convenience,"
-                            "comfort,sight_lines,colour1,colour2"))
+    if (!check.Table(lines,
+                     "abbr,city,nickname,division,stadium,capacity,structure,surface,built,convenience,"
+                     "comfort,sight_lines,colour1,colour2"))
         return false;
     if (lines.empty() || lines.size() > MAX_SOURCE_TEAMS)
         return check.Fail(0, "expected 1.." + std::to_string(MAX_SOURCE_TEAMS) + " teams");
@@ -224,7 +229,8 @@ bool Read_Teams_File(LEAGUE_SOURCES& sources, std::string& error) {
             !check.Choice(line.number, f[11], LEVELS, "sight lines", levels[2]) ||
             !check.Colour(line.number, f[12]) || !check.Colour(line.number, f[13]))
             return false;
-        if (!cities.count(team.city)) return check.Fail(line.number, "city " + team.city + " is not in cities.csv");
+        if (!cities.count(team.city))
+            return check.Fail(line.number, "city " + team.city + " is not in cities.csv");
         if (!seen.insert(team.abbreviation).second || !seen.insert(team.city + "/" + team.nickname).second)
             return check.Fail(line.number, "team " + team.abbreviation + " appears twice");
         team.convenience = 800 + 100 * levels[0];

@@ -5,11 +5,11 @@
 // lines are comments; the CSV files open with a header line.
 #pragma once
 
+#include "database/universe.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "database/universe.h"
 
 // Field sizes the sources must respect (the block keeps one byte for the NUL).
 inline constexpr std::size_t LEAGUE_NAME_SIZE = sizeof(UNIVERSE::leagueNames[0]);
@@ -31,8 +31,8 @@ struct SOURCE_TEAM {
     std::string stadium;
     int32_t division = 0;
     int32_t capacity = 0;
-    int32_t structure = 0;   // 0 open, 1 domed, 2 convertible
-    int32_t surface = 0;     // 0 natural grass, 1 artificial turf
+    int32_t structure = 0; // 0 open, 1 domed, 2 convertible
+    int32_t surface = 0;   // 0 natural grass, 1 artificial turf
     int32_t built = 0;
     int32_t convenience = 0; // seating qualities, stored as 800 + 100 x level
     int32_t comfort = 0;

@@ -2,9 +2,9 @@
 // from (rows QB RB TE WR T G C DE DT LB CB S K P).
 #pragma once
 
-#include <cstdint>
-
 #include "database/player_record.h"
+
+#include <cstdint>
 
 // Average height in inches and build in percent of the standard weight.
 extern const int32_t AVERAGE_HEIGHT[NUM_POSITIONS];
