@@ -4,13 +4,7 @@ namespace {
 int g_ExitCode = 0;
 }
 
-int Sim_Exit_Code() {
-    return g_ExitCode;
-}
-void Set_Sim_Exit_Code(int code) {
-    g_ExitCode = code;
-}
+int Sim_Exit_Code() { return g_ExitCode; }
+void Set_Sim_Exit_Code(int code) { g_ExitCode = code; }
 
-void Register_Sim_Commands(CLI::App& app) {
-    Register_Make_Database_Command(app);
-}
+void Register_Sim_Commands(CLI::App& app) { Register_Make_Database_Command(app); }

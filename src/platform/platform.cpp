@@ -1,8 +1,8 @@
 #include "platform/platform.h"
 
-#include "platform/headless/headless_platform.h"
-
 #include <chrono>
+
+#include "platform/headless/headless_platform.h"
 
 namespace {
 
@@ -19,14 +19,12 @@ std::filesystem::path Under(const std::filesystem::path& folder, const std::stri
 } // namespace
 
 int64_t Platform_Backend::Seconds_Since_1970() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 int64_t Platform_Backend::Milliseconds_Since_Start() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 g_StartTime)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_StartTime)
         .count();
 }
 
@@ -38,19 +36,11 @@ Platform_Backend& Platform() {
     return *g_pBackend;
 }
 
-void Set_Platform(Platform_Backend* pBackend) {
-    g_pBackend = pBackend;
-}
+void Set_Platform(Platform_Backend* pBackend) { g_pBackend = pBackend; }
 
-void Set_Game_Folder(const std::filesystem::path& folder) {
-    g_GameFolder = folder;
-}
-void Set_Data_Folder(const std::filesystem::path& folder) {
-    g_DataFolder = folder;
-}
-const std::filesystem::path& Game_Folder() {
-    return g_GameFolder;
-}
+void Set_Game_Folder(const std::filesystem::path& folder) { g_GameFolder = folder; }
+void Set_Data_Folder(const std::filesystem::path& folder) { g_DataFolder = folder; }
+const std::filesystem::path& Game_Folder() { return g_GameFolder; }
 const std::filesystem::path& Data_Folder() {
     if (g_DataFolder.empty()) g_DataFolder = Find_Data_Folder(Program_Folder());
     return g_DataFolder;
@@ -87,9 +77,5 @@ std::filesystem::path Portable_Path(const std::string& name) {
     return std::filesystem::path(s);
 }
 
-std::filesystem::path Game_Path(const std::string& name) {
-    return Under(g_GameFolder, name);
-}
-std::filesystem::path Data_Path(const std::string& name) {
-    return Under(Data_Folder(), name);
-}
+std::filesystem::path Game_Path(const std::string& name) { return Under(g_GameFolder, name); }
+std::filesystem::path Data_Path(const std::string& name) { return Under(Data_Folder(), name); }
