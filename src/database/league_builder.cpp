@@ -557,8 +557,7 @@ bool Make_League_Database(uint32_t seed, const std::string& fileName, std::strin
     LEAGUE_SOURCES sources;
     if (!Read_League_Sources(sources, error)) return false;
     Build_League(sources, seed);
-    int result = Save_Universe(fileName.c_str(), nullptr);
-    if (result != 0) {
+    if (Save_Universe(fileName) != SAVE_OK) {
         error = "Couldn't write " + fileName;
         return false;
     }

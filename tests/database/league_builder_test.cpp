@@ -2,6 +2,7 @@
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/stadium_value.h"
+#include "database/universe_file.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -42,16 +43,31 @@ class Data_Folder_Scope {
     std::filesystem::path m_Saved;
 };
 
+std::string Database_File(uint32_t seed, char copy) {
+    return Game_Path("league-" + std::to_string(seed) + copy + ".dat").string();
+}
+
+std::string File_Bytes(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 class DefaultLeagueTest : public ::testing::Test {
   protected:
+    // The league as the program sees it: generated, written and loaded back.
     static void SetUpTestSuite() {
         RANDOM_STATE saved = Get_Random_State();
         Data_Folder_Scope data(BRIXO_DATA_SOURCES);
         std::string error;
         ASSERT_TRUE(Read_League_Sources(s_Sources, error)) << error;
         s_pLeague = std::make_unique<UNIVERSE>();
-        Universe_Scope scope(*s_pLeague);
-        Build_League(s_Sources, SEED);
+        std::unique_ptr<UNIVERSE> pLive = std::make_unique<UNIVERSE>(Live_Universe());
+        ASSERT_TRUE(Make_League_Database(SEED, Database_File(SEED, 'a'), error)) << error;
+        ASSERT_TRUE(Load_Universe(Database_File(SEED, 'a')));
+        *s_pLeague = Live_Universe();
+        Live_Universe() = *pLive;
         Set_Random_State(saved);
     }
     static void TearDownTestSuite() { s_pLeague.reset(); }
@@ -66,6 +82,23 @@ class DefaultLeagueTest : public ::testing::Test {
 
 LEAGUE_SOURCES DefaultLeagueTest::s_Sources;
 std::unique_ptr<UNIVERSE> DefaultLeagueTest::s_pLeague;
+
+TEST_F(DefaultLeagueTest, SameSourcesAndSeedGiveTheSameBytes) {
+    RANDOM_STATE saved = Get_Random_State();
+    std::unique_ptr<UNIVERSE> pScratch = std::make_unique<UNIVERSE>();
+    Universe_Scope scope(*pScratch);
+    Data_Folder_Scope data(BRIXO_DATA_SOURCES);
+    std::string error;
+    ASSERT_TRUE(Make_League_Database(SEED, Database_File(SEED, 'b'), error)) << error;
+    ASSERT_TRUE(Make_League_Database(SEED + 1, Database_File(SEED + 1, 'a'), error)) << error;
+    Set_Random_State(saved);
+    std::string first = File_Bytes(Database_File(SEED, 'a'));
+    ASSERT_GT(first.size(), 25u);
+    EXPECT_EQ(first, File_Bytes(Database_File(SEED, 'b')));
+    EXPECT_NE(first, File_Bytes(Database_File(SEED + 1, 'a')));
+    EXPECT_EQ(first.substr(0, 13), "FOOTBALLBRIXO");
+    EXPECT_EQ(first[21], 'U');
+}
 
 TEST_F(DefaultLeagueTest, SourcesHoldTheWholeLeague) {
     EXPECT_EQ(s_Sources.teams.size(), 32u);
