@@ -1,5 +1,7 @@
 // brixo-sim make-database: builds the default league from the league sources
 // and writes it as a database file.
+#include "make_database_command.h"
+
 #include "database/league_builder.h"
 #include "database/player_record.h"
 #include "platform/platform.h"

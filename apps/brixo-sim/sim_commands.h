@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 
 void Register_Sim_Commands(CLI::App& app);
-void Register_Make_Database_Command(CLI::App& app);
 // The exit code of the subcommand that ran.
 int Sim_Exit_Code();
 void Set_Sim_Exit_Code(int code);
