@@ -6,12 +6,12 @@
 #include "database/stadium_value.h"
 #include "database/universe_file.h"
 #include "lifecycle/generation_tables.h"
-#include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -50,7 +50,7 @@ constexpr int32_t TALENT_WEIGHTS[4][SEASON_STATS] = {
 constexpr int32_t POSITION_PAY[NUM_POSITIONS] = {35, 11, 8, 13, 9, 7, 8, 10, 8, 7, 12, 9, 4, 3};
 
 // One spot per line: position, depth, share of a starter's workload.
-constexpr ROSTER_SPOT S(int position, int depth, int share) {
+constexpr ROSTER_SPOT Spot(int position, int depth, int share) {
     return {static_cast<int8_t>(position), static_cast<int8_t>(depth), static_cast<int16_t>(share)};
 }
 
@@ -474,62 +474,62 @@ void Build_Settings(const LEAGUE_SOURCES& sources, int teams) {
 
 const ROSTER_SPOT ROSTER_ORDER[LEAGUE_ROSTER_SIZE] = {
     // Offence: QB, RB, RB, TE, WR, WR, T, G, C, G, T, then the reserves.
-    S(POS_QB, 0, 1000),
-    S(POS_RB, 0, 1000),
-    S(POS_RB, 1, 300),
-    S(POS_TE, 0, 1000),
-    S(POS_WR, 0, 1000),
-    S(POS_WR, 1, 850),
-    S(POS_T, 0, 1000),
-    S(POS_G, 0, 1000),
-    S(POS_C, 0, 1000),
-    S(POS_G, 1, 1000),
-    S(POS_T, 1, 1000),
-    S(POS_QB, 1, 70),
-    S(POS_QB, 2, 15),
-    S(POS_RB, 2, 250),
-    S(POS_RB, 3, 100),
-    S(POS_TE, 1, 350),
-    S(POS_TE, 2, 150),
-    S(POS_TE, 3, 60),
-    S(POS_WR, 2, 450),
-    S(POS_WR, 3, 220),
-    S(POS_WR, 4, 100),
-    S(POS_WR, 5, 50),
-    S(POS_T, 2, 150),
-    S(POS_T, 3, 80),
-    S(POS_G, 2, 150),
-    S(POS_G, 3, 80),
-    S(POS_C, 1, 150),
+    Spot(POS_QB, 0, 1000),
+    Spot(POS_RB, 0, 1000),
+    Spot(POS_RB, 1, 300),
+    Spot(POS_TE, 0, 1000),
+    Spot(POS_WR, 0, 1000),
+    Spot(POS_WR, 1, 850),
+    Spot(POS_T, 0, 1000),
+    Spot(POS_G, 0, 1000),
+    Spot(POS_C, 0, 1000),
+    Spot(POS_G, 1, 1000),
+    Spot(POS_T, 1, 1000),
+    Spot(POS_QB, 1, 70),
+    Spot(POS_QB, 2, 15),
+    Spot(POS_RB, 2, 250),
+    Spot(POS_RB, 3, 100),
+    Spot(POS_TE, 1, 350),
+    Spot(POS_TE, 2, 150),
+    Spot(POS_TE, 3, 60),
+    Spot(POS_WR, 2, 450),
+    Spot(POS_WR, 3, 220),
+    Spot(POS_WR, 4, 100),
+    Spot(POS_WR, 5, 50),
+    Spot(POS_T, 2, 150),
+    Spot(POS_T, 3, 80),
+    Spot(POS_G, 2, 150),
+    Spot(POS_G, 3, 80),
+    Spot(POS_C, 1, 150),
     // Defence: DE, DT, DT, DE, LB, LB (the best, in the middle), LB, CB, CB,
     // S, S, then the reserves.
-    S(POS_DE, 0, 1000),
-    S(POS_DT, 0, 1000),
-    S(POS_DT, 1, 1000),
-    S(POS_DE, 1, 1000),
-    S(POS_LB, 1, 1000),
-    S(POS_LB, 0, 1000),
-    S(POS_LB, 2, 1000),
-    S(POS_CB, 0, 1000),
-    S(POS_CB, 1, 1000),
-    S(POS_S, 0, 1000),
-    S(POS_S, 1, 1000),
-    S(POS_DE, 2, 450),
-    S(POS_DE, 3, 250),
-    S(POS_DE, 4, 120),
-    S(POS_DT, 2, 400),
-    S(POS_DT, 3, 200),
-    S(POS_LB, 3, 350),
-    S(POS_LB, 4, 200),
-    S(POS_LB, 5, 100),
-    S(POS_CB, 2, 550),
-    S(POS_CB, 3, 250),
-    S(POS_CB, 4, 120),
-    S(POS_S, 2, 350),
-    S(POS_S, 3, 200),
+    Spot(POS_DE, 0, 1000),
+    Spot(POS_DT, 0, 1000),
+    Spot(POS_DT, 1, 1000),
+    Spot(POS_DE, 1, 1000),
+    Spot(POS_LB, 1, 1000),
+    Spot(POS_LB, 0, 1000),
+    Spot(POS_LB, 2, 1000),
+    Spot(POS_CB, 0, 1000),
+    Spot(POS_CB, 1, 1000),
+    Spot(POS_S, 0, 1000),
+    Spot(POS_S, 1, 1000),
+    Spot(POS_DE, 2, 450),
+    Spot(POS_DE, 3, 250),
+    Spot(POS_DE, 4, 120),
+    Spot(POS_DT, 2, 400),
+    Spot(POS_DT, 3, 200),
+    Spot(POS_LB, 3, 350),
+    Spot(POS_LB, 4, 200),
+    Spot(POS_LB, 5, 100),
+    Spot(POS_CB, 2, 550),
+    Spot(POS_CB, 3, 250),
+    Spot(POS_CB, 4, 120),
+    Spot(POS_S, 2, 350),
+    Spot(POS_S, 3, 200),
     // Kicking.
-    S(POS_K, 0, 1000),
-    S(POS_P, 0, 1000),
+    Spot(POS_K, 0, 1000),
+    Spot(POS_P, 0, 1000),
 };
 
 void Build_League(const LEAGUE_SOURCES& sources, uint32_t seed) {
