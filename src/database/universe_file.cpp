@@ -27,6 +27,7 @@ constexpr int FIRST_CURRENT_LAYOUT_VERSION = 2000;
 constexpr std::size_t MAX_FILE_SIZE = FILE_HEADER_SIZE + FILE_CHUNKS * (4 + MAX_STORED_CHUNK);
 
 bool g_bLoadState = false;
+bool g_bLoadProgress = true;
 void (*g_pSortTeams)() = nullptr;
 void (*g_pLoadFantasyDraft)() = nullptr;
 void (*g_pUpdateMenus)() = nullptr;
@@ -205,6 +206,7 @@ bool Decode_Legacy_Block(const uint8_t* data, std::size_t size, const std::strin
 }
 
 void Open_Load_Progress(const std::string& fileName, int version) {
+    if (!g_bLoadProgress) return;
     char caption[64];
     if (Is_Database_File(fileName)) {
         std::snprintf(caption, sizeof caption, "Loading Database...");
@@ -307,6 +309,14 @@ bool Read_Universe_File(const std::string& fileName, UNIVERSE& block) {
         break;
     }
     return Read_Universe_Data(bytes.data(), bytes.size(), fileName, block);
+}
+
+bool Peek_Universe_File(const std::string& fileName, UNIVERSE& block) {
+    if (!Read_File_Header(fileName, nullptr, nullptr)) return false;
+    g_bLoadProgress = false;
+    const bool bOk = Read_Universe_File(fileName, block);
+    g_bLoadProgress = true;
+    return bOk;
 }
 
 bool Load_Universe(const std::string& fileName) {

@@ -38,6 +38,10 @@ bool Load_Universe(const std::string& fileName);
 // told when the file could not be opened or is not a universe file) block is
 // left undefined.
 bool Read_Universe_File(const std::string& fileName, UNIVERSE& block);
+// The same without a progress window, for a look at a saved game (the
+// resume screen's description); false without a message for a file that
+// cannot be opened or does not begin as a universe file.
+bool Peek_Universe_File(const std::string& fileName, UNIVERSE& block);
 // The same from the file's bytes already in memory; fileName names it in messages.
 bool Read_Universe_Data(const uint8_t* data, std::size_t size, const std::string& fileName, UNIVERSE& block);
 // Whether a universe has been loaded successfully (cleared when a load starts).

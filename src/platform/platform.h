@@ -22,6 +22,14 @@ enum MESSAGE_BUTTONS : int { MB_OK_ONLY = 0, MB_OK_CANCEL = 1, MB_YES_NO_CANCEL 
 enum MESSAGE_ICON : int { ICON_INFORMATION = 0, ICON_QUESTION = 1, ICON_WARNING = 2, ICON_ERROR = 3 };
 enum MESSAGE_RESULT : int { ID_OK = 1, ID_CANCEL = 2, ID_YES = 6, ID_NO = 7 };
 
+// How the main window is shown, and its outer rectangle when shown normally
+// (also while it is minimised or maximised).
+enum WINDOW_SHOW_STATE : int { WINDOW_NORMAL, WINDOW_MINIMISED, WINDOW_MAXIMISED };
+struct WINDOW_PLACEMENT {
+    WINDOW_SHOW_STATE state = WINDOW_NORMAL;
+    Rect normal;
+};
+
 class Platform_Backend {
   public:
     virtual ~Platform_Backend() = default;
@@ -59,6 +67,7 @@ class Platform_Backend {
     virtual void Replace_Submenu(int position, std::span<const MENU_ITEM> items) = 0;
     // The window's outer rectangle on the screen.
     virtual Rect Main_Window_Rect() = 0;
+    virtual WINDOW_PLACEMENT Main_Window_Placement() = 0;
     // Asks for a repaint of part of the client area (client pixels).
     virtual void Invalidate(const Rect& clientRect) = 0;
     virtual void Set_Cursor(int kind) = 0;

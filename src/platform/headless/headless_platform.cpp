@@ -274,6 +274,7 @@ void Headless_Platform::Clear() {
     menu.clear();
     accelerators.clear();
     windowRect = {0, 0, PAGE_WIDTH, PAGE_HEIGHT};
+    windowState = WINDOW_NORMAL;
     cursor = 0;
     invalidated.clear();
     flashes = 0;

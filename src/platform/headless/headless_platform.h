@@ -73,6 +73,7 @@ class Headless_Platform : public Platform_Backend {
     void Set_Menu_Item_Label(int32_t command, std::string_view label) override;
     void Replace_Submenu(int position, std::span<const MENU_ITEM> items) override;
     Rect Main_Window_Rect() override { return windowRect; }
+    WINDOW_PLACEMENT Main_Window_Placement() override { return {windowState, windowRect}; }
     void Invalidate(const Rect& clientRect) override { invalidated.push_back(clientRect); }
     void Set_Cursor(int kind) override { cursor = kind; }
     void Flash_If_Background() override { ++flashes; }
@@ -136,6 +137,7 @@ class Headless_Platform : public Platform_Backend {
     std::vector<HEADLESS_MENU_ITEM> menu;
     std::vector<ACCELERATOR> accelerators;
     Rect windowRect{0, 0, PAGE_WIDTH, PAGE_HEIGHT};
+    WINDOW_SHOW_STATE windowState = WINDOW_NORMAL;
     int cursor = 0;
     std::vector<Rect> invalidated;
     int flashes = 0;

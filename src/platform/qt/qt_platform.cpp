@@ -216,6 +216,14 @@ Rect Qt_Platform::Main_Window_Rect() {
     return m_pWindow ? From_QRect(m_pWindow->geometry()) : m_OffscreenWindow;
 }
 
+WINDOW_PLACEMENT Qt_Platform::Main_Window_Placement() {
+    if (!m_pWindow) return {WINDOW_NORMAL, m_OffscreenWindow};
+    const WINDOW_SHOW_STATE state = m_pWindow->isMinimized()   ? WINDOW_MINIMISED
+                                    : m_pWindow->isMaximized() ? WINDOW_MAXIMISED
+                                                               : WINDOW_NORMAL;
+    return {state, From_QRect(m_pWindow->normalGeometry())};
+}
+
 void Qt_Platform::Invalidate(const Rect& clientRect) {
     if (m_pWindow) m_pWindow->Page().update(To_QRect(clientRect));
 }

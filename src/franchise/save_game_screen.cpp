@@ -1,0 +1,84 @@
+#include "database/universe_file.h"
+#include "franchise/help_pages.h"
+#include "franchise/saved_games.h"
+#include "resources/dialog_numbers.h"
+#include "shell/dialog_dispatcher.h"
+#include "shell/game_state.h"
+#include "shell/messages.h"
+
+#include <system_error>
+
+namespace {
+
+constexpr CONTROL_TEMPLATE SAVE_GAME_CONTROLS[] = {
+    {CTL_STATIC_TEXT, 1092, 7, 7, 206, 10, "Save the game as:"},
+    {CTL_EDIT, IDC_SAVE_NAME, 7, 19, 206, 13, ""},
+    {CTL_STATIC_TEXT, IDC_SAVE_DESCRIPTION, 7, 37, 206, 10, "", STYLE_NO_PREFIX},
+    {CTL_PUSH_BUTTON, ID_OK_BUTTON, 49, 54, 50, 14, "OK", STYLE_DEFAULT},
+    {CTL_PUSH_BUTTON, ID_CANCEL_BUTTON, 106, 54, 50, 14, "Cancel"},
+    {CTL_PUSH_BUTTON, ID_HELP_BUTTON, 163, 54, 50, 14, "Help"},
+};
+
+class Save_Game_Handler : public Dialog_Handler {
+  public:
+    void Init(Dialog& dialog, intptr_t) override {
+        char name[sizeof Universe().szSavedGameName];
+        Get_Saved_Game_Name(name);
+        dialog.Set_Text_Limit(IDC_SAVE_NAME, static_cast<int32_t>(MAX_SAVE_NAME));
+        dialog.Set_Text(IDC_SAVE_NAME, name);
+        char description[256];
+        Describe_Game(description, sizeof description);
+        dialog.Set_Text(IDC_SAVE_DESCRIPTION, description);
+        dialog.Set_Focus(IDC_SAVE_NAME);
+    }
+
+    bool Command(Dialog& dialog, int32_t idControl, int nCode) override {
+        if (nCode != NOTIFY_CLICKED) return false;
+        if (idControl == ID_HELP_BUTTON) {
+            Show_Help(IDD_SAVE_GAME);
+            return true;
+        }
+        if (idControl != ID_OK_BUTTON) return false;
+        const std::string name = dialog.Get_Text(IDC_SAVE_NAME);
+        if (!Valid_Save_Name(name)) {
+            Save_Game_As(name); // explains what a name may hold
+            return true;
+        }
+        std::error_code ec;
+        if (std::filesystem::exists(Game_Path(name + SAVED_GAME_EXTENSION), ec) &&
+            Ask_Question("Filename in use", MB_OK_CANCEL, "A saved game with that name already exists. Overwrite?") !=
+                ID_OK) {
+            return true;
+        }
+        const int result = Save_Game_As(name);
+        if (result == SAVE_CANNOT_CREATE) {
+            Show_Message("File Open Error",
+                         "%s was unable to save a game with that file name. It may contain some invalid characters.",
+                         PRODUCT_NAME);
+        } else if (result == SAVE_CANNOT_WRITE) {
+            Show_Message("File Write Error",
+                         "%s was unable to write the saved game file, probably because of low hard drive space. "
+                         "You can use the 'Resume' dialog to erase old saved game files.",
+                         PRODUCT_NAME);
+        }
+        dialog.End(result == SAVE_OK ? ID_OK_BUTTON : ID_CANCEL_BUTTON);
+        return true;
+    }
+};
+
+} // namespace
+
+const DIALOG_TEMPLATE SAVE_GAME_TEMPLATE = {IDD_SAVE_GAME, "Save Game", 220, 75, SAVE_GAME_CONTROLS};
+
+std::unique_ptr<Dialog_Handler> Create_Save_Game_Handler() {
+    return std::make_unique<Save_Game_Handler>();
+}
+
+int Save_Game_Dialog() {
+    if (Simulation_Running()) {
+        Show_Message("Save Game", "Can't save game data while playing games. Please try again once this day is "
+                                  "completed.");
+        return 0;
+    }
+    return Do_Dialog_Simple(IDD_SAVE_GAME) == ID_OK_BUTTON ? 1 : 0;
+}

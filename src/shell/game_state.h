@@ -1,0 +1,12 @@
+// What the shell knows about the game in memory: whether one is being played
+// (set up by New Game or resumed, as opposed to the database loaded at start
+// and before the welcome dialog's choice), and whether games are being
+// simulated right now.
+#pragma once
+
+bool Game_In_Play();
+void Set_Game_In_Play(bool bInPlay);
+
+// Games are being simulated (setting 33, or a Play command of the season
+// driver still running): commands that would disturb them refuse.
+bool Simulation_Running();

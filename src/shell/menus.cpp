@@ -1,0 +1,104 @@
+#include "shell/menus.h"
+
+#include "database/universe.h"
+#include "platform/platform.h"
+#include "resources/menu_resources.h"
+#include "shell/game_state.h"
+#include "shell/messages.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int32_t NO_DRAFT_ROUND = 7;
+constexpr int ALL_STAR_PHASE = 5;
+
+constexpr MENU_ITEM STOP_ITEMS[] = {{MENU_COMMAND, "&Stop", CMD_STOP}};
+constexpr MENU_ITEM DRAFT_ITEMS[] = {{MENU_COMMAND, "&End Draft", CMD_END_DRAFT}};
+constexpr MENU_ITEM REGULAR_SEASON_ITEMS[] = {
+    {MENU_COMMAND, "One &Week\tCtrl+1 / F12", CMD_ONE_WEEK},
+    {MENU_COMMAND, "One &Month\tCtrl+4", CMD_ONE_MONTH},
+    {MENU_COMMAND, "&Two Months\tCtrl+8", CMD_TWO_MONTHS},
+    {MENU_COMMAND, "&Entire Season\tCtrl+0", CMD_ENTIRE_SEASON},
+};
+constexpr MENU_ITEM PLAYOFF_ITEMS[] = {
+    {MENU_COMMAND, "One &Week\tCtrl+1 / F12", CMD_ONE_WEEK},
+    {MENU_COMMAND, "&Through Playoffs\tCtrl+0", CMD_ENTIRE_SEASON},
+};
+constexpr MENU_ITEM NEXT_SEASON_ITEMS[] = {{MENU_COMMAND, "&Start Next Season", CMD_ENTIRE_SEASON}};
+
+struct HELP_TITLE {
+    int32_t page;
+    const char* title;
+};
+constexpr HELP_TITLE HELP_TITLES[] = {
+    {40030, "&Help on Standings Page"},       {40032, "&Help on Leaders Page"},
+    {40034, "&Help on Financial Page"},       {40036, "&Help on Calendar Page"},
+    {40037, "&Help on Brixo Hall Of Fame"},   {40074, "&Help on Brixo Hall Of Fame"},
+    {40059, "&Help on Playoffs Page"},        {40070, "&Help on Draft Page"},
+    {40086, "&Help on Games Page"},
+};
+constexpr char DEFAULT_HELP_TITLE[] = "&Help on News Page";
+
+Fantasy_Draft_Position_Function g_pFantasyPosition = nullptr;
+
+std::span<const MENU_ITEM> Season_Items() {
+    if (Get_Setting(SETTING_DRAFT_ROUND) < NO_DRAFT_ROUND) return DRAFT_ITEMS;
+    const int32_t week = Get_Week();
+    if (week > Get_Phase_Week(ALL_STAR_PHASE)) return NEXT_SEASON_ITEMS;
+    if (week < Get_Regular_Season_Weeks()) return REGULAR_SEASON_ITEMS;
+    return PLAYOFF_ITEMS;
+}
+
+} // namespace
+
+std::span<const MENU_ITEM> Play_Menu_Items() {
+    return Simulation_Running() ? std::span<const MENU_ITEM>(STOP_ITEMS) : Season_Items();
+}
+
+void Rebuild_Play_Menu() {
+    Platform().Replace_Submenu(PLAY_MENU_POSITION, Play_Menu_Items());
+}
+
+void Set_Play_Menu_Stop(bool bPlaying) {
+    Platform().Replace_Submenu(PLAY_MENU_POSITION, bPlaying ? std::span<const MENU_ITEM>(STOP_ITEMS)
+                                                            : Season_Items());
+}
+
+void Update_Fantasy_Draft_Menus(bool bActive) {
+    Platform().Set_Menu_Item_Label(CMD_FANTASY_DRAFT, bActive ? "&End Fantasy Draft" : "&Fantasy Draft...");
+    Platform().Set_Menu_Item_Label(CMD_COLLEGE_DRAFT,
+                                   bActive ? "&Draft Picks...\tCtrl+P" : "College &Draft...\tCtrl+C");
+}
+
+void Update_Game_Menus() {
+    Update_Fantasy_Draft_Menus(Get_League_Value(LV_FANTASY_DRAFT_STATE) > 0);
+    Rebuild_Play_Menu();
+}
+
+const char* Help_Item_Title(int32_t page) {
+    for (const HELP_TITLE& h : HELP_TITLES) {
+        if (h.page == page) return h.title;
+    }
+    return DEFAULT_HELP_TITLE;
+}
+
+void Set_Fantasy_Draft_Position_Function(Fantasy_Draft_Position_Function pFunction) {
+    g_pFantasyPosition = pFunction;
+}
+
+void Update_Title() {
+    char title[128];
+    int32_t round = 0;
+    int32_t pick = 0;
+    if (!Game_In_Play()) {
+        std::snprintf(title, sizeof title, "%s", PRODUCT_NAME);
+    } else if (Get_League_Value(LV_FANTASY_DRAFT_STATE) > 0 && g_pFantasyPosition &&
+               g_pFantasyPosition(&round, &pick)) {
+        std::snprintf(title, sizeof title, "Fantasy Draft: Round %d, Pick %d", round + 1, pick + 1);
+    } else {
+        std::snprintf(title, sizeof title, "%s: %d, Week %d%s", PRODUCT_NAME, Get_Season_Year(), Get_Week() + 1,
+                      Simulation_Running() ? "  (Playing...)" : "");
+    }
+    Platform().Set_Title(title);
+}

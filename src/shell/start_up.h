@@ -1,0 +1,27 @@
+// Start-up, the welcome loop and shutdown of the game: the log, the random
+// generator, the main window, the database and its failure, the player
+// templates, the update check, the first-run team names, then the welcome
+// dialog until a game is started or resumed, the message loop, and the
+// release of what the window used.
+#pragma once
+
+#include <string>
+
+// Runs the game from start to end; the exit code (non-zero when the
+// database or the window cannot be had).
+int Run_Game();
+
+// The welcome dialog until New Game or Resume Game succeeds; closing it ends
+// the program.
+void Welcome_Loop();
+
+// The league database: the user's own "Universe.dat" in the game folder
+// (written when he edits the team names), else the installed one.
+std::string Database_File();
+
+// The log's first line: "%ld Football Brixo 2003 (V%d.%03d%s) started at: %s".
+void Write_Log_Header();
+
+// Builds the player templates from the database and reports positions
+// without enough players; the player lifecycle installs it.
+void Set_Player_Template_Step(void (*pStep)());
