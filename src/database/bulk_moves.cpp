@@ -155,7 +155,7 @@ int Find_Player_By_Name(int8_t* pSlot, const char* name) {
     for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
             if (!Player_Exists(t, s)) continue;
-            char full[64];
+            char full[PLAYER_NAME_SIZE];
             Get_Player_Full_Name(t, s, full);
             if (!Names_Equal_Ignoring_Case(full, name)) continue;
             pSlot[0] = static_cast<int8_t>(t);
@@ -169,6 +169,7 @@ int Find_Player_By_Name(int8_t* pSlot, const char* name) {
 }
 
 int Find_Team_By_Abbreviation(const char* text) {
+    if (!*text) return NO_TEAM;
     if (Names_Equal_Ignoring_Case(text, "FA")) return FREE_AGENTS;
     int teams = Count_Teams();
     for (int t = 0; t < teams; ++t) {
@@ -179,9 +180,7 @@ int Find_Team_By_Abbreviation(const char* text) {
     }
     // A decimal team number.
     int n = 0;
-    const char* p = text;
-    if (!*p) return NO_TEAM;
-    for (; *p; ++p) {
+    for (const char* p = text; *p; ++p) {
         if (*p < '0' || *p > '9' || n >= LEAGUE_TEAMS) return NO_TEAM;
         n = n * 10 + (*p - '0');
     }

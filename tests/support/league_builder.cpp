@@ -27,6 +27,7 @@ void Make_Player(int nTeam, int nPlayer, int32_t id, int position) {
     PLAYER_RECORD& p = Player_Record(nTeam, nPlayer);
     p.vital[0] = id;
     p.vital[1] = position;
+    p.vital[26] = NO_TEAM; // no bulk-move destination
     for (auto& h : p.history) h = -1;
     p.currentHistory = -1;
 }

@@ -10,7 +10,7 @@ void Start_Test_League();
 // An existing computer team with the given names in a division.
 void Make_Team(int nTeam, const char* city, const char* nickname, int division,
                const char* abbreviation = "");
-// A player with an ID and a position in a slot.
+// A player with an ID and a position in a slot (and no bulk-move destination).
 void Make_Player(int nTeam, int nPlayer, int32_t id, int position);
 // A played game in a game record slot; the team's records are not touched.
 void Make_Game(int slot, int visitor, int home, int32_t visitorScore, int32_t homeScore, int32_t week = 0);
