@@ -187,7 +187,9 @@ void Renumber_Teams(const TEAM_RENUMBERING& r) {
     for (auto& v : Universe().draftOrder) v = Map_Team_Byte(r, v);
     for (int n : RENUMBERED_SETTINGS) Universe().settings[n] = Map_Team(r, Universe().settings[n]);
     Renumber_Players(r);
-    for (auto& row : Universe().historyRows) row.team = Map_Team_Byte(r, row.team);
+    for (auto& row : Universe().historyRows) {
+        if (row.year != 0) row.team = Map_Team_Byte(r, row.team); // year 0: a free row
+    }
     Rebuild_Player_Index();
 }
 

@@ -1,6 +1,7 @@
 #include "database/text_helpers.h"
 
 #include "database/arithmetic.h"
+#include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "resources/string_table.h"
@@ -193,10 +194,10 @@ void Manager_Face_File(int nTeam, char* dst, std::size_t capacity) {
 }
 
 void Position_Name(int p, char* dst, std::size_t capacity) {
-    if (p >= 0 && p < 14) {
+    if (p >= 0 && p < NUM_POSITIONS) {
         Write(dst, capacity, "%s", Get_String(STR_POSITION_NAMES + p));
     } else {
-        Write(dst, capacity, "%s", p == 14 ? "Any Position" : "<Error>");
+        Write(dst, capacity, "%s", p == POS_ANY ? "Any Position" : "<Error>");
     }
 }
 
@@ -213,10 +214,10 @@ void Position_At(int p, char* dst, std::size_t capacity) {
 
 void Position_Abbreviation(int p, char* dst, std::size_t capacity) {
     if (p < 0) p = 0;
-    if (p < 14) {
+    if (p < NUM_POSITIONS) {
         Write(dst, capacity, "%s", Get_String(STR_POSITION_ABBREVIATIONS + p));
     } else {
-        Write(dst, capacity, "%s", p == 14 ? "Any" : "");
+        Write(dst, capacity, "%s", p == POS_ANY ? "Any" : "");
     }
 }
 
