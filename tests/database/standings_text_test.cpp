@@ -1,6 +1,7 @@
 #include "database/league_structure.h"
 #include "database/standings_text.h"
 #include "database/team_record.h"
+#include "database/universe_file.h"
 #include "league_builder.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,36 @@ TEST(StandingsTextTest, LeaguesDivisionsAndTeamsInStandingOrder) {
         " Portland               0   1   0  .000",
     };
     EXPECT_EQ(Standings_Text_Lines(), expected);
+}
+
+// After a load the teams are sorted by name; the standings of the loaded
+// league are those of the saved one.
+TEST(StandingsTextTest, TheStandingsSurviveSavingLoadingAndSorting) {
+    Start_Test_League();
+    Set_League_Value(LV_BASE_YEAR, 2002);
+    Set_Division_Name(0, "North");
+    Set_Division_Name(4, "West");
+    const char* cities[] = {"Toledo", "Erie", "Akron", "Boise", "Reno", "Provo"};
+    for (int t = 0; t < 6; ++t) Make_Team(t, cities[t], "Team", t < 3 ? 0 : 4);
+    int slot = 0;
+    for (int home = 0; home < 6; ++home) {
+        for (int visitor = 0; visitor < 6; ++visitor) {
+            if (home != visitor) Play_Test_Game(slot++, visitor, home, 10 + 3 * visitor, 11 + home);
+        }
+    }
+    Compute_Standings();
+    std::vector<std::string> saved = Standings_Text_Lines();
+    ASSERT_EQ(Save_Universe("standings-test.brx"), SAVE_OK);
+
+    Clear_Universe();
+    Set_Team_Sort_Step(Sort_Teams_By_Name);
+    ASSERT_TRUE(Load_Universe("standings-test.brx"));
+    Set_Team_Sort_Step(nullptr);
+    char city[TEAM_STRING_SIZE];
+    Get_Team_String(city, 0, TS_CITY);
+    EXPECT_STREQ(city, "Akron");
+    Compute_Standings();
+    EXPECT_EQ(Standings_Text_Lines(), saved);
 }
 
 } // namespace
