@@ -1,6 +1,6 @@
 #include "database/cities.h"
 #include "database/team_record.h"
-#include "league_builder.h"
+#include "test_league.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
-#include "league_builder.h"
+#include "test_league.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "database/standings_text.h"
 #include "database/team_record.h"
 #include "database/universe_file.h"
-#include "league_builder.h"
+#include "test_league.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,7 +2,7 @@
 #include "database/league_structure.h"
 #include "database/team_permutation.h"
 #include "database/team_record.h"
-#include "league_builder.h"
+#include "test_league.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
-#include "league_builder.h"
+#include "test_league.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

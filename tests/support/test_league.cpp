@@ -1,4 +1,4 @@
-#include "league_builder.h"
+#include "test_league.h"
 
 #include "database/game_record_access.h"
 #include "database/team_record.h"
