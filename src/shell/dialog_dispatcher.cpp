@@ -1,22 +1,69 @@
 #include "shell/dialog_dispatcher.h"
 
+#include "franchise/franchise_screens.h"
+#include "franchise/saved_games.h"
+#include "news/news_page.h"
 #include "platform/platform.h"
+#include "resources/dialog_numbers.h"
 #include "shell/back_buffer.h"
 #include "shell/messages.h"
 
-#include <array>
-
 namespace {
 
-// Dialog number, template and handler of every screen.
-constexpr std::array<DIALOG_ENTRY, 0> DIALOG_TABLE{};
+// Every screen by its number. A screen that is not built yet has no template
+// and is refused as an unknown number.
+const DIALOG_ENTRY DIALOG_TABLE[] = {
+    {IDD_ABOUT, nullptr, nullptr},
+    {IDD_NEW_GAME, &NEW_GAME_TEMPLATE, Create_New_Game_Handler},
+    {IDD_WELCOME, &WELCOME_TEMPLATE, Create_Welcome_Handler},
+    {IDD_TRADES, nullptr, nullptr},
+    {IDD_EXPENSES, nullptr, nullptr},
+    {IDD_RESUME_GAME, &RESUME_GAME_TEMPLATE, Create_Resume_Game_Handler},
+    {IDD_OFFENSE, nullptr, nullptr},
+    {IDD_SAVE_GAME, &SAVE_GAME_TEMPLATE, Create_Save_Game_Handler},
+    {IDD_SCOUTING_REPORT, nullptr, nullptr},
+    {IDD_DEFENSE, nullptr, nullptr},
+    {IDD_FREE_AGENTS, nullptr, nullptr},
+    {IDD_OTHER_TEAM, nullptr, nullptr},
+    {IDD_CONTRACT_OFFER, nullptr, nullptr},
+    {IDD_CONCESSIONS, nullptr, nullptr},
+    {IDD_TICKETS, nullptr, nullptr},
+    {IDD_BROADCAST, nullptr, nullptr},
+    {IDD_CHANGE_POSITION, nullptr, nullptr},
+    {IDD_TRADE_OFFER_RESPONSE, nullptr, nullptr},
+    {IDD_HALL_OF_FAME, nullptr, nullptr},
+    {IDD_FIND_PLAYERS, nullptr, nullptr},
+    {IDD_STANDINGS_HEADING, &STANDINGS_HEADING_TEMPLATE, Create_Heading_Handler},
+    {IDD_LEADER_HEADING, nullptr, nullptr},
+    {IDD_FINANCIAL_STAT, nullptr, nullptr},
+    {IDD_STADIUM_EDITOR, nullptr, nullptr},
+    {IDD_OPTIONS, nullptr, nullptr},
+    {IDD_TRADE_HINT, nullptr, nullptr},
+    {IDD_EDIT_PLAYER, nullptr, nullptr},
+    {IDD_TEAM_NAMES, nullptr, nullptr},
+    {IDD_TRADE_OFFER, nullptr, nullptr},
+    {IDD_INJURY_CONTINGENCY, nullptr, nullptr},
+    {IDD_LEAGUE_EDITOR, nullptr, nullptr},
+    {IDD_EDIT_CITY, nullptr, nullptr},
+    {IDD_RENAME_CITY, nullptr, nullptr},
+    {IDD_SPECIAL_TEAMS, nullptr, nullptr},
+    {IDD_SCHEDULE_STAT, &SCHEDULE_STAT_TEMPLATE, Create_Heading_Handler},
+    {IDD_DATABASE_NOTES, nullptr, nullptr},
+    {IDD_START_FANTASY_DRAFT, nullptr, nullptr},
+    {IDD_FANTASY_DRAFT_ORDER, nullptr, nullptr},
+    {IDD_DRAFT, nullptr, nullptr},
+    {IDD_TRADING_BLOCK, nullptr, nullptr},
+    {IDD_HISTORY, nullptr, nullptr},
+    {IDD_ADVANCED_TOOLS, nullptr, nullptr},
+    {IDD_ROSTER, nullptr, nullptr},
+};
 
 } // namespace
 
 int Dispatch_Dialog(std::span<const DIALOG_ENTRY> table, int32_t idDialog, intptr_t initParam) {
     const DIALOG_ENTRY* pEntry = nullptr;
     for (const DIALOG_ENTRY& entry : table) {
-        if (entry.idDialog == idDialog) {
+        if (entry.idDialog == idDialog && entry.pTemplate && entry.Create_Handler) {
             pEntry = &entry;
             break;
         }

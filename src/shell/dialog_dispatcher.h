@@ -15,7 +15,7 @@ struct DIALOG_ENTRY {
 };
 
 // Runs the dialog of that number with its handler and returns its result.
-// A number the table does not hold shows "Unrecognized idDialog in
+// A number the table does not hold (or holds without a screen yet) shows "Unrecognized idDialog in
 // Do_Dialog(). DialogBox() call aborted." and returns 0. The main window is
 // redrawn afterwards either way.
 int Do_Dialog(int32_t idDialog, intptr_t initParam);

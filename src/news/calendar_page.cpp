@@ -1,0 +1,236 @@
+#include "database/game_record_access.h"
+#include "database/league_structure.h"
+#include "database/team_record.h"
+#include "database/text_helpers.h"
+#include "news/news_page.h"
+#include "platform/page.h"
+#include "shell/commands.h"
+#include "shell/pictures.h"
+#include "shell/sound.h"
+#include "shell/text_drawing.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char BACKGROUND[] = "News\\Calendar.jpg";
+
+constexpr int TITLE_FONT = 3;
+constexpr int LABEL_FONT = 2;
+constexpr int ROW_FONT = 8;
+constexpr uint32_t CELL = TEXT_CENTRE | TEXT_VCENTRE | TEXT_SINGLE_LINE;
+constexpr uint32_t LEFT_CELL = TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE;
+
+constexpr Rect HELMET{5, 3, 95, 83};
+constexpr Rect TITLE_BOX{108, 2, 440, 34};
+constexpr Rect OTHER_TEAM_BOX{473, 6, 619, 27};
+constexpr int32_t STAT_X[] = {370, 435, 500, 565};
+constexpr int32_t STAT_WIDTH = 65;
+constexpr int32_t STAT_TOP = 54;
+constexpr int32_t STAT_BOTTOM = 87;
+constexpr int32_t FIRST_ROW_TOP = 92;
+constexpr int32_t ROW_HEIGHT = 16;
+constexpr int32_t LAST_LABELLED_WEEK = 16; // later rows are the playoffs
+constexpr int32_t PLAYOFF_SHIFT = 4;
+constexpr int32_t ROW_LEFT = 2;
+constexpr int32_t ROW_RIGHT = 638;
+constexpr int32_t REGULATION_SECONDS = 3600;
+
+// Columns of a row: week, opponent, score, result.
+constexpr Rect WEEK_COLUMN{5, 0, 90, ROW_HEIGHT};
+constexpr Rect OPPONENT_COLUMN{90, 0, 200, ROW_HEIGHT};
+constexpr Rect SCORE_COLUMN{200, 0, 300, ROW_HEIGHT};
+constexpr Rect RESULT_COLUMN{300, 0, 370, ROW_HEIGHT};
+
+// Team game statistics of a game record.
+enum GAME_STAT : int {
+    G_RUSHES = 1,
+    G_RUSHING_YARDS = 2,
+    G_PASS_ATTEMPTS = 3,
+    G_PASSING_YARDS = 5,
+    G_TURNOVERS = 6,
+    G_SACKS = 7,
+    G_THIRD_DOWN_ATTEMPTS = 10,
+    G_THIRD_DOWN_CONVERSIONS = 11,
+    G_FOURTH_DOWN_ATTEMPTS = 12,
+    G_FOURTH_DOWN_CONVERSIONS = 13,
+    G_POSSESSION = 14,
+};
+
+int32_t Row_Top(int32_t week) {
+    return FIRST_ROW_TOP + ROW_HEIGHT * week + (week > LAST_LABELLED_WEEK ? PLAYOFF_SHIFT : 0);
+}
+
+int Shown_Team() {
+    const int team = Get_Setting(SETTING_SHOWN_TEAM);
+    return League_Team_Number(team) && Valid_Team(team) ? team : NO_TEAM;
+}
+
+// The game record of the team's week when it holds the team, else -1.
+int Week_Game(int nTeam, int32_t week) {
+    if (Get_Game_Site(nTeam, week) == SITE_NONE) return -1;
+    const int32_t nGame = Get_Schedule_Value(nTeam, week, SCHED_GAME_RECORD);
+    if (!Game_In_Range(nGame)) return -1;
+    const GAME_RECORD_BYTES& g = Game_Record(nGame);
+    return Game_Team(g, VISITOR_SIDE) == nTeam || Game_Team(g, HOME_SIDE) == nTeam ? nGame : -1;
+}
+
+bool Week_Played(int nTeam, int32_t week) {
+    return week < Get_Week() && Week_Game(nTeam, week) >= 0;
+}
+
+Rect In_Row(const Rect& column, int32_t top) {
+    return column.Moved(0, top);
+}
+
+void Draw_Week(Draw_Context& dc, int nTeam, int32_t week) {
+    if (Get_Game_Site(nTeam, week) == SITE_NONE) return;
+    const int32_t top = Row_Top(week);
+    const bool bHome = Get_Game_Site(nTeam, week) == SITE_HOME;
+    const Colour colour = bHome ? WHITE : HIGHLIGHT_YELLOW;
+    char text[PAGE_TEXT_SIZE];
+    if (week <= LAST_LABELLED_WEEK) {
+        std::snprintf(text, sizeof text, "Week %d", week + 1);
+        Draw_Coloured_Page_Text(dc, text, colour, In_Row(WEEK_COLUMN, top), CELL);
+    }
+    char nickname[PAGE_TEXT_SIZE];
+    Team_Nickname(Get_Opponent(nTeam, week), nickname, sizeof nickname);
+    std::snprintf(text, sizeof text, bHome ? "%s" : "at %s", nickname);
+    Draw_Coloured_Page_Text(dc, text, colour, In_Row(OPPONENT_COLUMN, top), LEFT_CELL);
+    if (week >= Get_Week()) return;
+    const int nGame = Week_Game(nTeam, week);
+    if (nGame < 0) return;
+    const GAME_RECORD_BYTES& g = Game_Record(nGame);
+    const int side = Game_Team(g, HOME_SIDE) == nTeam ? HOME_SIDE : VISITOR_SIDE;
+    const int32_t own = Game_Score(g, side);
+    const int32_t opp = Game_Score(g, 1 - side);
+    const int32_t home = Game_Score(g, HOME_SIDE);
+    const int32_t visitor = Game_Score(g, VISITOR_SIDE);
+    const int32_t high = visitor > home ? visitor : home;
+    const int32_t low = visitor > home ? home : visitor;
+    std::snprintf(text, sizeof text, "%d-%d%s", high, low,
+                  Game_Elapsed_Seconds(g) > REGULATION_SECONDS ? " (OT)" : "");
+    Draw_Coloured_Page_Text(dc, text, colour, In_Row(SCORE_COLUMN, top), CELL);
+    Draw_Coloured_Page_Text(dc, own == opp ? "T" : own > opp ? "W" : "L", colour, In_Row(RESULT_COLUMN, top),
+                            CELL);
+    for (int c = 0; c < 4; ++c) {
+        Schedule_Stat_Text(nGame, nTeam, Get_Setting(15 + c), text, sizeof text);
+        Draw_Coloured_Page_Text(dc, text, colour, {STAT_X[c], top, STAT_X[c] + STAT_WIDTH, top + ROW_HEIGHT},
+                                CELL);
+    }
+}
+
+// The week of the row at a point, or -1.
+int32_t Week_At(int32_t x, int32_t y) {
+    if (x < ROW_LEFT || x >= ROW_RIGHT) return -1;
+    for (int32_t week = 0; week < SCHEDULE_WEEKS; ++week) {
+        const int32_t top = Row_Top(week);
+        if (y >= top && y < top + ROW_HEIGHT) return week;
+    }
+    return -1;
+}
+
+} // namespace
+
+void Draw_Calendar_Page(Draw_Context& dc) {
+    Draw_Page_Picture(&dc, BACKGROUND);
+    const int team = Shown_Team();
+    dc.Select_Font(LABEL_FONT);
+    Draw_Coloured_Page_Text(dc, "Other Team", BLACK, OTHER_TEAM_BOX, CELL);
+    for (int c = 0; c < 4; ++c) {
+        Draw_Heading_Label(dc, SCHEDULE_STATS, Get_Setting(15 + c),
+                           {STAT_X[c], STAT_TOP, STAT_X[c] + STAT_WIDTH, STAT_BOTTOM});
+    }
+    if (team == NO_TEAM) return;
+    Draw_Page_Picture_At(dc, Helmet_File(team, 0), HELMET.left, HELMET.top, HELMET.Width(), HELMET.Height(), 0);
+    char nickname[PAGE_TEXT_SIZE];
+    Team_Nickname(team, nickname, sizeof nickname);
+    char record[TEAM_RECORD_TEXT_SIZE];
+    Get_Team_Record_Text(team, record);
+    char title[2 * PAGE_TEXT_SIZE];
+    std::snprintf(title, sizeof title, "%s %s", nickname, record);
+    dc.Select_Font(TITLE_FONT);
+    Draw_Coloured_Page_Text(dc, title, HIGHLIGHT_YELLOW, TITLE_BOX, LEFT_CELL);
+    dc.Select_Font(ROW_FONT);
+    for (int32_t week = 0; week < SCHEDULE_WEEKS; ++week) Draw_Week(dc, team, week);
+}
+
+void Schedule_Stat_Text(int nGame, int nTeam, int32_t stat, char* dst, std::size_t capacity) {
+    dst[0] = 0;
+    if (!Game_In_Range(nGame)) return;
+    const GAME_RECORD_BYTES& g = Game_Record(nGame);
+    const int side = Game_Team(g, HOME_SIDE) == nTeam ? HOME_SIDE : VISITOR_SIDE;
+    auto own = [&](int s) { return Game_Team_Stat(g, side, s); };
+    auto opp = [&](int s) { return Game_Team_Stat(g, 1 - side, s); };
+    switch (stat) {
+    case 0:
+        std::snprintf(dst, capacity, "%d", own(G_RUSHING_YARDS) + own(G_PASSING_YARDS));
+        break;
+    case 1:
+        std::snprintf(dst, capacity, "%d", opp(G_RUSHING_YARDS) + opp(G_PASSING_YARDS));
+        break;
+    case 2:
+    case 3:
+        std::snprintf(dst, capacity, "%d", own(stat == 2 ? G_PASSING_YARDS : G_RUSHING_YARDS));
+        break;
+    case 4:
+    case 5:
+        std::snprintf(dst, capacity, "%d", opp(stat == 4 ? G_PASSING_YARDS : G_RUSHING_YARDS));
+        break;
+    case 6:
+        std::snprintf(dst, capacity, "%d", own(G_TURNOVERS));
+        break;
+    case 7:
+        std::snprintf(dst, capacity, "%d", opp(G_TURNOVERS));
+        break;
+    case 8:
+        Format_Signed(opp(G_TURNOVERS) - own(G_TURNOVERS), dst, capacity);
+        break;
+    case 9: {
+        const int32_t seconds = own(G_POSSESSION);
+        const int32_t magnitude = seconds < 0 ? -seconds : seconds;
+        std::snprintf(dst, capacity, "%s%d:%02d", seconds < 0 ? "-" : "", magnitude / 60, magnitude % 60);
+        break;
+    }
+    case 10:
+        Format_Tenths(Mul_Div(10, own(G_RUSHING_YARDS) + own(G_PASSING_YARDS),
+                              own(G_RUSHES) + own(G_PASS_ATTEMPTS) + opp(G_SACKS)),
+                      dst, capacity);
+        break;
+    case 11:
+        Format_Tenths(Mul_Div(10, opp(G_RUSHING_YARDS) + opp(G_PASSING_YARDS),
+                              opp(G_RUSHES) + opp(G_PASS_ATTEMPTS) + own(G_SACKS)),
+                      dst, capacity);
+        break;
+    case 12:
+        std::snprintf(dst, capacity, "%d / %d", own(G_THIRD_DOWN_CONVERSIONS), own(G_THIRD_DOWN_ATTEMPTS));
+        break;
+    case 13:
+        std::snprintf(dst, capacity, "%d / %d", own(G_FOURTH_DOWN_CONVERSIONS), own(G_FOURTH_DOWN_ATTEMPTS));
+        break;
+    case 14:
+        std::snprintf(dst, capacity, "%d", own(G_SACKS));
+        break;
+    case 15:
+        std::snprintf(dst, capacity, "%d", opp(G_SACKS));
+        break;
+    default:
+        break;
+    }
+}
+
+bool Calendar_Page_Click(int32_t x, int32_t y) {
+    const int team = Shown_Team();
+    const int32_t week = Week_At(x, y);
+    if (team == NO_TEAM || week < 0 || !Week_Played(team, week)) return false;
+    Play_Sound("button.wav");
+    Set_Setting(SETTING_GAMES_PAGE_SLOT, Week_Game(team, week));
+    Show_Page(PAGE_GAMES);
+    return true;
+}
+
+int Calendar_Page_Cursor(int32_t x, int32_t y) {
+    const int team = Shown_Team();
+    const int32_t week = Week_At(x, y);
+    return team != NO_TEAM && week >= 0 && Week_Played(team, week) ? CURSOR_131 : CURSOR_ARROW;
+}

@@ -1,0 +1,81 @@
+#include "database/universe.h"
+#include "news/news_page.h"
+#include "resources/dialog_numbers.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr int16_t MARGIN = 7;
+constexpr int16_t BUTTON_WIDTH = 84;
+constexpr int16_t BUTTON_HEIGHT = 14;
+constexpr int16_t STEP_X = BUTTON_WIDTH + 4;
+constexpr int16_t STEP_Y = BUTTON_HEIGHT + 3;
+
+constexpr int16_t Rows(std::size_t count, int16_t columns) {
+    return static_cast<int16_t>((static_cast<int16_t>(count) + columns - 1) / columns);
+}
+constexpr int16_t Dialog_Width(int16_t columns) {
+    return static_cast<int16_t>(2 * MARGIN + columns * STEP_X - 4);
+}
+constexpr int16_t Dialog_Height(std::size_t count, int16_t columns) {
+    return static_cast<int16_t>(2 * MARGIN + (Rows(count, columns) + 1) * STEP_Y + 4);
+}
+
+// One button per heading, in columns, and Cancel under them.
+template <std::size_t N>
+constexpr std::array<CONTROL_TEMPLATE, N + 1> Heading_Buttons(const HEADING_LABEL (&labels)[N], int16_t columns) {
+    std::array<CONTROL_TEMPLATE, N + 1> controls{};
+    const int16_t rows = Rows(N, columns);
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto column = static_cast<int16_t>(static_cast<int16_t>(i) / rows);
+        const auto row = static_cast<int16_t>(static_cast<int16_t>(i) % rows);
+        controls[i] = {CTL_PUSH_BUTTON,
+                       IDC_FIRST_HEADING_BUTTON + static_cast<int32_t>(i),
+                       static_cast<int16_t>(MARGIN + column * STEP_X),
+                       static_cast<int16_t>(MARGIN + row * STEP_Y),
+                       BUTTON_WIDTH,
+                       BUTTON_HEIGHT,
+                       labels[i].button,
+                       STYLE_NO_PREFIX};
+    }
+    controls[N] = {CTL_PUSH_BUTTON,
+                   ID_CANCEL_BUTTON,
+                   static_cast<int16_t>(Dialog_Width(columns) - MARGIN - BUTTON_WIDTH),
+                   static_cast<int16_t>(MARGIN + rows * STEP_Y + 4),
+                   BUTTON_WIDTH,
+                   BUTTON_HEIGHT,
+                   "Cancel"};
+    return controls;
+}
+
+constexpr int16_t STANDINGS_COLUMNS = 3;
+constexpr int16_t SCHEDULE_COLUMNS = 2;
+constexpr auto STANDINGS_BUTTONS = Heading_Buttons(STANDINGS_HEADINGS, STANDINGS_COLUMNS);
+constexpr auto SCHEDULE_BUTTONS = Heading_Buttons(SCHEDULE_STATS, SCHEDULE_COLUMNS);
+
+class Heading_Handler : public Dialog_Handler {
+  public:
+    bool Command(Dialog& dialog, int32_t idControl, int nCode) override {
+        const int32_t index = idControl - IDC_FIRST_HEADING_BUTTON;
+        if (nCode != NOTIFY_CLICKED || index < 0 || !dialog.Has_Control(idControl)) return false;
+        const int32_t column = Get_Setting(SETTING_STANDINGS_COLUMN);
+        if (column >= 0 && column < NUM_SETTINGS) Set_Setting(column, index);
+        dialog.End(ID_OK_BUTTON);
+        return true;
+    }
+};
+
+} // namespace
+
+const DIALOG_TEMPLATE STANDINGS_HEADING_TEMPLATE = {
+    IDD_STANDINGS_HEADING, "Standings Heading", Dialog_Width(STANDINGS_COLUMNS),
+    Dialog_Height(NUM_STANDINGS_HEADINGS, STANDINGS_COLUMNS), STANDINGS_BUTTONS};
+const DIALOG_TEMPLATE SCHEDULE_STAT_TEMPLATE = {IDD_SCHEDULE_STAT, "Schedule Stat", Dialog_Width(SCHEDULE_COLUMNS),
+                                                Dialog_Height(NUM_SCHEDULE_STATS, SCHEDULE_COLUMNS),
+                                                SCHEDULE_BUTTONS};
+
+std::unique_ptr<Dialog_Handler> Create_Heading_Handler() {
+    return std::make_unique<Heading_Handler>();
+}

@@ -1,0 +1,312 @@
+#include "database/league_structure.h"
+#include "database/team_record.h"
+#include "database/text_helpers.h"
+#include "news/news_page.h"
+#include "platform/page.h"
+#include "shell/back_buffer.h"
+#include "shell/commands.h"
+#include "shell/pictures.h"
+#include "shell/sound.h"
+#include "shell/text_drawing.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char BACKGROUND[] = "News\\Standing.jpg";
+
+constexpr int TITLE_FONT = 5;
+constexpr int SUBTITLE_FONT = 1;
+constexpr int BAR_FONT = 2;
+constexpr int ROW_FONT = 8;
+constexpr uint32_t CELL = TEXT_CENTRE | TEXT_VCENTRE | TEXT_SINGLE_LINE;
+constexpr uint32_t LEFT_CELL = TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE;
+
+constexpr Rect TITLE_BOX{38, 11, 411, 60};
+constexpr Rect SWITCH_BOX{411, 40, 602, 60};
+constexpr Rect TITLE_BAND{0, 13, 638, 59};
+constexpr int32_t BAR_TOPS[] = {10, 58};
+constexpr int32_t BAR_HEIGHT = 3;
+constexpr int32_t HEADING_X[] = {301, 384, 467, 550};
+constexpr int32_t HEADING_WIDTH = 83;
+constexpr int32_t HEADING_TOP = 71;
+constexpr int32_t HEADING_BOTTOM = 96;
+constexpr int32_t FIRST_DIVISION_TOP = 96;
+constexpr int32_t ROW_HEIGHT = 16;
+constexpr int32_t DIVISION_GAP = 22; // the division's bar and the space after its rows
+constexpr int32_t DIVISION_BAR_WIDTH = 301;
+constexpr int32_t DIVISION_BAR_HEIGHT = 18;
+constexpr int32_t FIRST_ROW_OFFSET = 19;
+constexpr int32_t CITY_LEFT = 12;
+constexpr int32_t CITY_WIDTH = 118;
+constexpr int32_t RECORD_X[] = {130, 170, 210, 250};
+constexpr int32_t RECORD_WIDTH = 40;
+constexpr const char* RECORD_LABELS[] = {"W", "L", "T", "Pct."};
+
+// Columns of unit statistics (stored statistic numbers of the units).
+enum UNIT_COLUMN : int {
+    U_PASS_ATTEMPTS = 2,
+    U_INTERCEPTIONS = 4,
+    U_PASSING_YARDS = 5,
+    U_RUSHES = 7,
+    U_RUSHING_YARDS = 8,
+    U_FUMBLES = 13,
+    U_YARDS_PER_GAME = 131,
+    U_RUSHING_PER_GAME = 132,
+    U_PASSING_PER_GAME = 133,
+    U_SACKS_X10 = 140,
+};
+// Team game statistics summed over the team's games.
+constexpr int GAME_THIRD_DOWN_ATTEMPTS = 10;
+constexpr int GAME_THIRD_DOWN_CONVERSIONS = 11;
+
+int32_t Unit(int nTeam, int unit, int stat) {
+    return Get_Team_Unit_Stat(nTeam, unit, THIS_SEASON, stat);
+}
+
+// A season total per game in tenths, "--" before the first game.
+void Per_Game(int nTeam, int32_t total, char* dst, std::size_t capacity) {
+    const int32_t games = Get_Team_Games_Played(nTeam);
+    if (games <= 0) {
+        std::snprintf(dst, capacity, "--");
+        return;
+    }
+    Format_Tenths(Mul_Div(10 * total, 1, games), dst, capacity);
+}
+
+void Record(int32_t wins, int32_t losses, int32_t ties, char* dst, std::size_t capacity) {
+    if (ties != 0) {
+        std::snprintf(dst, capacity, "%d-%d-%d", wins, losses, ties);
+    } else {
+        std::snprintf(dst, capacity, "%d-%d", wins, losses);
+    }
+}
+
+void Results_Against(int nTeam, int opponents, char* dst, std::size_t capacity) {
+    Record(Count_Results(nTeam, RESULT_WIN, opponents), Count_Results(nTeam, RESULT_LOSS, opponents),
+           Count_Results(nTeam, RESULT_TIE, opponents), dst, capacity);
+}
+
+int32_t Turnovers(int nTeam, int unit) {
+    return Unit(nTeam, unit, U_INTERCEPTIONS) + Unit(nTeam, unit, U_FUMBLES);
+}
+
+int Shown_League() {
+    return Get_Setting(SETTING_SHOWN_LEAGUE) == 1 ? 1 : 0;
+}
+
+// The top of each division block of the league, and one past the last.
+int32_t Division_Top(int league, int nDivision) {
+    int32_t y = FIRST_DIVISION_TOP;
+    for (int d = DIVISIONS_PER_LEAGUE * league; d < nDivision; ++d)
+        y += Count_Teams_In_Division(d) * ROW_HEIGHT + DIVISION_GAP;
+    return y;
+}
+
+int Divisions_Shown(int league) {
+    return Count_Divisions_In_League(league);
+}
+
+void Draw_Title(Draw_Context& dc) {
+    const int32_t shown = Get_Setting(SETTING_SHOWN_LEAGUE);
+    if (shown != 0 && shown != 1) return;
+    const int league = static_cast<int>(shown);
+    char tag[PAGE_TEXT_SIZE];
+    League_Tag(league, tag);
+    char title[PAGE_TEXT_SIZE + 32];
+    if (Draft_Is_Running()) {
+        std::snprintf(title, sizeof title, "%s Standings (%d)", tag, Get_Season_Year() - 1);
+    } else {
+        std::snprintf(title, sizeof title, "%s Standings", tag);
+    }
+    dc.Select_Font(TITLE_FONT);
+    Draw_Shadowed_Text(dc, title, League_Colour(league), TITLE_BOX, CELL);
+    if (Count_Leagues() > 1) {
+        char other[PAGE_TEXT_SIZE];
+        League_Tag(1 - league, other);
+        char text[PAGE_TEXT_SIZE + 16];
+        std::snprintf(text, sizeof text, "Click to see %s", other);
+        dc.Select_Font(SUBTITLE_FONT);
+        Draw_Coloured_Page_Text(dc, text, League_Colour(1 - league), SWITCH_BOX, CELL);
+    }
+    for (int32_t top : BAR_TOPS)
+        Fill_Page_Rectangle(dc, {0, top, PAGE_WIDTH, top + BAR_HEIGHT}, League_Colour(league));
+}
+
+void Draw_Division(Draw_Context& dc, int league, int nDivision) {
+    const int32_t top = Division_Top(league, nDivision);
+    Fill_Page_Rectangle(dc, {0, top, DIVISION_BAR_WIDTH, top + DIVISION_BAR_HEIGHT}, League_Colour(league));
+    char name[sizeof Universe().divisionNames[0] + 1];
+    Get_Division_Name(nDivision, name);
+    dc.Select_Font(BAR_FONT);
+    Draw_Coloured_Page_Text(dc, name, HIGHLIGHT_YELLOW, {CITY_LEFT, top, RECORD_X[0], top + DIVISION_BAR_HEIGHT},
+                            LEFT_CELL);
+    for (int i = 0; i < 4; ++i) {
+        Draw_Coloured_Page_Text(dc, RECORD_LABELS[i], HIGHLIGHT_YELLOW,
+                                {RECORD_X[i], top, RECORD_X[i] + RECORD_WIDTH, top + DIVISION_BAR_HEIGHT}, CELL);
+    }
+    dc.Select_Font(ROW_FONT);
+    for (int place = 0; place < Count_Teams_In_Division(nDivision); ++place) {
+        const int team = Get_Standing_Entry(nDivision, place);
+        if (!League_Team_Number(team) || !Valid_Team(team)) continue;
+        const int32_t y = top + FIRST_ROW_OFFSET + ROW_HEIGHT * place;
+        const Colour colour = Team_Colour(team);
+        char text[PAGE_TEXT_SIZE];
+        Team_City(team, text, sizeof text);
+        if (Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN) Upper_Case(text);
+        Draw_Coloured_Page_Text(dc, text, colour, {CITY_LEFT, y, CITY_LEFT + CITY_WIDTH, y + ROW_HEIGHT}, LEFT_CELL);
+        const int32_t record[] = {Get_Team_Wins(team), Get_Team_Losses(team), Get_Team_Ties(team)};
+        for (int i = 0; i < 3; ++i) {
+            std::snprintf(text, sizeof text, "%d", record[i]);
+            Draw_Coloured_Page_Text(dc, text, colour, {RECORD_X[i], y, RECORD_X[i] + RECORD_WIDTH, y + ROW_HEIGHT},
+                                    CELL);
+        }
+        Format_Thousandths(Get_Team_Winning_Percentage(team), text, sizeof text);
+        Draw_Coloured_Page_Text(dc, text, colour, {RECORD_X[3], y, RECORD_X[3] + RECORD_WIDTH, y + ROW_HEIGHT},
+                                CELL);
+        for (int c = 0; c < 4; ++c) {
+            Standings_Heading_Text(team, Get_Setting(c), text, sizeof text);
+            Draw_Coloured_Page_Text(dc, text, colour,
+                                    {HEADING_X[c], y, HEADING_X[c] + HEADING_WIDTH, y + ROW_HEIGHT}, CELL);
+        }
+    }
+}
+
+// The team whose city is at the point, or NO_TEAM.
+int Team_At(int32_t x, int32_t y) {
+    if (x < CITY_LEFT || x >= RECORD_X[0]) return NO_TEAM;
+    const int league = Shown_League();
+    const int first = DIVISIONS_PER_LEAGUE * league;
+    for (int d = first; d < first + Divisions_Shown(league); ++d) {
+        const int32_t rows = Division_Top(league, d) + FIRST_ROW_OFFSET;
+        const int32_t place = y >= rows ? (y - rows) / ROW_HEIGHT : -1;
+        if (place < 0 || place >= Count_Teams_In_Division(d)) continue;
+        const int team = Get_Standing_Entry(d, place);
+        return League_Team_Number(team) && Valid_Team(team) ? team : NO_TEAM;
+    }
+    return NO_TEAM;
+}
+
+} // namespace
+
+void Draw_Standings_Page(Draw_Context& dc) {
+    Draw_Page_Picture(&dc, BACKGROUND);
+    Draw_Title(dc);
+    for (int c = 0; c < 4; ++c) {
+        Draw_Heading_Label(dc, STANDINGS_HEADINGS, Get_Setting(c),
+                           {HEADING_X[c], HEADING_TOP, HEADING_X[c] + HEADING_WIDTH, HEADING_BOTTOM});
+    }
+    const int league = Shown_League();
+    const int first = DIVISIONS_PER_LEAGUE * league;
+    for (int d = first; d < first + Divisions_Shown(league); ++d) Draw_Division(dc, league, d);
+}
+
+void Standings_Heading_Text(int nTeam, int32_t heading, char* dst, std::size_t capacity) {
+    dst[0] = 0;
+    switch (heading) {
+    case 0:
+    case 1:
+        Recent_Record_Text(dst, nTeam, heading == 0 ? 3 : 5, capacity);
+        break;
+    case 2:
+        if (Losing_Streak(nTeam) > 0) {
+            std::snprintf(dst, capacity, "Lost %d", Losing_Streak(nTeam));
+        } else if (Winning_Streak(nTeam) > 0) {
+            std::snprintf(dst, capacity, "Won %d", Winning_Streak(nTeam));
+        } else {
+            std::snprintf(dst, capacity, "--");
+        }
+        break;
+    case 3:
+        Record(Get_Team_Home_Wins(nTeam), Get_Team_Home_Losses(nTeam), Get_Team_Home_Ties(nTeam), dst, capacity);
+        break;
+    case 4:
+        Record(Get_Team_Road_Wins(nTeam), Get_Team_Road_Losses(nTeam), Get_Team_Road_Ties(nTeam), dst, capacity);
+        break;
+    case 5:
+    case 6:
+        Results_Against(nTeam, heading == 5 ? ANY_DIVISION_OPPONENT : ANY_LEAGUE_OPPONENT, dst, capacity);
+        break;
+    case 7:
+    case 8:
+        Per_Game(nTeam, Sum_Points(nTeam, heading == 7), dst, capacity);
+        break;
+    case 9:
+    case 10: {
+        const int unit = heading == 9 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE;
+        Per_Game(nTeam, Unit(nTeam, unit, U_PASSING_YARDS) + Unit(nTeam, unit, U_RUSHING_YARDS), dst, capacity);
+        break;
+    }
+    case 11:
+    case 12:
+    case 13:
+    case 14: {
+        const int unit = heading <= 12 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE;
+        const int stat = heading % 2 == 1 ? U_PASSING_YARDS : U_RUSHING_YARDS;
+        Per_Game(nTeam, Unit(nTeam, unit, stat), dst, capacity);
+        break;
+    }
+    case 15:
+    case 16:
+        Per_Game(nTeam, Turnovers(nTeam, heading == 15 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE), dst, capacity);
+        break;
+    case 17:
+        Format_Signed(Turnovers(nTeam, UNIT_OPPONENT_OFFENCE) - Turnovers(nTeam, UNIT_OFFENCE), dst, capacity);
+        break;
+    case 18:
+    case 20:
+    case 21: {
+        const int stat = heading == 18 ? U_YARDS_PER_GAME : heading == 20 ? U_PASSING_PER_GAME : U_RUSHING_PER_GAME;
+        Ordinal_Number(1 + Rank_Team_Unit_Stat(nTeam, UNIT_OFFENCE, THIS_SEASON, stat), dst, capacity);
+        break;
+    }
+    case 19:
+    case 22:
+    case 23: {
+        const int stat = heading == 19 ? U_YARDS_PER_GAME : heading == 22 ? U_PASSING_PER_GAME : U_RUSHING_PER_GAME;
+        Ordinal_Number(Count_Teams() - Rank_Team_Unit_Stat(nTeam, UNIT_OPPONENT_OFFENCE, THIS_SEASON, stat), dst,
+                       capacity);
+        break;
+    }
+    case 24:
+        Format_Hundredths(Mul_Div(100, Unit(nTeam, UNIT_OFFENCE, U_PASSING_YARDS) +
+                                           Unit(nTeam, UNIT_OFFENCE, U_RUSHING_YARDS),
+                                  Unit(nTeam, UNIT_OFFENCE, U_PASS_ATTEMPTS) + Unit(nTeam, UNIT_OFFENCE, U_RUSHES)),
+                          dst, capacity);
+        break;
+    case 25:
+        std::snprintf(dst, capacity, "%d%%",
+                      Mul_Div(100, Sum_Game_Stat(nTeam, GAME_THIRD_DOWN_CONVERSIONS),
+                              Sum_Game_Stat(nTeam, GAME_THIRD_DOWN_ATTEMPTS)));
+        break;
+    case 26:
+        // Whole sacks per game: the selector counts tenths of a sack.
+        Per_Game(nTeam, Unit(nTeam, UNIT_DEFENCE, U_SACKS_X10) / 10, dst, capacity);
+        break;
+    default:
+        break;
+    }
+}
+
+bool Standings_Page_Click(int32_t x, int32_t y) {
+    if (TITLE_BAND.Contains(x, y)) {
+        Play_Sound("button.wav");
+        if (Count_Leagues() > 1) {
+            Set_Setting(SETTING_SHOWN_LEAGUE, 1 - Shown_League());
+            Redraw_Main_Window();
+        }
+        return true;
+    }
+    const int team = Team_At(x, y);
+    if (team == NO_TEAM) return false;
+    Play_Sound("button.wav");
+    Set_Setting(SETTING_SHOWN_TEAM, team);
+    if (Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, team);
+    Show_Page(PAGE_CALENDAR);
+    return true;
+}
+
+int Standings_Page_Cursor(int32_t x, int32_t y) {
+    if (TITLE_BAND.Contains(x, y) && Count_Leagues() > 1) return CURSOR_132;
+    return Team_At(x, y) != NO_TEAM ? CURSOR_131 : CURSOR_ARROW;
+}
