@@ -60,17 +60,27 @@ int Unit_Of(int nTeam, int nPlayer) {
 }
 
 void Group(DEPTH_SCORES& scores) {
-    // Bubble passes until nothing moves: stable, and an empty slot never
-    // passes a player, so the roster stays contiguous.
-    for (int pass = 0; pass < PLAYERS_PER_TEAM; ++pass) {
-        bool bMoved = false;
-        for (int s = 0; s + 1 < PLAYERS_PER_TEAM; ++s) {
-            if (Unit_Of(scores.nTeam, s) > Unit_Of(scores.nTeam, s + 1)) {
-                Swap_Slots(scores, s, s + 1);
-                bMoved = true;
-            }
-        }
-        if (!bMoved) break;
+    // The stable order by unit, empty slots last, so the roster stays
+    // contiguous. It is the order that passes of neighbour swaps would reach,
+    // but each swap here puts one player in his final slot.
+    int wanted[PLAYERS_PER_TEAM]; // wanted[k]: the slot whose player belongs at k
+    int unit[PLAYERS_PER_TEAM];
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        wanted[s] = s;
+        unit[s] = Unit_Of(scores.nTeam, s);
+    }
+    std::stable_sort(std::begin(wanted), std::end(wanted),
+                     [&unit](int a, int b) { return unit[a] < unit[b]; });
+    int where[PLAYERS_PER_TEAM];  // where[s]: the slot now holding the player who started in s
+    int holder[PLAYERS_PER_TEAM]; // holder[k]: the starting slot of the player now in k
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) where[s] = holder[s] = s;
+    for (int k = 0; k < PLAYERS_PER_TEAM; ++k) {
+        int from = where[wanted[k]];
+        if (from == k) continue;
+        Swap_Slots(scores, k, from);
+        std::swap(holder[k], holder[from]);
+        where[holder[k]] = k;
+        where[holder[from]] = from;
     }
 }
 
