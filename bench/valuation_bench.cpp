@@ -16,7 +16,7 @@ namespace {
 
 constexpr int TEAMS = 32;
 
-void Build_League() {
+void Build_Sample() {
     Build_Sample_League(7);
     Install_Valuation_Hooks();
 }
@@ -24,7 +24,7 @@ void Build_League() {
 // Team 1 offers a quarterback, a receiver and a lineman for team 2's back,
 // receiver and defensive end.
 void BM_Evaluate_Trade_Offer_3_For_3(benchmark::State& state) {
-    Build_League();
+    Build_Sample();
     Order_All_Depth_Charts();
     TEAM_NEEDS needs;
     Get_Team_Needs(2, needs);
@@ -42,7 +42,7 @@ BENCHMARK(BM_Evaluate_Trade_Offer_3_For_3);
 
 // The needs a trade search computes once per team.
 void BM_Get_Team_Needs(benchmark::State& state) {
-    Build_League();
+    Build_Sample();
     Order_All_Depth_Charts();
     TEAM_NEEDS needs;
     for (auto _ : state) {
@@ -54,7 +54,7 @@ BENCHMARK(BM_Get_Team_Needs)->Unit(benchmark::kMicrosecond);
 
 // All 32 depth charts from shuffled rosters.
 void BM_Order_All_Depth_Charts(benchmark::State& state) {
-    Build_League();
+    Build_Sample();
     std::mt19937 generator(3);
     for (int t = 0; t < TEAMS; ++t) {
         int players = Count_Players(t);
