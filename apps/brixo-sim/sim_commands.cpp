@@ -2,6 +2,7 @@
 
 #include "file_commands.h"
 #include "make_database_command.h"
+#include "standings_command.h"
 
 namespace {
 int g_ExitCode = 0;
@@ -13,4 +14,5 @@ void Set_Sim_Exit_Code(int code) { g_ExitCode = code; }
 void Register_Sim_Commands(CLI::App& app) {
     Register_File_Commands(app);
     Register_Make_Database_Command(app);
+    Register_Standings_Command(app);
 }
