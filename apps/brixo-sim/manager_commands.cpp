@@ -63,7 +63,8 @@ void Register_Manager_Commands(CLI::App& app) {
         Print(Depth_Chart_Text_Lines(nTeam));
     });
 
-    CLI::App* value = Add_Team_Command(app, "value", "Print a team's needs by position and category", options);
+    CLI::App* value =
+        Add_Team_Command(app, "value", "Print a team's needs by position and category", options);
     value->callback([options] {
         int nTeam = Load_Team(*options);
         if (nTeam == NO_TEAM) {

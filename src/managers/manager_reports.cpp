@@ -49,8 +49,8 @@ std::string Player_Line(int nTeam, int nPlayer, int depth, bool bStarter) {
             if (rating != 0) ratings += Format(" %3d", Get_Season_Stat(nTeam, nPlayer, PREDICTED, rating));
         }
     }
-    return Format("%c%2d %2d %-2s %-24s %2d %3d |%-20s| %6d %6d %6d", bStarter ? '*' : ' ', depth + 1, nPlayer,
-                  abbreviation, name, Get_Vital_Stat(nTeam, nPlayer, VS_AGE),
+    return Format("%c%2d %2d %-2s %-24s %2d %3d |%-20s| %6d %6d %6d", bStarter ? '*' : ' ', depth + 1,
+                  nPlayer, abbreviation, name, Get_Vital_Stat(nTeam, nPlayer, VS_AGE),
                   Get_Season_Stat(nTeam, nPlayer, PREDICTED, RATING_OVERALL), ratings.c_str(),
                   Get_Player_Worth(nTeam, nPlayer), Get_Player_Potential(nTeam, nPlayer),
                   Get_Season_Stat(nTeam, nPlayer, PREDICTED, STAT_SEASON_WORTH));
@@ -69,8 +69,9 @@ std::vector<std::string> Depth_Chart_Text_Lines(int nTeam) {
     std::vector<std::string> lines{Team_Heading(nTeam)};
     for (int unit = 0; unit < DEPTH_UNITS; ++unit) {
         lines.push_back("");
-        lines.push_back(Format("%s  (depth, slot, position, name, age, overall, ratings, worth, potential, score)",
-                               UNIT_HEADINGS[unit]));
+        lines.push_back(
+            Format("%s  (depth, slot, position, name, age, overall, ratings, worth, potential, score)",
+                   UNIT_HEADINGS[unit]));
         int depth = 0;
         for (int s = 0; s < Count_Players(nTeam); ++s) {
             if (Position_Class(nTeam, s) != unit) continue;

@@ -232,8 +232,3 @@ int32_t Get_Roster_Value(int nTeam) {
     }
     return 1000 * sum;
 }
-
-void Install_Valuation_Hooks() {
-    Set_Projected_Worth_Function(Get_Blended_Worth);
-    Set_Statistical_Worth_Function(Get_Player_Stat_Worth);
-}

@@ -83,6 +83,8 @@ int32_t Get_Owned_Pick_Value(int year, int round, int nIssuingTeam);
 void Prepare_Pick_Values();
 
 // Installs the worth functions into the player record (the overall rating
-// reads the blended worth, selector 300 the statistical worth) and the roster
-// value into the franchise value. Called once at start-up.
+// reads the blended worth, never below 0; selector 300 the statistical worth)
+// and the
+// ordering of every depth chart into the bulk player moves. Called once at
+// start-up.
 void Install_Valuation_Hooks();

@@ -236,8 +236,14 @@ TEST_F(PlayerValuationTest, OverallRatingAndDepthScoreReadTheInstalledWorth) {
     Add_Punter(0, 0, 50, 450);
     EXPECT_EQ(Get_Season_Stat(0, 0, PREDICTED, STAT_SEASON_WORTH), 1050);
     int32_t withWorth = Get_Season_Stat(0, 0, PREDICTED, RATING_OVERALL);
+    // A punter of negative worth rates as one worth nothing, not as one
+    // worth as much in the positive.
+    Add_Punter(0, 1, 50, 150);
+    ASSERT_LT(Get_Blended_Worth(0, 1), -1000);
+    int32_t negative = Get_Season_Stat(0, 1, PREDICTED, RATING_OVERALL);
     Set_Projected_Worth_Function(nullptr);
     EXPECT_GT(withWorth, Get_Season_Stat(0, 0, PREDICTED, RATING_OVERALL));
+    EXPECT_EQ(negative, Get_Season_Stat(0, 1, PREDICTED, RATING_OVERALL));
 }
 
 } // namespace

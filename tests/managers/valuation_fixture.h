@@ -3,10 +3,11 @@
 // the depth scores and player creation.
 #pragma once
 
+#include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "league_builder.h"
 #include "managers/player_valuation.h"
+#include "test_league.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ class ValuationTest : public ::testing::Test {
         Set_Depth_Player_Function(nullptr);
         Set_Draft_Position_Function(nullptr);
         Set_Player_Creation_Function(nullptr);
+        Set_Depth_Chart_Function(nullptr);
     }
 
   public:
