@@ -10,6 +10,9 @@
 
 namespace {
 
+// Whether the last Save Game screen wrote the game (it closes before writing).
+bool g_bSaved = false;
+
 constexpr CONTROL_TEMPLATE SAVE_GAME_CONTROLS[] = {
     {CTL_STATIC_TEXT, 1092, 7, 7, 206, 10, "Save the game as:"},
     {CTL_EDIT, IDC_SAVE_NAME, 7, 19, 206, 13, ""},
@@ -50,7 +53,9 @@ class Save_Game_Handler : public Dialog_Handler {
                 ID_OK) {
             return true;
         }
+        dialog.End(ID_OK_BUTTON);
         const int result = Save_Game_As(name);
+        g_bSaved = result == SAVE_OK;
         if (result == SAVE_CANNOT_CREATE) {
             Show_Message("File Open Error",
                          "%s was unable to save a game with that file name. It may contain some invalid characters.",
@@ -61,7 +66,6 @@ class Save_Game_Handler : public Dialog_Handler {
                          "You can use the 'Resume' dialog to erase old saved game files.",
                          PRODUCT_NAME);
         }
-        dialog.End(result == SAVE_OK ? ID_OK_BUTTON : ID_CANCEL_BUTTON);
         return true;
     }
 };
@@ -80,5 +84,6 @@ int Save_Game_Dialog() {
                                   "completed.");
         return 0;
     }
-    return Do_Dialog_Simple(IDD_SAVE_GAME) == ID_OK_BUTTON ? 1 : 0;
+    g_bSaved = false;
+    return Do_Dialog_Simple(IDD_SAVE_GAME) == ID_OK_BUTTON && g_bSaved ? 1 : 0;
 }

@@ -29,7 +29,7 @@ int64_t Modified_Seconds(const std::filesystem::directory_entry& entry) {
     std::error_code ec;
     const auto time = entry.last_write_time(ec);
     if (ec) return 0;
-    const auto system = std::chrono::clock_cast<std::chrono::system_clock>(time);
+    const auto system = std::filesystem::file_time_type::clock::to_sys(time);
     return std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
 }
 

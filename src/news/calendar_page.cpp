@@ -1,3 +1,4 @@
+#include "database/arithmetic.h"
 #include "database/game_record_access.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"

@@ -1,3 +1,4 @@
+#include "database/arithmetic.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"

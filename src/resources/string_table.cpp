@@ -123,6 +123,11 @@ constexpr std::pair<int, const char*> ENTRIES[] = {
     {131, "nd"},
     {132, "rd"},
     {133, "th"},
+    // Statistics periods of the player lists.
+    {143, "This Season"},
+    {144, "Last Season"},
+    {145, "Career"},
+    {146, "Predicted"},
 };
 
 constexpr int TABLE_SIZE = 1024;

@@ -15,4 +15,5 @@ enum STRING_ENTRY : int {
     STR_CARDINAL_WORDS = 101,        // "zero" .. "nineteen"
     STR_CARDINAL_TENS = 121,         // "twenty" .. "ninety"
     STR_ORDINAL_SUFFIXES = 129,      // by last digit: 0, 1, 2, 3, then 4..9
+    STR_PERIOD_NAMES = 143,          // "This Season", "Last Season", "Career", "Predicted"
 };

@@ -1,0 +1,56 @@
+// A new game: the league database loaded afresh, the franchise the user runs
+// named and human-controlled, the options that reshape the league carried
+// out, and the league prepared for its first season.
+#pragma once
+
+#include "database/universe.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct NEW_GAME_CHOICES {
+    int nTeam = 0;
+    std::string nickname;
+    std::string manager;
+    int32_t difficulty = 0;
+    bool bShufflePlayers = false;
+    bool bRandomPlayers = false;
+    bool bEqualizeCities = false;
+    bool bSimulationMode = false;
+    bool bFantasyDraft = false;
+};
+inline constexpr std::size_t MAX_MANAGER_NAME = 63;
+
+// The New Game screen; true when a game was set up ("&Play").
+bool New_Game_Dialog();
+
+// The league database in memory again, at the start of a game: season 0,
+// week 0, no draft, every league team computer-controlled; pHumanInFile
+// receives the teams the file had human-controlled. False when the database
+// cannot be loaded.
+bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile = nullptr);
+// "&Play": the choices stored, the options carried out in order, the news
+// pages' defaults, the league prepared for its first season.
+void Start_New_Game(const NEW_GAME_CHOICES& choices);
+
+// One redistribution pass of "Shuffle Players": every player not yet moved
+// gets a random destination (the free-agent pool when the draw equals the
+// number of teams) and is moved there when it has room.
+void Redistribution_Pass();
+// "Equalize Cities": every city gets a new city's values on a regular grid.
+void Equalize_Cities(bool bShufflePlayers);
+
+// Steps owned by the player lifecycle and later parts of the program, each
+// installed by its owner (null: skipped): the players' development profiles,
+// one random development pass, a league of fictional players ("Random
+// Players"), and the start of the first season (schedule, standings,
+// free-agent pool).
+struct NEW_GAME_STEPS {
+    void (*pApply_Development_Profiles)() = nullptr;
+    void (*pApply_Random_Development)() = nullptr;
+    void (*pCreate_Random_Players)() = nullptr;
+    void (*pStart_First_Season)() = nullptr;
+};
+void Install_New_Game_Steps(const NEW_GAME_STEPS& steps);

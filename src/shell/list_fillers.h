@@ -1,0 +1,22 @@
+// Lists many screens fill the same way.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <cstdint>
+
+// Control 1132 (a list or combo box): every team's label, the row's number
+// the team; the team of setting 28 selected; disabled when there are no teams.
+void Fill_Team_List(Dialog& dialog);
+// Combo box 1223: "This Season", "Last Season", "Career" and, in
+// commissioner mode, "Predicted"; setting 27 selected (reset to 0 when it
+// lies beyond the entries).
+void Fill_Period_Combo(Dialog& dialog);
+// The letter grades "F " .. "A " of indexes 0..12.
+void Fill_Grade_Combo(Dialog& dialog, int32_t idCombo);
+// Removes from every row its last '.' and what follows (a row without one
+// stays), keeping the selection.
+void Strip_List_Extensions(Dialog& dialog, int32_t idList);
+
+// The letter grade of index i: 14 grades "F " .. "A+", clamped.
+const char* Grade_Letter(int32_t i);
