@@ -1,0 +1,250 @@
+#include "database/league_structure.h"
+#include "game_folders.h"
+#include "news/fame_file.h"
+#include "resources/dialog_numbers.h"
+#include "resources/menu_resources.h"
+#include "shell/commands.h"
+#include "shell/dialog_dispatcher.h"
+#include "shell/game_state.h"
+#include "shell/game_window.h"
+#include "shell/menus.h"
+#include "shell/season_link.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::vector<int32_t> g_Played;
+int g_Stops = 0;
+
+class CommandsTest : public Game_Folders_Test {
+  protected:
+    void SetUp() override {
+        Game_Folders_Test::SetUp();
+        Build_Database_League();
+        Compute_Standings();
+        Create_Fame_File_If_Missing();
+        ASSERT_TRUE(Create_Game_Window());
+        Set_Game_In_Play(true);
+        g_Played.clear();
+        g_Stops = 0;
+        SEASON_DRIVER driver;
+        driver.pPlay_Weeks = [](int32_t n) { g_Played.push_back(n); };
+        driver.pStop_At_Current_Week = [] { ++g_Stops; };
+        Install_Season_Driver(driver);
+    }
+    void TearDown() override {
+        Install_Season_Driver({});
+        Set_Game_In_Play(false);
+        Game_Folders_Test::TearDown();
+    }
+    static Headless_Platform& P() { return Test_Platform(); }
+};
+
+TEST_F(CommandsTest, CommandsThatWouldDisturbASimulationAreRefused) {
+    struct CASE {
+        int32_t key;
+        uint8_t modifiers;
+        int32_t command;
+        const char* title;
+        const char* text;
+    };
+    const CASE CASES[] = {
+        {'S', MOD_CTRL, 40003, "Save Game", "You can't save while simulating games."},
+        {0, 0, 40004, "Resume Game", "Can't load a file while simulating games."},
+        {0, 0, 40007, "Exit Game", "Can't exit while simulations are in progress."},
+        {'N', MOD_CTRL, 40018, "New Game", "Can't start a new game while simulating games."},
+        {0, 0, 40043, "Retiring", "Can't retire while simulations are in progress."},
+        {0, 0, 40079, "League Editor", "Can't edit the league while simulating games."},
+        {'P', MOD_CTRL, 40085, "College Draft", "Can't draft players while simulating games."},
+        {0, 0, 40088, "Fantasy Draft", "Can't run a fantasy draft while simulating games."},
+        {0, 0, 40094, "Advanced Tools", "Can't use the advanced tools while simulating games."},
+    };
+    for (const CASE& c : CASES) {
+        P().messages.clear();
+        P().dialogs.clear();
+        Set_Setting(SETTING_SIMULATING, 1);
+        Set_Setting(SETTING_TRADE_ACCUMULATOR, 9);
+        const int stops = g_Stops;
+        if (c.key != 0) {
+            ASSERT_TRUE(P().Press_Accelerator(c.key, c.modifiers));
+        } else {
+            Main_Window_Command(c.command);
+        }
+        ASSERT_EQ(P().messages.size(), 1u) << c.command;
+        EXPECT_EQ(P().messages[0].title, c.title);
+        EXPECT_EQ(P().messages[0].text,
+                  std::string(c.text) + "\n\nPlease try again once this week's games are completed.");
+        EXPECT_TRUE(P().dialogs.empty()) << c.command;
+        EXPECT_EQ(g_Stops, stops + 1) << "the simulation stops after this week";
+        EXPECT_EQ(Get_Setting(SETTING_TRADE_ACCUMULATOR), 0);
+        EXPECT_TRUE(P().bWindowCreated) << "nothing closed the window";
+    }
+    P().Close_Window();
+    EXPECT_TRUE(P().bWindowCreated) << "closing is refused too";
+    Set_Setting(SETTING_SIMULATING, 0);
+}
+
+TEST_F(CommandsTest, PlayCommandsNeverNestAndStopLowersTheTarget) {
+    Set_Setting(SETTING_SIMULATING, 1);
+    for (int32_t key : {'1', '4', '8', '0'}) EXPECT_TRUE(P().Press_Accelerator(key, MOD_CTRL));
+    EXPECT_TRUE(P().Press_Accelerator(KEY_F12, MOD_NONE));
+    EXPECT_TRUE(g_Played.empty());
+    EXPECT_TRUE(P().messages.empty());
+    EXPECT_TRUE(P().Choose_Menu_Command(CMD_STOP) == false) << "the menu is not the stop menu yet";
+    Rebuild_Play_Menu();
+    EXPECT_TRUE(P().Choose_Menu_Command(CMD_STOP));
+    EXPECT_EQ(g_Stops, 1);
+
+    Set_Setting(SETTING_SIMULATING, 0);
+    Rebuild_Play_Menu();
+    for (int32_t key : {'1', '4', '8', '0'}) P().Press_Accelerator(key, MOD_CTRL);
+    P().Press_Accelerator(KEY_F12, MOD_NONE);
+    EXPECT_EQ(g_Played, (std::vector<int32_t>{1, 4, 8, 22, 1}));
+}
+
+TEST_F(CommandsTest, ThePlayMenuFollowsTheSeason) {
+    using LABELS = std::vector<std::string>;
+    struct CASE {
+        int32_t week;
+        int32_t draftRound;
+        int32_t simulating;
+        LABELS labels;
+    };
+    // Regular season weeks 0..16, the playoffs from week 17, the all-star game 1-based week 22.
+    const CASE CASES[] = {
+        {0, 7, 0, {"One &Week\tCtrl+1 / F12", "One &Month\tCtrl+4", "&Two Months\tCtrl+8", "&Entire Season\tCtrl+0"}},
+        {16, 7, 0, {"One &Week\tCtrl+1 / F12", "One &Month\tCtrl+4", "&Two Months\tCtrl+8", "&Entire Season\tCtrl+0"}},
+        {17, 7, 0, {"One &Week\tCtrl+1 / F12", "&Through Playoffs\tCtrl+0"}},
+        {22, 7, 0, {"One &Week\tCtrl+1 / F12", "&Through Playoffs\tCtrl+0"}},
+        {23, 7, 0, {"&Start Next Season"}},
+        {0, 3, 0, {"&End Draft"}},
+        {5, 7, 1, {"&Stop"}},
+    };
+    for (const CASE& c : CASES) {
+        Set_Week(c.week);
+        Set_Setting(SETTING_DRAFT_ROUND, c.draftRound);
+        Set_Setting(SETTING_SIMULATING, c.simulating);
+        Rebuild_Play_Menu();
+        EXPECT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION), c.labels) << c.week << " " << c.draftRound;
+    }
+    Set_Setting(SETTING_SIMULATING, 0);
+    Set_Setting(SETTING_DRAFT_ROUND, 7);
+    Set_Week(23);
+    Set_Play_Menu_Stop(true);
+    EXPECT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION), LABELS{"&Stop"});
+    Set_Play_Menu_Stop(false);
+    EXPECT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION).size(), 1u) << "week 23: the next season";
+}
+
+TEST_F(CommandsTest, FantasyDraftLabelsAndTheTitle) {
+    Update_Fantasy_Draft_Menus(true);
+    EXPECT_EQ(P().Menu_Label(CMD_FANTASY_DRAFT), "&End Fantasy Draft");
+    EXPECT_EQ(P().Menu_Label(CMD_COLLEGE_DRAFT), "&Draft Picks...\tCtrl+P");
+    Update_Fantasy_Draft_Menus(false);
+    EXPECT_EQ(P().Menu_Label(CMD_FANTASY_DRAFT), "&Fantasy Draft...");
+    EXPECT_EQ(P().Menu_Label(CMD_COLLEGE_DRAFT), "College &Draft...\tCtrl+C");
+
+    Set_Setting(SETTING_SEASON_INDEX, 1);
+    Set_Week(4); // the week handler is the title's only when start-up installs it
+    Update_Title();
+    EXPECT_EQ(P().windowTitle, "Football Brixo: 2003, Week 5");
+    Set_Setting(SETTING_SIMULATING, 1);
+    Update_Title();
+    EXPECT_EQ(P().windowTitle, "Football Brixo: 2003, Week 5  (Playing...)");
+    Set_Setting(SETTING_SIMULATING, 0);
+    Set_League_Value(LV_FANTASY_DRAFT_STATE, 1);
+    Set_Fantasy_Draft_Position_Function([](int32_t* pRound, int32_t* pPick) {
+        *pRound = 2;
+        *pPick = 11;
+        return true;
+    });
+    Update_Title();
+    EXPECT_EQ(P().windowTitle, "Fantasy Draft: Round 3, Pick 12");
+    Set_Fantasy_Draft_Position_Function(nullptr);
+    Set_League_Value(LV_FANTASY_DRAFT_STATE, 0);
+    Set_Game_In_Play(false);
+    Update_Title();
+    EXPECT_EQ(P().windowTitle, "Football Brixo");
+}
+
+TEST_F(CommandsTest, NewsPagesAndTheirHelpItem) {
+    ASSERT_TRUE(P().Press_Accelerator(KEY_F6, MOD_NONE));
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_CALENDAR);
+    EXPECT_EQ(P().Menu_Label(CMD_HELP_ON_PAGE), "&Help on Calendar Page");
+    Set_Setting(20, 5);
+    ASSERT_TRUE(P().Press_Accelerator(KEY_F5, MOD_NONE));
+    EXPECT_EQ(P().Menu_Label(CMD_HELP_ON_PAGE), "&Help on Games Page");
+    EXPECT_EQ(Get_Setting(20), 0) << "the Games page starts at its first line";
+    P().Press_Accelerator(KEY_F3, MOD_NONE);
+    EXPECT_EQ(P().Menu_Label(CMD_HELP_ON_PAGE), "&Help on Financial Page");
+    P().Press_Accelerator(KEY_F1, MOD_NONE);
+    ASSERT_EQ(P().messages.size(), 1u) << "no help page in the test's data folder";
+    EXPECT_EQ(P().messages[0].title, "Help");
+    EXPECT_NE(P().messages[0].text.find("contents.htm"), std::string::npos);
+}
+
+TEST_F(CommandsTest, TradesCloseAtTheDeadlineUntilTheSeasonIsOver) {
+    for (int slot = 0; slot < PLAYOFF_SLOTS; ++slot) Set_Playoff_Team(slot, NO_TEAM);
+    Set_Week(12);
+    Main_Window_Command(40008);
+    ASSERT_EQ(P().messages.size(), 1u);
+    EXPECT_EQ(P().messages[0].title, "Trading Deadline");
+    EXPECT_EQ(P().messages[0].text, "No trades are allowed after week 12 of the season.");
+    // After the championship (two leagues: slot 30) the trades screen opens; it
+    // is not built yet, so the dispatcher says so.
+    P().messages.clear();
+    Set_Playoff_Team(30, 3);
+    Main_Window_Command(40008);
+    ASSERT_EQ(P().messages.size(), 1u);
+    EXPECT_EQ(P().messages[0].title, "Do_Dialog()");
+    EXPECT_EQ(P().messages[0].text, "Unrecognized idDialog in Do_Dialog(). DialogBox() call aborted.");
+}
+
+TEST_F(CommandsTest, ClosingStoresTheWindowPlacement) {
+    struct CASE {
+        WINDOW_SHOW_STATE state;
+        std::optional<Rect> stored;
+    };
+    Set_Fame_Window_Rect({1, 2, 700, 500});
+    Set_Setting(SETTING_CHANGE_CHECKSUM, static_cast<int32_t>(Compute_Change_Checksum())); // nothing to save
+    const CASE CASES[] = {
+        {WINDOW_MINIMISED, Rect{1, 2, 700, 500}}, // nothing stored
+        {WINDOW_NORMAL, Rect{40, 30, 1000, 740}},
+        {WINDOW_MAXIMISED, std::nullopt}, // stored as 0, 0, 0, 0: the next start opens maximised
+    };
+    for (const CASE& c : CASES) {
+        ASSERT_TRUE(Create_Game_Window());
+        P().windowState = c.state;
+        P().windowRect = {40, 30, 1000, 740};
+        P().Close_Window();
+        EXPECT_FALSE(P().bWindowCreated);
+        EXPECT_EQ(Get_Fame_Window_Rect(), c.stored) << c.state;
+    }
+    ASSERT_TRUE(Create_Game_Window());
+    ASSERT_FALSE(P().placement.has_value()) << "a maximised window reopens maximised";
+}
+
+TEST_F(CommandsTest, CancellingAHeadingDialogKeepsTheColumn) {
+    Set_Setting(2, 7);
+    Choose_Heading(2, 27, IDD_STANDINGS_HEADING);
+    EXPECT_EQ(Get_Setting(2), 7);
+    P().Script_Dialog(IDD_STANDINGS_HEADING, [](Headless_Dialog& d) {
+        EXPECT_EQ(Get_Setting(2), 27) << "the column is blank while it is being chosen";
+        EXPECT_EQ(d.Get_Text(1242 + 25), "Third Down");
+        d.Click(1242 + 25);
+    });
+    Choose_Heading(2, 27, IDD_STANDINGS_HEADING);
+    EXPECT_EQ(Get_Setting(2), 25);
+    EXPECT_EQ(Get_Setting(SETTING_STANDINGS_COLUMN), 2);
+
+    P().Script_Dialog(IDD_SCHEDULE_STAT, {User_Click(1242 + 15)});
+    Choose_Heading(17, 16, IDD_SCHEDULE_STAT);
+    EXPECT_EQ(Get_Setting(17), 15);
+    EXPECT_EQ(Do_Dialog_Simple(999), 0);
+    EXPECT_EQ(P().messages.back().title, "Do_Dialog()");
+}
+
+} // namespace
