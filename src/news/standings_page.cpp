@@ -96,16 +96,19 @@ int Shown_League() {
     return Get_Setting(SETTING_SHOWN_LEAGUE) == 1 ? 1 : 0;
 }
 
-// The top of each division block of the league, and one past the last.
-int32_t Division_Top(int league, int nDivision) {
-    int32_t y = FIRST_DIVISION_TOP;
-    for (int d = DIVISIONS_PER_LEAGUE * league; d < nDivision; ++d)
-        y += Count_Teams_In_Division(d) * ROW_HEIGHT + DIVISION_GAP;
-    return y;
+// The league's divisions that have teams: a division without teams takes
+// no room, wherever it lies in the numbering.
+bool Division_Shown(int nDivision) {
+    return Count_Teams_In_Division(nDivision) > 0;
 }
 
-int Divisions_Shown(int league) {
-    return Count_Divisions_In_League(league);
+// The top of a division's block.
+int32_t Division_Top(int league, int nDivision) {
+    int32_t y = FIRST_DIVISION_TOP;
+    for (int d = DIVISIONS_PER_LEAGUE * league; d < nDivision; ++d) {
+        if (Division_Shown(d)) y += Count_Teams_In_Division(d) * ROW_HEIGHT + DIVISION_GAP;
+    }
+    return y;
 }
 
 void Draw_Title(Draw_Context& dc) {
@@ -178,7 +181,8 @@ int Team_At(int32_t x, int32_t y) {
     if (x < CITY_LEFT || x >= RECORD_X[0]) return NO_TEAM;
     const int league = Shown_League();
     const int first = DIVISIONS_PER_LEAGUE * league;
-    for (int d = first; d < first + Divisions_Shown(league); ++d) {
+    for (int d = first; d < first + DIVISIONS_PER_LEAGUE; ++d) {
+        if (!Division_Shown(d)) continue;
         const int32_t rows = Division_Top(league, d) + FIRST_ROW_OFFSET;
         const int32_t place = y >= rows ? (y - rows) / ROW_HEIGHT : -1;
         if (place < 0 || place >= Count_Teams_In_Division(d)) continue;
@@ -199,7 +203,9 @@ void Draw_Standings_Page(Draw_Context& dc) {
     }
     const int league = Shown_League();
     const int first = DIVISIONS_PER_LEAGUE * league;
-    for (int d = first; d < first + Divisions_Shown(league); ++d) Draw_Division(dc, league, d);
+    for (int d = first; d < first + DIVISIONS_PER_LEAGUE; ++d) {
+        if (Division_Shown(d)) Draw_Division(dc, league, d);
+    }
 }
 
 void Standings_Heading_Text(int nTeam, int32_t heading, char* dst, std::size_t capacity) {
