@@ -1,76 +1,80 @@
-// brixo: the desktop game. For now it opens the main window with its menu
-// and the title page; `brixo --screenshot FILE.png` renders the page to a
-// picture without showing a window. "NOFONTALIAS" anywhere on the command
-// line switches off font smoothing.
+// brixo: the desktop game. `brixo --screenshot PAGE FILE.png [--save SAVE]`
+// renders a news page to a picture without showing a window. "NOFONTALIAS"
+// anywhere on the command line switches off font smoothing.
+#include "managers/player_valuation.h"
 #include "platform/fonts.h"
-#include "platform/page.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
-#include "resources/menu_resources.h"
-#include "shell/back_buffer.h"
-#include "shell/error_log.h"
-#include "shell/fonts.h"
-#include "shell/pictures.h"
-#include "title_page.h"
+#include "screenshot.h"
+#include "shell/start_up.h"
 
 #include <QApplication>
-#include <QImage>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 namespace {
 
-// The screenshot's size: the page at twice its own size.
-constexpr int32_t SCREENSHOT_WIDTH = 2 * PAGE_WIDTH;
-constexpr int32_t SCREENSHOT_HEIGHT = 2 * PAGE_HEIGHT;
+struct COMMAND_LINE {
+    bool bScreenshot = false;
+    std::string page;
+    std::string file;
+    std::string save;
+    bool bSmoothFonts = true;
+};
 
+bool Parse(int argc, char** argv, COMMAND_LINE& line) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strstr(argv[i], "NOFONTALIAS")) line.bSmoothFonts = false;
+        if (std::strcmp(argv[i], "--screenshot") == 0) {
+            if (i + 2 >= argc) return false;
+            line.bScreenshot = true;
+            line.page = argv[++i];
+            line.file = argv[++i];
+        } else if (std::strcmp(argv[i], "--save") == 0) {
+            if (i + 1 >= argc) return false;
+            line.save = std::filesystem::absolute(argv[++i]).string();
+        }
+    }
+    return true;
+}
+
+// The game folder in the user's data home, made on the first start; the data
+// folder where the game is installed (or BRIXO_DATA).
 void Set_Folders() {
     std::error_code ec;
     Set_Game_Folder(Default_Game_Folder());
-    std::filesystem::create_directories(Game_Folder(), ec);
+    std::filesystem::create_directories(Game_Path("Output"), ec);
     const char* data = std::getenv("BRIXO_DATA");
-    Set_Data_Folder(data && *data ? data : BRIXO_SOURCE_DATA);
-}
-
-void Release_Drawing_Resources() {
-    Clear_Picture_Caches();
-    Free_All_Fonts();
-    Destroy_Back_Buffer();
-    Free_Background_Brushes();
+    if (data && *data) Set_Data_Folder(data);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string screenshot;
-    bool bSmoothFonts = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
-        if (std::strstr(argv[i], "NOFONTALIAS")) bSmoothFonts = false;
+    COMMAND_LINE line;
+    if (!Parse(argc, argv, line)) {
+        std::fprintf(stderr, "usage: brixo [NOFONTALIAS] | brixo --screenshot PAGE FILE.png [--save SAVE]\n");
+        return 2;
     }
-    if (!screenshot.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const int page = line.bScreenshot ? Screenshot_Page(line.page) : 0;
+    if (line.bScreenshot && page == 0) {
+        std::fprintf(stderr, "brixo: no page \"%s\" (standings, calendar or a page number)\n",
+                     line.page.c_str());
+        return 2;
+    }
+    if (line.bScreenshot) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
     QApplication application(argc, argv);
     Qt_Platform platform;
     Set_Platform(&platform);
     Set_Folders();
-    Restart_Log();
-    Set_Font_Smoothing(bSmoothFonts);
-    Init_Picture_Caches();
-
-    Title_Page page;
-    int exitCode = 0;
-    if (!screenshot.empty()) {
-        platform.Set_Offscreen_Window(SCREENSHOT_WIDTH, SCREENSHOT_HEIGHT);
-        Rebuild_For_Window_Size();
-        const QImage image = platform.Render_Client(page);
-        exitCode = image.save(QString::fromStdString(screenshot), "PNG") ? 0 : 1;
-    } else {
-        platform.Create_Main_Window({"Football Brixo", MENU_101, ACCELERATORS_101, std::nullopt, &page});
-        Create_Background_Brushes();
-        exitCode = platform.Run_Main_Loop();
-    }
-    Release_Drawing_Resources();
+    Set_Font_Smoothing(line.bSmoothFonts);
+    Install_Valuation_Hooks();
+    const int exitCode =
+        line.bScreenshot ? Take_Screenshot(platform, page, line.file, line.save) : Run_Game();
     Set_Platform(nullptr);
     return exitCode;
 }

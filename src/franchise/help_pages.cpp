@@ -13,16 +13,16 @@ struct HELP_TOPIC {
 };
 
 constexpr HELP_TOPIC HELP_TOPICS[] = {
-    {0, "contents"},         {105, "newgame"},        {111, "trades"},         {116, "expenses"},
-    {118, "resumegame"},     {119, "offense"},        {120, "savegame"},       {127, "scouting"},
-    {128, "defense"},        {130, "freeagents"},     {133, "concessions"},    {135, "tickets"},
-    {136, "broadcast"},      {137, "changeposition"}, {139, "halloffame"},     {140, "findplayers"},
-    {146, "stadiumeditor"},  {147, "options"},        {150, "editplayer"},     {151, "teamnames"},
-    {155, "printing"},       {159, "leagueeditor"},   {160, "cityeditor"},     {162, "specialteams"},
-    {165, "fantasyDraft"},   {169, "draftorder"},     {170, "collegedraft"},   {173, "tradingblock"},
-    {174, "history"},        {175, "advanced"},       {40030, "standings"},    {40032, "leaders"},
-    {40034, "finances"},     {40036, "calendar"},     {40037, "object"},       {40074, "object"},
-    {40059, "playoffs"},     {40070, "draft"},        {40086, "games"},
+    {0, "contents"},        {105, "newgame"},        {111, "trades"},       {116, "expenses"},
+    {118, "resumegame"},    {119, "offense"},        {120, "savegame"},     {127, "scouting"},
+    {128, "defense"},       {130, "freeagents"},     {133, "concessions"},  {135, "tickets"},
+    {136, "broadcast"},     {137, "changeposition"}, {139, "halloffame"},   {140, "findplayers"},
+    {146, "stadiumeditor"}, {147, "options"},        {150, "editplayer"},   {151, "teamnames"},
+    {155, "printing"},      {159, "leagueeditor"},   {160, "cityeditor"},   {162, "specialteams"},
+    {165, "fantasyDraft"},  {169, "draftorder"},     {170, "collegedraft"}, {173, "tradingblock"},
+    {174, "history"},       {175, "advanced"},       {40030, "standings"},  {40032, "leaders"},
+    {40034, "finances"},    {40036, "calendar"},     {40037, "object"},     {40074, "object"},
+    {40059, "playoffs"},    {40070, "draft"},        {40086, "games"},
 };
 constexpr char OTHER_TOPIC[] = "playing";
 

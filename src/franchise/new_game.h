@@ -35,6 +35,9 @@ bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile = n
 // pages' defaults, the league prepared for its first season.
 void Start_New_Game(const NEW_GAME_CHOICES& choices);
 
+// The heading columns of the news pages as a new game starts them.
+void Set_News_Page_Defaults();
+
 // One redistribution pass of "Shuffle Players": every player not yet moved
 // gets a random destination (the free-agent pool when the draw equals the
 // number of teams) and is moved there when it has room.

@@ -85,7 +85,7 @@ class Resume_Game_Handler : public Dialog_Handler {
     const SAVED_GAME_FILE* Selected(const Dialog& dialog) const {
         const int row = dialog.List_Get_Selection(IDC_SAVED_GAMES);
         return row >= 0 && row < static_cast<int>(m_Games.size()) ? &m_Games[static_cast<std::size_t>(row)]
-                                                                   : nullptr;
+                                                                  : nullptr;
     }
 
     // The description line of the selected game, read from its file.
@@ -111,16 +111,17 @@ class Resume_Game_Handler : public Dialog_Handler {
         const SAVED_GAME_FILE* pGame = Selected(dialog);
         if (!pGame) return;
         const std::string file = File_Name(pGame->name);
-        if (Ask_Question("Confirm File Deletion", MB_YES_NO, "Are you sure you want to delete '%s'?", file.c_str()) !=
-            ID_YES) {
+        if (Ask_Question("Confirm File Deletion", MB_YES_NO, "Are you sure you want to delete '%s'?",
+                         file.c_str()) != ID_YES) {
             return;
         }
         std::error_code ec;
         if (!std::filesystem::remove(Game_Path(file), ec)) {
-            Show_Message("Couldn't delete file",
-                         "%s could not delete %s. You can delete it manually. If you have further problems you may "
-                         "need to re-install %s.",
-                         PRODUCT_NAME, file.c_str(), PRODUCT_NAME);
+            Show_Message(
+                "Couldn't delete file",
+                "%s could not delete %s. You can delete it manually. If you have further problems you may "
+                "need to re-install %s.",
+                PRODUCT_NAME, file.c_str(), PRODUCT_NAME);
         }
         Fill(dialog, false);
     }

@@ -49,22 +49,24 @@ class Save_Game_Handler : public Dialog_Handler {
         }
         std::error_code ec;
         if (std::filesystem::exists(Game_Path(name + SAVED_GAME_EXTENSION), ec) &&
-            Ask_Question("Filename in use", MB_OK_CANCEL, "A saved game with that name already exists. Overwrite?") !=
-                ID_OK) {
+            Ask_Question("Filename in use", MB_OK_CANCEL,
+                         "A saved game with that name already exists. Overwrite?") != ID_OK) {
             return true;
         }
         dialog.End(ID_OK_BUTTON);
         const int result = Save_Game_As(name);
         g_bSaved = result == SAVE_OK;
         if (result == SAVE_CANNOT_CREATE) {
-            Show_Message("File Open Error",
-                         "%s was unable to save a game with that file name. It may contain some invalid characters.",
-                         PRODUCT_NAME);
+            Show_Message(
+                "File Open Error",
+                "%s was unable to save a game with that file name. It may contain some invalid characters.",
+                PRODUCT_NAME);
         } else if (result == SAVE_CANNOT_WRITE) {
-            Show_Message("File Write Error",
-                         "%s was unable to write the saved game file, probably because of low hard drive space. "
-                         "You can use the 'Resume' dialog to erase old saved game files.",
-                         PRODUCT_NAME);
+            Show_Message(
+                "File Write Error",
+                "%s was unable to write the saved game file, probably because of low hard drive space. "
+                "You can use the 'Resume' dialog to erase old saved game files.",
+                PRODUCT_NAME);
         }
         return true;
     }
@@ -80,8 +82,9 @@ std::unique_ptr<Dialog_Handler> Create_Save_Game_Handler() {
 
 int Save_Game_Dialog() {
     if (Simulation_Running()) {
-        Show_Message("Save Game", "Can't save game data while playing games. Please try again once this day is "
-                                  "completed.");
+        Show_Message("Save Game",
+                     "Can't save game data while playing games. Please try again once this day is "
+                     "completed.");
         return 0;
     }
     g_bSaved = false;

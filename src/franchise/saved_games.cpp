@@ -56,8 +56,9 @@ std::vector<SAVED_GAME_FILE> Find_Saved_Games() {
         if (!it->is_regular_file(ec) || !Has_Saved_Game_Extension(it->path())) continue;
         games.push_back({it->path().stem().string(), Modified_Seconds(*it)});
     }
-    std::sort(games.begin(), games.end(),
-              [](const SAVED_GAME_FILE& a, const SAVED_GAME_FILE& b) { return Less_Ignoring_Case(a.name, b.name); });
+    std::sort(games.begin(), games.end(), [](const SAVED_GAME_FILE& a, const SAVED_GAME_FILE& b) {
+        return Less_Ignoring_Case(a.name, b.name);
+    });
     return games;
 }
 
@@ -88,14 +89,16 @@ int Save_Game_As(const std::string& name) {
 
 int Confirm_Leave_Game() {
     if (Get_Setting(SETTING_RATING_WARNING) != 0 &&
-        Ask_Question("Brixo Rating Warning", MB_YES_NO,
-                     "Leaving this game and resuming it later will invalidate your Brixo Rating. Leave anyway?") !=
+        Ask_Question(
+            "Brixo Rating Warning", MB_YES_NO,
+            "Leaving this game and resuming it later will invalidate your Brixo Rating. Leave anyway?") !=
             ID_YES) {
         return 0;
     }
     if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pSaveFantasyDraft) g_pSaveFantasyDraft();
     if (!Universe_Changed_Since_Save()) return 1;
-    switch (Ask_Question("Game Not Saved", MB_YES_NO_CANCEL, "Save changes to current game since last save?")) {
+    switch (
+        Ask_Question("Game Not Saved", MB_YES_NO_CANCEL, "Save changes to current game since last save?")) {
     case ID_NO:
         return 1;
     case ID_YES:
@@ -113,10 +116,11 @@ void Auto_Save_Game() {
     if (result == SAVE_CANNOT_CREATE) {
         Show_Message("File Open Error", "%s was unable to automatically save the game.", PRODUCT_NAME);
     } else if (result == SAVE_CANNOT_WRITE) {
-        Show_Message("File Write Error",
-                     "%s was unable to write the saved game file, probably because of low hard drive space. You "
-                     "can use the 'Resume' dialog to erase old saved game files.",
-                     PRODUCT_NAME);
+        Show_Message(
+            "File Write Error",
+            "%s was unable to write the saved game file, probably because of low hard drive space. You "
+            "can use the 'Resume' dialog to erase old saved game files.",
+            PRODUCT_NAME);
     }
 }
 

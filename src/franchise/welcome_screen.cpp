@@ -53,14 +53,16 @@ class Welcome_Handler : public Dialog_Handler {
             item.dc.Fill_Rect(item.rect, SPLASH_FILL);
             item.dc.Select_Font(NAME_FONT);
             item.dc.Set_Text_Colour(WHITE);
-            item.dc.Draw_Text("Football Brixo 2003", item.rect, TEXT_CENTRE | TEXT_VCENTRE | TEXT_SINGLE_LINE);
+            item.dc.Draw_Text("Football Brixo 2003", item.rect,
+                              TEXT_CENTRE | TEXT_VCENTRE | TEXT_SINGLE_LINE);
         }
         char version[32];
         std::snprintf(version, sizeof version, " v%d.%03d%s", VERSION_MAJOR, VERSION_MINOR, "");
         item.dc.Select_Font(VERSION_FONT);
         item.dc.Set_Text_Colour(VERSION_GREY);
-        item.dc.Draw_Text(version, {item.rect.left, item.rect.bottom - VERSION_HEIGHT, item.rect.right, item.rect.bottom},
-                          TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE);
+        item.dc.Draw_Text(
+            version, {item.rect.left, item.rect.bottom - VERSION_HEIGHT, item.rect.right, item.rect.bottom},
+            TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE);
     }
 };
 

@@ -112,8 +112,11 @@ void Draw_Week(Draw_Context& dc, int nTeam, int32_t week) {
     std::snprintf(text, sizeof text, "%d-%d%s", high, low,
                   Game_Elapsed_Seconds(g) > REGULATION_SECONDS ? " (OT)" : "");
     Draw_Coloured_Page_Text(dc, text, colour, In_Row(SCORE_COLUMN, top), CELL);
-    Draw_Coloured_Page_Text(dc, own == opp ? "T" : own > opp ? "W" : "L", colour, In_Row(RESULT_COLUMN, top),
-                            CELL);
+    Draw_Coloured_Page_Text(dc,
+                            own == opp  ? "T"
+                            : own > opp ? "W"
+                                        : "L",
+                            colour, In_Row(RESULT_COLUMN, top), CELL);
     for (int c = 0; c < 4; ++c) {
         Schedule_Stat_Text(nGame, nTeam, Get_Setting(15 + c), text, sizeof text);
         Draw_Coloured_Page_Text(dc, text, colour, {STAT_X[c], top, STAT_X[c] + STAT_WIDTH, top + ROW_HEIGHT},
@@ -143,7 +146,8 @@ void Draw_Calendar_Page(Draw_Context& dc) {
                            {STAT_X[c], STAT_TOP, STAT_X[c] + STAT_WIDTH, STAT_BOTTOM});
     }
     if (team == NO_TEAM) return;
-    Draw_Page_Picture_At(dc, Helmet_File(team, 0), HELMET.left, HELMET.top, HELMET.Width(), HELMET.Height(), 0);
+    Draw_Page_Picture_At(dc, Helmet_File(team, 0), HELMET.left, HELMET.top, HELMET.Width(), HELMET.Height(),
+                         0);
     char nickname[PAGE_TEXT_SIZE];
     Team_Nickname(team, nickname, sizeof nickname);
     char record[TEAM_RECORD_TEXT_SIZE];

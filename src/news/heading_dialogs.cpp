@@ -25,7 +25,8 @@ constexpr int16_t Dialog_Height(std::size_t count, int16_t columns) {
 
 // One button per heading, in columns, and Cancel under them.
 template <std::size_t N>
-constexpr std::array<CONTROL_TEMPLATE, N + 1> Heading_Buttons(const HEADING_LABEL (&labels)[N], int16_t columns) {
+constexpr std::array<CONTROL_TEMPLATE, N + 1> Heading_Buttons(const HEADING_LABEL (&labels)[N],
+                                                              int16_t columns) {
     std::array<CONTROL_TEMPLATE, N + 1> controls{};
     const int16_t rows = Rows(N, columns);
     for (std::size_t i = 0; i < N; ++i) {
@@ -72,9 +73,9 @@ class Heading_Handler : public Dialog_Handler {
 const DIALOG_TEMPLATE STANDINGS_HEADING_TEMPLATE = {
     IDD_STANDINGS_HEADING, "Standings Heading", Dialog_Width(STANDINGS_COLUMNS),
     Dialog_Height(NUM_STANDINGS_HEADINGS, STANDINGS_COLUMNS), STANDINGS_BUTTONS};
-const DIALOG_TEMPLATE SCHEDULE_STAT_TEMPLATE = {IDD_SCHEDULE_STAT, "Schedule Stat", Dialog_Width(SCHEDULE_COLUMNS),
-                                                Dialog_Height(NUM_SCHEDULE_STATS, SCHEDULE_COLUMNS),
-                                                SCHEDULE_BUTTONS};
+const DIALOG_TEMPLATE SCHEDULE_STAT_TEMPLATE = {
+    IDD_SCHEDULE_STAT, "Schedule Stat", Dialog_Width(SCHEDULE_COLUMNS),
+    Dialog_Height(NUM_SCHEDULE_STATS, SCHEDULE_COLUMNS), SCHEDULE_BUTTONS};
 
 std::unique_ptr<Dialog_Handler> Create_Heading_Handler() {
     return std::make_unique<Heading_Handler>();

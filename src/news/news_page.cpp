@@ -46,11 +46,13 @@ void Draw_News_Page(Draw_Context& dc, int32_t page) {
 }
 
 const char* Heading_Column_Label(std::span<const HEADING_LABEL> list, int32_t index) {
-    return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<std::size_t>(index)].column
-                                                                   : "";
+    return index >= 0 && index < static_cast<int32_t>(list.size())
+               ? list[static_cast<std::size_t>(index)].column
+               : "";
 }
 
-void Draw_Heading_Label(Draw_Context& dc, std::span<const HEADING_LABEL> list, int32_t index, const Rect& pageBox) {
+void Draw_Heading_Label(Draw_Context& dc, std::span<const HEADING_LABEL> list, int32_t index,
+                        const Rect& pageBox) {
     dc.Select_Font(HEADING_FONT);
     Draw_Shadowed_Text(dc, Heading_Column_Label(list, index), WHITE, pageBox, HEADING_FORMAT);
 }

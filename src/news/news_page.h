@@ -89,7 +89,8 @@ inline constexpr HEADING_LABEL SCHEDULE_STATS[NUM_SCHEDULE_STATS] = {
 // The column label of an index ("" outside the list: the column being chosen).
 const char* Heading_Column_Label(std::span<const HEADING_LABEL> list, int32_t index);
 // The label word-wrapped and centred in the page box ("\n" breaks the line).
-void Draw_Heading_Label(Draw_Context& dc, std::span<const HEADING_LABEL> list, int32_t index, const Rect& pageBox);
+void Draw_Heading_Label(Draw_Context& dc, std::span<const HEADING_LABEL> list, int32_t index,
+                        const Rect& pageBox);
 
 // Small texts of the pages. Each writes at most capacity bytes.
 inline constexpr std::size_t PAGE_TEXT_SIZE = 64;

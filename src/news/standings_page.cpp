@@ -143,11 +143,12 @@ void Draw_Division(Draw_Context& dc, int league, int nDivision) {
     char name[sizeof Universe().divisionNames[0] + 1];
     Get_Division_Name(nDivision, name);
     dc.Select_Font(BAR_FONT);
-    Draw_Coloured_Page_Text(dc, name, HIGHLIGHT_YELLOW, {CITY_LEFT, top, RECORD_X[0], top + DIVISION_BAR_HEIGHT},
-                            LEFT_CELL);
+    Draw_Coloured_Page_Text(dc, name, HIGHLIGHT_YELLOW,
+                            {CITY_LEFT, top, RECORD_X[0], top + DIVISION_BAR_HEIGHT}, LEFT_CELL);
     for (int i = 0; i < 4; ++i) {
         Draw_Coloured_Page_Text(dc, RECORD_LABELS[i], HIGHLIGHT_YELLOW,
-                                {RECORD_X[i], top, RECORD_X[i] + RECORD_WIDTH, top + DIVISION_BAR_HEIGHT}, CELL);
+                                {RECORD_X[i], top, RECORD_X[i] + RECORD_WIDTH, top + DIVISION_BAR_HEIGHT},
+                                CELL);
     }
     dc.Select_Font(ROW_FONT);
     for (int place = 0; place < Count_Teams_In_Division(nDivision); ++place) {
@@ -158,16 +159,17 @@ void Draw_Division(Draw_Context& dc, int league, int nDivision) {
         char text[PAGE_TEXT_SIZE];
         Team_City(team, text, sizeof text);
         if (Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN) Upper_Case(text);
-        Draw_Coloured_Page_Text(dc, text, colour, {CITY_LEFT, y, CITY_LEFT + CITY_WIDTH, y + ROW_HEIGHT}, LEFT_CELL);
+        Draw_Coloured_Page_Text(dc, text, colour, {CITY_LEFT, y, CITY_LEFT + CITY_WIDTH, y + ROW_HEIGHT},
+                                LEFT_CELL);
         const int32_t record[] = {Get_Team_Wins(team), Get_Team_Losses(team), Get_Team_Ties(team)};
         for (int i = 0; i < 3; ++i) {
             std::snprintf(text, sizeof text, "%d", record[i]);
-            Draw_Coloured_Page_Text(dc, text, colour, {RECORD_X[i], y, RECORD_X[i] + RECORD_WIDTH, y + ROW_HEIGHT},
-                                    CELL);
+            Draw_Coloured_Page_Text(dc, text, colour,
+                                    {RECORD_X[i], y, RECORD_X[i] + RECORD_WIDTH, y + ROW_HEIGHT}, CELL);
         }
         Format_Thousandths(Get_Team_Winning_Percentage(team), text, sizeof text);
-        Draw_Coloured_Page_Text(dc, text, colour, {RECORD_X[3], y, RECORD_X[3] + RECORD_WIDTH, y + ROW_HEIGHT},
-                                CELL);
+        Draw_Coloured_Page_Text(dc, text, colour,
+                                {RECORD_X[3], y, RECORD_X[3] + RECORD_WIDTH, y + ROW_HEIGHT}, CELL);
         for (int c = 0; c < 4; ++c) {
             Standings_Heading_Text(team, Get_Setting(c), text, sizeof text);
             Draw_Coloured_Page_Text(dc, text, colour,
@@ -225,10 +227,12 @@ void Standings_Heading_Text(int nTeam, int32_t heading, char* dst, std::size_t c
         }
         break;
     case 3:
-        Record(Get_Team_Home_Wins(nTeam), Get_Team_Home_Losses(nTeam), Get_Team_Home_Ties(nTeam), dst, capacity);
+        Record(Get_Team_Home_Wins(nTeam), Get_Team_Home_Losses(nTeam), Get_Team_Home_Ties(nTeam), dst,
+               capacity);
         break;
     case 4:
-        Record(Get_Team_Road_Wins(nTeam), Get_Team_Road_Losses(nTeam), Get_Team_Road_Ties(nTeam), dst, capacity);
+        Record(Get_Team_Road_Wins(nTeam), Get_Team_Road_Losses(nTeam), Get_Team_Road_Ties(nTeam), dst,
+               capacity);
         break;
     case 5:
     case 6:
@@ -241,7 +245,8 @@ void Standings_Heading_Text(int nTeam, int32_t heading, char* dst, std::size_t c
     case 9:
     case 10: {
         const int unit = heading == 9 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE;
-        Per_Game(nTeam, Unit(nTeam, unit, U_PASSING_YARDS) + Unit(nTeam, unit, U_RUSHING_YARDS), dst, capacity);
+        Per_Game(nTeam, Unit(nTeam, unit, U_PASSING_YARDS) + Unit(nTeam, unit, U_RUSHING_YARDS), dst,
+                 capacity);
         break;
     }
     case 11:
@@ -255,31 +260,38 @@ void Standings_Heading_Text(int nTeam, int32_t heading, char* dst, std::size_t c
     }
     case 15:
     case 16:
-        Per_Game(nTeam, Turnovers(nTeam, heading == 15 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE), dst, capacity);
+        Per_Game(nTeam, Turnovers(nTeam, heading == 15 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE), dst,
+                 capacity);
         break;
     case 17:
-        Format_Signed(Turnovers(nTeam, UNIT_OPPONENT_OFFENCE) - Turnovers(nTeam, UNIT_OFFENCE), dst, capacity);
+        Format_Signed(Turnovers(nTeam, UNIT_OPPONENT_OFFENCE) - Turnovers(nTeam, UNIT_OFFENCE), dst,
+                      capacity);
         break;
     case 18:
     case 20:
     case 21: {
-        const int stat = heading == 18 ? U_YARDS_PER_GAME : heading == 20 ? U_PASSING_PER_GAME : U_RUSHING_PER_GAME;
+        const int stat = heading == 18   ? U_YARDS_PER_GAME
+                         : heading == 20 ? U_PASSING_PER_GAME
+                                         : U_RUSHING_PER_GAME;
         Ordinal_Number(1 + Rank_Team_Unit_Stat(nTeam, UNIT_OFFENCE, THIS_SEASON, stat), dst, capacity);
         break;
     }
     case 19:
     case 22:
     case 23: {
-        const int stat = heading == 19 ? U_YARDS_PER_GAME : heading == 22 ? U_PASSING_PER_GAME : U_RUSHING_PER_GAME;
-        Ordinal_Number(Count_Teams() - Rank_Team_Unit_Stat(nTeam, UNIT_OPPONENT_OFFENCE, THIS_SEASON, stat), dst,
-                       capacity);
+        const int stat = heading == 19   ? U_YARDS_PER_GAME
+                         : heading == 22 ? U_PASSING_PER_GAME
+                                         : U_RUSHING_PER_GAME;
+        Ordinal_Number(Count_Teams() - Rank_Team_Unit_Stat(nTeam, UNIT_OPPONENT_OFFENCE, THIS_SEASON, stat),
+                       dst, capacity);
         break;
     }
     case 24:
-        Format_Hundredths(Mul_Div(100, Unit(nTeam, UNIT_OFFENCE, U_PASSING_YARDS) +
-                                           Unit(nTeam, UNIT_OFFENCE, U_RUSHING_YARDS),
-                                  Unit(nTeam, UNIT_OFFENCE, U_PASS_ATTEMPTS) + Unit(nTeam, UNIT_OFFENCE, U_RUSHES)),
-                          dst, capacity);
+        Format_Hundredths(
+            Mul_Div(100,
+                    Unit(nTeam, UNIT_OFFENCE, U_PASSING_YARDS) + Unit(nTeam, UNIT_OFFENCE, U_RUSHING_YARDS),
+                    Unit(nTeam, UNIT_OFFENCE, U_PASS_ATTEMPTS) + Unit(nTeam, UNIT_OFFENCE, U_RUSHES)),
+            dst, capacity);
         break;
     case 25:
         std::snprintf(dst, capacity, "%d%%",

@@ -52,5 +52,5 @@ enum DIALOG_NUMBER : int32_t {
 
 // Controls found on many screens.
 inline constexpr int32_t ID_HELP_BUTTON = 9;
-inline constexpr int32_t IDC_TEAM_LIST = 1132;   // the list or combo box of teams
+inline constexpr int32_t IDC_TEAM_LIST = 1132;    // the list or combo box of teams
 inline constexpr int32_t IDC_PERIOD_COMBO = 1223; // statistics period

@@ -84,8 +84,8 @@ constexpr SCREEN_COMMAND SCREEN_COMMANDS[] = {
     {CMD_ROSTER, IDD_ROSTER},
 };
 
-constexpr int32_t NEWS_PAGES[] = {PAGE_STANDINGS, PAGE_LEADERS, PAGE_FINANCES, PAGE_CALENDAR,
-                                  PAGE_BRIXO_HALL_OF_FAME, PAGE_PLAYOFFS, PAGE_DRAFT, PAGE_GAMES};
+constexpr int32_t NEWS_PAGES[] = {PAGE_STANDINGS,          PAGE_LEADERS,  PAGE_FINANCES, PAGE_CALENDAR,
+                                  PAGE_BRIXO_HALL_OF_FAME, PAGE_PLAYOFFS, PAGE_DRAFT,    PAGE_GAMES};
 
 // Weeks played by each Play command.
 struct PLAY_COMMAND {
@@ -141,7 +141,8 @@ void Trades() {
         Do_Dialog_Simple(IDD_TRADES);
         return;
     }
-    Show_Message("Trading Deadline", "No trades are allowed after week %d of the season.", TRADE_DEADLINE_WEEK);
+    Show_Message("Trading Deadline", "No trades are allowed after week %d of the season.",
+                 TRADE_DEADLINE_WEEK);
 }
 
 void New_Game() {

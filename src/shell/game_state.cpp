@@ -17,7 +17,8 @@ void Set_Game_In_Play(bool bInPlay) {
 }
 
 bool Simulation_Running() {
-    return Get_Setting(SETTING_SIMULATING) != 0 || (g_SeasonDriver.pIs_Playing && g_SeasonDriver.pIs_Playing());
+    return Get_Setting(SETTING_SIMULATING) != 0 ||
+           (g_SeasonDriver.pIs_Playing && g_SeasonDriver.pIs_Playing());
 }
 
 void Install_Season_Driver(const SEASON_DRIVER& driver) {

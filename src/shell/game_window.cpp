@@ -132,7 +132,8 @@ void Game_Window::Mouse(MOUSE_EVENT event, int32_t clientX, int32_t clientY) {
         Set_Cursor_Kind(kind);
         return;
     }
-    if ((event == MOUSE_LEFT_CLICK || event == MOUSE_LEFT_DOUBLE_CLICK) && Game_In_Play() && !Simulation_Running())
+    if ((event == MOUSE_LEFT_CLICK || event == MOUSE_LEFT_DOUBLE_CLICK) && Game_In_Play() &&
+        !Simulation_Running())
         Page_Click_At(clientX, clientY);
 }
 
@@ -147,5 +148,6 @@ void Game_Window::Size_Changed() {
 
 void Game_Window::Posted_Message(int32_t message) {
     if (message == MSG_UPDATE_CHECKED) Record_Update_Check();
-    if (message == MSG_NEXT_FANTASY_PICK && Command_Steps().pNext_Fantasy_Pick) Command_Steps().pNext_Fantasy_Pick();
+    if (message == MSG_NEXT_FANTASY_PICK && Command_Steps().pNext_Fantasy_Pick)
+        Command_Steps().pNext_Fantasy_Pick();
 }

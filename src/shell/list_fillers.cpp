@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* GRADES[] = {"F ", "D-", "D-", "D ", "D+", "C-", "C ", "C+",
-                                  "B-", "B ", "B+", "A-", "A ", "A+"};
+constexpr const char* GRADES[] = {"F ", "D-", "D-", "D ", "D+", "C-", "C ",
+                                  "C+", "B-", "B ", "B+", "A-", "A ", "A+"};
 constexpr int32_t COMBO_GRADES = 13;
 constexpr int PERIODS = 3;
 constexpr int COMMISSIONER_PERIODS = 4;

@@ -32,10 +32,10 @@ struct HELP_TITLE {
     const char* title;
 };
 constexpr HELP_TITLE HELP_TITLES[] = {
-    {40030, "&Help on Standings Page"},       {40032, "&Help on Leaders Page"},
-    {40034, "&Help on Financial Page"},       {40036, "&Help on Calendar Page"},
-    {40037, "&Help on Brixo Hall Of Fame"},   {40074, "&Help on Brixo Hall Of Fame"},
-    {40059, "&Help on Playoffs Page"},        {40070, "&Help on Draft Page"},
+    {40030, "&Help on Standings Page"},     {40032, "&Help on Leaders Page"},
+    {40034, "&Help on Financial Page"},     {40036, "&Help on Calendar Page"},
+    {40037, "&Help on Brixo Hall Of Fame"}, {40074, "&Help on Brixo Hall Of Fame"},
+    {40059, "&Help on Playoffs Page"},      {40070, "&Help on Draft Page"},
     {40086, "&Help on Games Page"},
 };
 constexpr char DEFAULT_HELP_TITLE[] = "&Help on News Page";
@@ -61,8 +61,8 @@ void Rebuild_Play_Menu() {
 }
 
 void Set_Play_Menu_Stop(bool bPlaying) {
-    Platform().Replace_Submenu(PLAY_MENU_POSITION, bPlaying ? std::span<const MENU_ITEM>(STOP_ITEMS)
-                                                            : Season_Items());
+    Platform().Replace_Submenu(PLAY_MENU_POSITION,
+                               bPlaying ? std::span<const MENU_ITEM>(STOP_ITEMS) : Season_Items());
 }
 
 void Update_Fantasy_Draft_Menus(bool bActive) {
@@ -97,8 +97,8 @@ void Update_Title() {
                g_pFantasyPosition(&round, &pick)) {
         std::snprintf(title, sizeof title, "Fantasy Draft: Round %d, Pick %d", round + 1, pick + 1);
     } else {
-        std::snprintf(title, sizeof title, "%s: %d, Week %d%s", PRODUCT_NAME, Get_Season_Year(), Get_Week() + 1,
-                      Simulation_Running() ? "  (Playing...)" : "");
+        std::snprintf(title, sizeof title, "%s: %d, Week %d%s", PRODUCT_NAME, Get_Season_Year(),
+                      Get_Week() + 1, Simulation_Running() ? "  (Playing...)" : "");
     }
     Platform().Set_Title(title);
 }

@@ -68,22 +68,24 @@ int Count_Blank_Team_Names(int* pTeams) {
 // when names are blank. Edited names are kept in the user's own database.
 void Offer_Team_Names(bool bFirstRun) {
     if (bFirstRun) {
-        if (Ask_Question("Edit Default Team Names?", MB_YES_NO,
-                         "Would you like to change the default team names used by %s?\n\n(You can edit these names "
-                         "later by clicking 'Edit Default Team Names' in the Advanced Tools Dialog on the Tools "
-                         "Menu).",
-                         PRODUCT_NAME) != ID_YES) {
+        if (Ask_Question(
+                "Edit Default Team Names?", MB_YES_NO,
+                "Would you like to change the default team names used by %s?\n\n(You can edit these names "
+                "later by clicking 'Edit Default Team Names' in the Advanced Tools Dialog on the Tools "
+                "Menu).",
+                PRODUCT_NAME) != ID_YES) {
             return;
         }
     } else {
         int teams = 0;
         const int blank = Count_Blank_Team_Names(&teams);
         if (blank == 0) return;
-        Show_Message("Team Names", "%s",
-                     blank == teams
-                         ? "Your team and league names have not yet been initialized. Please take a few minutes to "
-                           "enter team names."
-                         : "You have some blank team names. Please take a minute to complete your team names.");
+        Show_Message(
+            "Team Names", "%s",
+            blank == teams
+                ? "Your team and league names have not yet been initialized. Please take a few minutes to "
+                  "enter team names."
+                : "You have some blank team names. Please take a minute to complete your team names.");
     }
     if (!Load_Universe(Database_File())) return;
     Redraw_Main_Window();
@@ -100,7 +102,8 @@ int Start_Up() {
     Set_Game_In_Play(false);
     Set_Setting(SETTING_NEWS_PAGE, PAGE_NONE);
     Set_Page_Last_Drawn(NO_PAGE);
-    Seed_Random(static_cast<uint32_t>(Platform().Seconds_Since_1970() ^ Platform().Milliseconds_Since_Start()));
+    Seed_Random(
+        static_cast<uint32_t>(Platform().Seconds_Since_1970() ^ Platform().Milliseconds_Since_Start()));
     Init_Picture_Caches();
     const bool bFirstRun = Create_Fame_File_If_Missing() != 0;
     Record_Installation();

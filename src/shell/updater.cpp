@@ -41,8 +41,8 @@ bool Start_Updater(bool bVisible) {
         pid_t child = 0;
         bStarted = posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ) == 0;
     }
-    if (!bStarted && bVisible) Show_Message("Check for New Version", "The %s update program is not installed.",
-                                            PRODUCT_NAME);
+    if (!bStarted && bVisible)
+        Show_Message("Check for New Version", "The %s update program is not installed.", PRODUCT_NAME);
     return bStarted;
 }
 
@@ -53,7 +53,8 @@ void Check_For_Update_On_Start() {
 }
 
 void Record_Update_Check() {
-    Set_Fame_Value(FAME_UPDATE_CHECK_TIME, static_cast<int32_t>(Platform().Seconds_Since_1970() / CHECK_TIME_UNIT));
+    Set_Fame_Value(FAME_UPDATE_CHECK_TIME,
+                   static_cast<int32_t>(Platform().Seconds_Since_1970() / CHECK_TIME_UNIT));
 }
 
 void Open_Web_Site() {

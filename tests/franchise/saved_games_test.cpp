@@ -45,11 +45,21 @@ TEST_F(SavedGamesTest, ASaveNameIsOnePlainFileName) {
         bool bValid;
     };
     const CASE CASES[] = {
-        {"My Game", true},          {"[Auto Save]", true},     {"Season 2003 - final", true},
-        {std::string(240, 'x'), true}, {std::string(241, 'x'), false}, {"", false},
-        {".hidden", false},         {"..", false},             {"../escape", false},
-        {"a/b", false},             {"a\\b", false},           {"tab\there", false},
-        {"bell\a", false},          {std::string("nul\0x", 5), false}, {"del\x7f", false},
+        {"My Game", true},
+        {"[Auto Save]", true},
+        {"Season 2003 - final", true},
+        {std::string(240, 'x'), true},
+        {std::string(241, 'x'), false},
+        {"", false},
+        {".hidden", false},
+        {"..", false},
+        {"../escape", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"tab\there", false},
+        {"bell\a", false},
+        {std::string("nul\0x", 5), false},
+        {"del\x7f", false},
     };
     for (const CASE& c : CASES) EXPECT_EQ(Valid_Save_Name(c.name), c.bValid) << c.name;
 }
@@ -58,7 +68,8 @@ TEST_F(SavedGamesTest, HostileNamesAreRefusedAndNothingIsWritten) {
     const char* HOSTILE[] = {"../../outside", "/tmp/absolute", ".profile", "two\nlines"};
     for (const char* name : HOSTILE) {
         Test_Platform().Clear();
-        Test_Platform().Script_Dialog(IDD_SAVE_GAME, {User_Type_Text(IDC_SAVE_NAME, name), User_Click(ID_OK_BUTTON)});
+        Test_Platform().Script_Dialog(IDD_SAVE_GAME,
+                                      {User_Type_Text(IDC_SAVE_NAME, name), User_Click(ID_OK_BUTTON)});
         EXPECT_EQ(Save_Game_Dialog(), 0) << name;
         ASSERT_EQ(Test_Platform().messages.size(), 1u) << name;
         EXPECT_EQ(Test_Platform().messages[0].title, "Save Game");
@@ -120,8 +131,8 @@ TEST_F(SavedGamesTest, SavingIsRefusedWhileGamesAreSimulated) {
 
 TEST_F(SavedGamesTest, ResumeListsTheGamesAndPreselectsTheLatestSave) {
     for (const char* name : {"beta", "Alpha", "[Auto Save]"}) ASSERT_EQ(Save_Game_As(name), SAVE_OK);
-    std::filesystem::last_write_time(Game_Path("Alpha.brx"), std::filesystem::file_time_type::clock::now() +
-                                                                 std::chrono::hours(1));
+    std::filesystem::last_write_time(Game_Path("Alpha.brx"),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
     std::filesystem::last_write_time(Game_Path("[Auto Save].brx"),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::hours(2));
     Test_Platform().Script_Dialog(IDD_RESUME_GAME, [](Headless_Dialog& d) {

@@ -99,11 +99,11 @@ TEST_F(FameFileTest, StoredWindowRectanglesAreCheckedBeforeUse) {
     };
     constexpr CASE CASES[] = {
         {{100, 80, 900, 700}, true},
-        {{-200, -10, 500, 460}, true},       // partly left of the screen: the back end decides
-        {{0, 0, 0, 0}, false},               // stored while maximised
-        {{500, 400, 100, 100}, false},       // inverted
-        {{-900, -900, -100, -100}, false},   // right and bottom not above 0
-        {{0, 0, 40000, 300}, false},         // beyond any screen
+        {{-200, -10, 500, 460}, true},     // partly left of the screen: the back end decides
+        {{0, 0, 0, 0}, false},             // stored while maximised
+        {{500, 400, 100, 100}, false},     // inverted
+        {{-900, -900, -100, -100}, false}, // right and bottom not above 0
+        {{0, 0, 40000, 300}, false},       // beyond any screen
         {{INT32_MIN, 0, INT32_MAX, 10}, false},
     };
     for (const CASE& c : CASES) {

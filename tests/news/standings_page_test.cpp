@@ -54,7 +54,8 @@ class StandingsPageTest : public Game_Folders_Test {
 TEST_F(StandingsPageTest, TitleHeadingsAndDivisionsLieAtTheirPageCoordinates) {
     const Recording_Context dc = Draw();
     ASSERT_FALSE(dc.calls.empty());
-    EXPECT_EQ(dc.calls[0].kind, DRAW_FILL) << "the background first (its fill colour while the picture is missing)";
+    EXPECT_EQ(dc.calls[0].kind, DRAW_FILL)
+        << "the background first (its fill colour while the picture is missing)";
     EXPECT_EQ(dc.calls[0].colour, PAGE_PICTURE_MISSING);
 
     // The title: black one unit right and down, then the league's colour on top.
@@ -112,22 +113,14 @@ TEST_F(StandingsPageTest, HeadingTextsOfOneTeam) {
         const char* text;
     };
     const CASE CASES[] = {
-        {0, "0-2"},
-        {2, "Lost 2"},
-        {3, "0-1"},
-        {4, "0-1"},
-        {5, "0-2"},                  // both against Albany of the same division
-        {7, "6.5"},                  // 13 points in 2 games
-        {8, "27.5"},
-        {11, "150.5"},
-        {15, "1.5"},
-        {16, "1.0"},
-        {17, "-1"},
-        {24, "5.71"},                // 400 yards on 70 plays
-        {25, "0%"},                  // no third downs
-        {26, "1.5"},                 // 3.5 sacks are 3 whole sacks: 1.5 a game
-        {27, ""},
-        {-1, ""},
+        {0, "0-2"},  {2, "Lost 2"}, {3, "0-1"},
+        {4, "0-1"},  {5, "0-2"}, // both against Albany of the same division
+        {7, "6.5"},              // 13 points in 2 games
+        {8, "27.5"}, {11, "150.5"}, {15, "1.5"},
+        {16, "1.0"}, {17, "-1"},    {24, "5.71"}, // 400 yards on 70 plays
+        {25, "0%"},                               // no third downs
+        {26, "1.5"},                              // 3.5 sacks are 3 whole sacks: 1.5 a game
+        {27, ""},    {-1, ""},
     };
     char text[PAGE_TEXT_SIZE];
     for (const CASE& c : CASES) {
@@ -144,8 +137,9 @@ TEST_F(StandingsPageTest, TenthsAndHundredthsCarryTheirSignFirst) {
         const char* tenths;
         const char* hundredths;
     };
-    constexpr CASE CASES[] = {{0, "0.0", "0.00"},   {5, "0.5", "0.05"},       {-5, "-0.5", "-0.05"},
-                              {123, "12.3", "1.23"}, {-1234, "-123.4", "-12.34"}, {INT32_MIN, "-214748364.8", "-21474836.48"}};
+    constexpr CASE CASES[] = {{0, "0.0", "0.00"},          {5, "0.5", "0.05"},
+                              {-5, "-0.5", "-0.05"},       {123, "12.3", "1.23"},
+                              {-1234, "-123.4", "-12.34"}, {INT32_MIN, "-214748364.8", "-21474836.48"}};
     char text[PAGE_TEXT_SIZE];
     for (const CASE& c : CASES) {
         Format_Tenths(c.v, text);

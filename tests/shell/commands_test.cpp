@@ -115,8 +115,14 @@ TEST_F(CommandsTest, ThePlayMenuFollowsTheSeason) {
     };
     // Regular season weeks 0..16, the playoffs from week 17, the all-star game 1-based week 22.
     const CASE CASES[] = {
-        {0, 7, 0, {"One &Week\tCtrl+1 / F12", "One &Month\tCtrl+4", "&Two Months\tCtrl+8", "&Entire Season\tCtrl+0"}},
-        {16, 7, 0, {"One &Week\tCtrl+1 / F12", "One &Month\tCtrl+4", "&Two Months\tCtrl+8", "&Entire Season\tCtrl+0"}},
+        {0,
+         7,
+         0,
+         {"One &Week\tCtrl+1 / F12", "One &Month\tCtrl+4", "&Two Months\tCtrl+8", "&Entire Season\tCtrl+0"}},
+        {16,
+         7,
+         0,
+         {"One &Week\tCtrl+1 / F12", "One &Month\tCtrl+4", "&Two Months\tCtrl+8", "&Entire Season\tCtrl+0"}},
         {17, 7, 0, {"One &Week\tCtrl+1 / F12", "&Through Playoffs\tCtrl+0"}},
         {22, 7, 0, {"One &Week\tCtrl+1 / F12", "&Through Playoffs\tCtrl+0"}},
         {23, 7, 0, {"&Start Next Season"}},

@@ -94,7 +94,8 @@ TEST_F(StartUpTest, WelcomeShowsTheSplashAndPlaysTheIntroduction) {
                 bVersion = true;
                 EXPECT_EQ(c.colour, (Colour{200, 200, 200}));
                 EXPECT_EQ(c.nFont, 0);
-                EXPECT_EQ(c.rect.bottom, d.Control_Rect(IDC_WELCOME_PICTURE).bottom) << "along the bottom edge";
+                EXPECT_EQ(c.rect.bottom, d.Control_Rect(IDC_WELCOME_PICTURE).bottom)
+                    << "along the bottom edge";
             }
         }
         EXPECT_TRUE(bVersion);
@@ -146,10 +147,14 @@ TEST(UpdaterTest, ChecksRunFiveDaysAfterTheLastOrWhenItLiesAhead) {
         int64_t checked;
         bool bDue;
     };
-    constexpr CASE CASES[] = {
-        {NOW - 6 * DAY, true}, {NOW - 3 * DAY, false}, {NOW + 2 * DAY, true}, {NOW + DAY / 2, false}, {0, true}};
+    constexpr CASE CASES[] = {{NOW - 6 * DAY, true},
+                              {NOW - 3 * DAY, false},
+                              {NOW + 2 * DAY, true},
+                              {NOW + DAY / 2, false},
+                              {0, true}};
     for (const CASE& c : CASES) {
-        EXPECT_EQ(Update_Check_Due(NOW, static_cast<int32_t>(c.checked / 64)), c.bDue) << (c.checked - NOW) / DAY;
+        EXPECT_EQ(Update_Check_Due(NOW, static_cast<int32_t>(c.checked / 64)), c.bDue)
+            << (c.checked - NOW) / DAY;
     }
     EXPECT_EQ(Updater_Parameters(0x1234, false), "0x00001234 2198 CD");
     EXPECT_EQ(Updater_Parameters(0xABCDEF01, true), "0xabcdef01 2198 CD VISIBLE");

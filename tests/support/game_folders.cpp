@@ -73,5 +73,6 @@ void Build_Database_League() {
 }
 
 void Write_Database() {
-    ASSERT_EQ(Save_Universe_At_Level((std::filesystem::path(Data_Folder()) / DATABASE_FILE).string(), 1), SAVE_OK);
+    ASSERT_EQ(Save_Universe_At_Level((std::filesystem::path(Data_Folder()) / DATABASE_FILE).string(), 1),
+              SAVE_OK);
 }

@@ -1,0 +1,76 @@
+#include "screenshot.h"
+
+#include "database/league_structure.h"
+#include "database/universe_file.h"
+#include "franchise/new_game.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/page.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/commands.h"
+#include "shell/fonts.h"
+#include "shell/game_state.h"
+#include "shell/game_window.h"
+#include "shell/pictures.h"
+#include "shell/start_up.h"
+
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The picture: the page at twice its own size.
+constexpr int32_t SCREENSHOT_WIDTH = 2 * PAGE_WIDTH;
+constexpr int32_t SCREENSHOT_HEIGHT = 2 * PAGE_HEIGHT;
+
+struct PAGE_NAME {
+    const char* name;
+    int32_t page;
+};
+constexpr PAGE_NAME PAGE_NAMES[] = {{"standings", PAGE_STANDINGS}, {"calendar", PAGE_CALENDAR}};
+
+// Loads the league shown: the save, or the database with a new game's page
+// settings and the first team's calendar.
+bool Load_League(const std::string& save) {
+    if (!save.empty()) return Load_Universe(save);
+    if (!Load_Universe(Database_File())) return false;
+    Set_News_Page_Defaults();
+    Set_Setting(SETTING_SHOWN_TEAM, 0);
+    Set_Setting(SETTING_SHOWN_LEAGUE, 0);
+    Compute_Standings();
+    return true;
+}
+
+} // namespace
+
+int Screenshot_Page(const std::string& name) {
+    for (const PAGE_NAME& p : PAGE_NAMES) {
+        if (name == p.name) return p.page;
+    }
+    char* pEnd = nullptr;
+    const long number = std::strtol(name.c_str(), &pEnd, 10);
+    return pEnd && *pEnd == 0 && number > 0 && number < 100000 ? static_cast<int>(number) : 0;
+}
+
+int Take_Screenshot(Qt_Platform& platform, int page, const std::string& file, const std::string& save) {
+    // Loading answers on the terminal: no message box waits for a user.
+    Headless_Platform terminal;
+    terminal.Set_Echo(true);
+    Set_Platform(&terminal);
+    const bool bLoaded = Load_League(save);
+    Set_Platform(&platform);
+    if (!bLoaded) return 1;
+    Set_Game_In_Play(true);
+    Set_Setting(SETTING_NEWS_PAGE, page);
+    Init_Picture_Caches();
+    platform.Set_Offscreen_Window(SCREENSHOT_WIDTH, SCREENSHOT_HEIGHT);
+    Rebuild_For_Window_Size();
+    const QImage image = platform.Render_Client(The_Game_Window());
+    Clear_Picture_Caches();
+    Free_All_Fonts();
+    if (!image.save(QString::fromStdString(file), "PNG")) {
+        std::fprintf(stderr, "brixo: could not write %s\n", file.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,240 @@
+// The desktop program under the Qt back end without a display: its own
+// start-up and screens, driven by a robot that plays the user (it clicks the
+// buttons of the modal dialog in front and answers the message boxes), and the
+// `brixo --screenshot` pictures of the pages of the game it saved.
+#include "database/universe.h"
+#include "database/universe_file.h"
+#include "managers/player_valuation.h"
+#include "platform/dialog.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "platform/qt/qt_platform.h"
+#include "resources/dialog_numbers.h"
+#include "shell/commands.h"
+#include "shell/start_up.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int TICK_MS = 25;
+constexpr int WATCHDOG_MS = 120000;
+
+// What the robot does next: true when done, false to try again on the next tick.
+using STEP = std::function<bool()>;
+
+class Robot {
+  public:
+    explicit Robot(std::deque<STEP> steps) : m_Steps(std::move(steps)) {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] { Tick(); });
+        m_Timer.start(TICK_MS);
+    }
+    bool Done() const { return m_Steps.empty(); }
+    const std::vector<std::string>& Messages() const { return m_Messages; }
+    // Answers for message boxes whose text holds a key; any other box is
+    // answered with its default button and noted.
+    void Answer(const std::string& key, QMessageBox::StandardButton button) { m_Answers[key] = button; }
+
+  private:
+    void Tick() {
+        if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            const std::string text = pBox->text().toStdString();
+            m_Messages.push_back(pBox->windowTitle().toStdString() + ": " + text);
+            for (const auto& [key, button] : m_Answers) {
+                if (text.find(key) != std::string::npos && pBox->button(button)) {
+                    pBox->button(button)->click();
+                    return;
+                }
+            }
+            if (pBox->defaultButton()) {
+                pBox->defaultButton()->click();
+            } else {
+                pBox->reject();
+            }
+            return;
+        }
+        if (m_Steps.empty()) return;
+        // A step that acts may open a dialog and run its loop; the ticks of that
+        // loop carry on with the steps after it. A step that cannot act yet did
+        // nothing and waits for the next tick.
+        STEP step = std::move(m_Steps.front());
+        m_Steps.pop_front();
+        if (!step()) m_Steps.push_front(std::move(step));
+    }
+
+    QTimer m_Timer;
+    std::deque<STEP> m_Steps;
+    std::vector<std::string> m_Messages;
+    std::map<std::string, QMessageBox::StandardButton> m_Answers;
+};
+
+// The dialog in front, when it is the screen of that number.
+Dialog* Screen(int32_t idDialog) {
+    auto* pDialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+    return pDialog && pDialog->Dialog_Id() == idDialog ? pDialog : nullptr;
+}
+
+bool Click_Button(int32_t idDialog, const char* caption) {
+    if (!Screen(idDialog)) return false;
+    for (QPushButton* pButton : QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
+        if (pButton->text() == caption && pButton->isEnabled()) {
+            pButton->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The main window is in front with no dialog.
+bool Main_Window_Free() {
+    return QApplication::activeModalWidget() == nullptr;
+}
+
+fs::path Test_Folder(const char* name) {
+    const fs::path folder = fs::temp_directory_path() / ("brixo-desktop-" + std::to_string(getpid())) / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Output");
+    return folder;
+}
+
+QImage Screenshot(const std::string& page, const fs::path& file, const std::string& save) {
+    QStringList arguments{"--screenshot", QString::fromStdString(page), QString::fromStdString(file.string())};
+    if (!save.empty()) arguments << "--save" << QString::fromStdString(save);
+    QProcess brixo;
+    brixo.start(BRIXO_PROGRAM, arguments);
+    EXPECT_TRUE(brixo.waitForFinished(60000));
+    EXPECT_EQ(brixo.exitCode(), 0) << brixo.readAllStandardError().toStdString();
+    return QImage(QString::fromStdString(file.string()));
+}
+
+// Pixels of exactly this colour: the cores of letters drawn in it.
+int Count_Colour(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
+    return n;
+}
+
+// Text is drawn over the background: many colours, and the text colours in it.
+void Expect_Text_Over_Background(const QImage& image, std::initializer_list<QRgb> textColours) {
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 2 * 636);
+    EXPECT_EQ(image.height(), 2 * 438);
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) ++colours[image.pixel(x, y)];
+    }
+    EXPECT_GT(colours.size(), 20u) << "more than a filled page";
+    for (QRgb colour : textColours) EXPECT_GT(Count_Colour(image, colour), 150) << std::hex << colour;
+}
+
+constexpr QRgb COMPUTER_YELLOW = qRgb(245, 245, 122);
+constexpr QRgb HUMAN_GREEN = qRgb(137, 245, 190);
+constexpr QRgb HIGHLIGHT_YELLOW = qRgb(255, 249, 68);
+
+TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
+    const fs::path game = Test_Folder("game");
+    Set_Game_Folder(game);
+    Set_Data_Folder(BRIXO_BUILD_DATA);
+    Set_Preferences_File(game / "preferences.txt");
+    int32_t weekPlayed = -1;
+    Robot robot({
+        [] { return Click_Button(IDD_WELCOME, "Start a &New Game of Football Brixo"); },
+        [] {
+            Dialog* pDialog = Screen(IDD_NEW_GAME);
+            if (!pDialog) return false;
+            pDialog->Set_Text(1141, "Desktop Tester");
+            return Click_Button(IDD_NEW_GAME, "&Play");
+        },
+        [] {
+            if (!Main_Window_Free()) return false;
+            Main_Window_Command(40045); // One Week
+            return true;
+        },
+        [&weekPlayed] {
+            if (!Main_Window_Free()) return false;
+            weekPlayed = Get_Week();
+            Main_Window_Command(40003); // Save Game
+            return true;
+        },
+        [] {
+            Dialog* pDialog = Screen(IDD_SAVE_GAME);
+            if (!pDialog) return false;
+            pDialog->Set_Text(1090, "Desktop Test");
+            return Click_Button(IDD_SAVE_GAME, "OK");
+        },
+        [] {
+            if (!Main_Window_Free()) return false;
+            Main_Window_Command(40007); // Exit
+            return true;
+        },
+    });
+    robot.Answer("change the default team names", QMessageBox::No);
+    EXPECT_EQ(Run_Game(), 0);
+    EXPECT_TRUE(robot.Done());
+    for (const std::string& message : robot.Messages()) ADD_FAILURE() << "unexpected message: " << message;
+    EXPECT_EQ(weekPlayed, 1) << "One Week played the first week";
+    const fs::path save = game / "Desktop Test.brx";
+    ASSERT_TRUE(fs::exists(save));
+    EXPECT_TRUE(fs::exists(game / "BrxFame.dat"));
+
+    const fs::path pictures = Test_Folder("pictures");
+    Expect_Text_Over_Background(Screenshot("standings", pictures / "standings.png", save.string()),
+                                {COMPUTER_YELLOW, HUMAN_GREEN});
+    Expect_Text_Over_Background(Screenshot("calendar", pictures / "calendar.png", save.string()),
+                                {HIGHLIGHT_YELLOW});
+}
+
+TEST(DesktopGame, ScreenshotOfTheDefaultLeagueAndRefusals) {
+    const fs::path pictures = Test_Folder("default");
+    Expect_Text_Over_Background(Screenshot("40030", pictures / "standings.png", ""), {COMPUTER_YELLOW});
+    QProcess brixo;
+    brixo.start(BRIXO_PROGRAM, {"--screenshot", "nonsense", (pictures / "x.png").c_str()});
+    ASSERT_TRUE(brixo.waitForFinished(60000));
+    EXPECT_EQ(brixo.exitCode(), 2);
+    brixo.start(BRIXO_PROGRAM, {"--screenshot", "standings", (pictures / "y.png").c_str(), "--save",
+                                (pictures / "missing.brx").c_str()});
+    ASSERT_TRUE(brixo.waitForFinished(60000));
+    EXPECT_EQ(brixo.exitCode(), 1);
+    EXPECT_FALSE(fs::exists(pictures / "y.png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("XDG_DATA_HOME", (fs::temp_directory_path() / ("brixo-desktop-" + std::to_string(getpid()))).c_str(), 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    Qt_Platform platform;
+    Set_Platform(&platform);
+    Install_Valuation_Hooks();
+    // A robot that waits for a screen that never comes must not hang the suite.
+    QTimer::singleShot(WATCHDOG_MS, [] {
+        std::fprintf(stderr, "desktop test: no progress within %d ms\n", WATCHDOG_MS);
+        std::_Exit(3);
+    });
+    const int result = RUN_ALL_TESTS();
+    Set_Platform(nullptr);
+    std::error_code ec;
+    fs::remove_all(fs::temp_directory_path() / ("brixo-desktop-" + std::to_string(getpid())), ec);
+    return result;
+}
