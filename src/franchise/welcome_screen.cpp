@@ -25,7 +25,7 @@ constexpr CONTROL_TEMPLATE WELCOME_CONTROLS[] = {
 constexpr Colour VERSION_GREY{200, 200, 200};
 constexpr Colour SPLASH_FILL{14, 28, 72};
 constexpr int VERSION_FONT = 0;
-constexpr int NAME_FONT = 6;
+constexpr int NAME_FONT = 9;
 constexpr int32_t VERSION_HEIGHT = 16;
 
 class Welcome_Handler : public Dialog_Handler {
