@@ -378,14 +378,27 @@ void Draw_Trophy(QPainter& p, const QRectF& r, const QColor& metal) {
     // The football standing on its tip on top.
     QPainterPath ball;
     ball.moveTo(cx, Y(0.02));
-    ball.cubicTo(X(0.3), Y(0.14), X(0.3), Y(0.38), cx, Y(0.5));
-    ball.cubicTo(X(-0.3), Y(0.38), X(-0.3), Y(0.14), cx, Y(0.02));
+    ball.cubicTo(X(0.42), Y(0.1), X(0.42), Y(0.42), cx, Y(0.52));
+    ball.cubicTo(X(-0.42), Y(0.42), X(-0.42), Y(0.1), cx, Y(0.02));
     p.drawPath(ball);
-    p.setPen(QPen(Darken(metal, 0.45), w * 0.018, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(X(-0.02), Y(0.12)), QPointF(X(-0.02), Y(0.4)));
-    for (int i = 0; i < 5; ++i) {
-        const double y = Y(0.16 + 0.05 * i);
-        p.drawLine(QPointF(X(-0.06), y), QPointF(X(0.02), y));
+    // The seams and laces, and the shine down the ball.
+    p.save();
+    p.setClipPath(ball);
+    p.setPen(QPen(Darken(metal, 0.35), w * 0.012));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(X(0.34), Y(0.27)), w * 0.3, h * 0.3);
+    p.drawEllipse(QPointF(X(-0.34), Y(0.27)), w * 0.3, h * 0.3);
+    QLinearGradient gleam(QPointF(X(-0.2), 0), QPointF(X(0.05), 0));
+    gleam.setColorAt(0, QColor(255, 255, 255, 0));
+    gleam.setColorAt(0.5, QColor(255, 255, 255, 110));
+    gleam.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(QRectF(X(-0.2), Y(0.0), w * 0.25, h * 0.52), gleam);
+    p.restore();
+    p.setPen(QPen(Darken(metal, 0.45), w * 0.02, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx, Y(0.13)), QPointF(cx, Y(0.41)));
+    for (int i = 0; i < 6; ++i) {
+        const double y = Y(0.15 + 0.05 * i);
+        p.drawLine(QPointF(X(-0.05), y), QPointF(X(0.05), y));
     }
     p.restore();
     Draw_Glow(p, QPointF(X(-0.08), Y(0.2)), w * 0.18, QColor(255, 255, 240, 120));

@@ -13,13 +13,11 @@
 #include <string_view>
 #include <vector>
 
-// Every team number a league can use gets a helmet.
-inline constexpr int ART_TEAMS = 36;
+// The managers' faces: 36, and 36 more for their successors.
 inline constexpr int MANAGER_FACES = 72;
 
-// The picture sizes in pixels.
-inline constexpr int PAGE_WIDTH_UNITS = 636;
-inline constexpr int PAGE_HEIGHT_UNITS = 438;
+// Full-page pictures are drawn at twice the page's size (PAGE_WIDTH x
+// PAGE_HEIGHT units), so that they stay sharp in a large window.
 inline constexpr double PAGE_PIXELS_PER_UNIT = 2.0;
 
 // One picture to draw and write.

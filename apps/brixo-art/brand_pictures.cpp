@@ -4,6 +4,8 @@
 // icon and the three cursors of the news pages.
 #include "art_kit.h"
 #include "art_pictures.h"
+#include "platform/page.h"
+#include "shell/pictures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -15,7 +17,6 @@ namespace {
 constexpr double SPLASH_W = 320;
 constexpr double SPLASH_H = 200;
 constexpr double PATTERN_SIZE = 48;
-const QColor DIALOG_LAVENDER(192, 192, 240);
 const int ICON_SIZES[] = {16, 24, 32, 48, 64, 128, 256};
 // The cursors' hot spot is the tip of the pointing finger, at (9, 1) of 32 x 32.
 constexpr double CURSOR_SIZE = 32;
@@ -99,8 +100,8 @@ void Draw_Game_Title(QPainter& p, const QRectF& box) {
 }
 
 QImage Logo_Picture() {
-    const QRectF page(0, 0, PAGE_WIDTH_UNITS, PAGE_HEIGHT_UNITS);
-    return Paint_Picture(PAGE_WIDTH_UNITS, PAGE_HEIGHT_UNITS, PAGE_PIXELS_PER_UNIT, [&page](QPainter& p) {
+    const QRectF page(0, 0, PAGE_WIDTH, PAGE_HEIGHT);
+    return Paint_Picture(PAGE_WIDTH, PAGE_HEIGHT, PAGE_PIXELS_PER_UNIT, [&page](QPainter& p) {
         QRadialGradient sky(QPointF(318, 170), 420);
         sky.setColorAt(0, QColor(40, 64, 140));
         sky.setColorAt(0.55, QColor(12, 22, 64));
@@ -136,7 +137,8 @@ QImage Logo_Picture() {
 // football, seamless when repeated.
 QImage Pattern_Picture() {
     return Paint_Picture(PATTERN_SIZE, PATTERN_SIZE, 1.0, [](QPainter& p) {
-        p.fillRect(QRectF(0, 0, PATTERN_SIZE, PATTERN_SIZE), DIALOG_LAVENDER);
+        p.fillRect(QRectF(0, 0, PATTERN_SIZE, PATTERN_SIZE),
+                   QColor(DIALOG_BACKGROUND.red, DIALOG_BACKGROUND.green, DIALOG_BACKGROUND.blue));
         const auto emboss = [&p](QPointF at, double length) {
             QPainterPath ball;
             const double half = length / 2;

@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <array>
+#include <cmath>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QTransform>
+#include <cmath>
 
 namespace {
 

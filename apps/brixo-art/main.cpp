@@ -7,6 +7,7 @@
 #include "art_kit.h"
 #include "art_pictures.h"
 #include "database/league_sources.h"
+#include "database/universe.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 
@@ -23,7 +24,7 @@ const QColor NEUTRAL_PRIMARY(196, 200, 208);
 const QColor NEUTRAL_SECONDARY(40, 44, 56);
 
 std::vector<TEAM_ART> Team_Art(const LEAGUE_SOURCES& sources) {
-    std::vector<TEAM_ART> teams(ART_TEAMS, TEAM_ART{NEUTRAL_PRIMARY, NEUTRAL_SECONDARY, QString(), true});
+    std::vector<TEAM_ART> teams(LEAGUE_TEAMS, TEAM_ART{NEUTRAL_PRIMARY, NEUTRAL_SECONDARY, QString(), true});
     for (std::size_t t = 0; t < sources.teams.size() && t < teams.size(); ++t) {
         const SOURCE_TEAM& source = sources.teams[t];
         TEAM_ART& art = teams[t];

@@ -4,6 +4,7 @@
 // panels where it writes its coloured tables, and the decoration in between.
 #include "art_kit.h"
 #include "art_pictures.h"
+#include "platform/page.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QRectF PAGE(0, 0, PAGE_WIDTH_UNITS, PAGE_HEIGHT_UNITS);
+const QRectF PAGE(0, 0, PAGE_WIDTH, PAGE_HEIGHT);
 const QColor NIGHT(2, 6, 20);
 const QColor PANEL_EDGE(120, 140, 190);
 const QColor GOLD_EDGE(214, 172, 70);
@@ -21,7 +22,7 @@ const QColor LEAGUE_0(117, 5, 5);
 const QColor LEAGUE_1(75, 105, 151);
 
 QImage Page(uint64_t seed, const std::function<void(QPainter&)>& draw) {
-    QImage image = Paint_Picture(PAGE_WIDTH_UNITS, PAGE_HEIGHT_UNITS, PAGE_PIXELS_PER_UNIT, draw);
+    QImage image = Paint_Picture(PAGE_WIDTH, PAGE_HEIGHT, PAGE_PIXELS_PER_UNIT, draw);
     Add_Grain(image, 7, seed);
     return image;
 }
