@@ -208,10 +208,10 @@ void Draw_Shell(QPainter& p, const HELMET_STYLE& s) {
     p.save();
     p.translate(33, 20);
     p.rotate(-28);
-    QRadialGradient spec(QPointF(0, 0), 13);
-    spec.setColorAt(0, QColor(255, 255, 255, 190));
-    spec.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setBrush(spec);
+    QRadialGradient gloss(QPointF(0, 0), 13);
+    gloss.setColorAt(0, QColor(255, 255, 255, 190));
+    gloss.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(gloss);
     p.scale(1.0, 0.38);
     p.drawEllipse(QPointF(0, 0), 13, 13);
     p.restore();
