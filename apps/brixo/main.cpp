@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
+#include "resources/builtin_pictures.h"
 #include "screenshot.h"
 #include "shell/start_up.h"
 
@@ -41,8 +42,9 @@ bool Parse(int argc, char** argv, COMMAND_LINE& line) {
     return true;
 }
 
-// The game folder in the user's data home, made on the first start; the data
-// folder where the game is installed (or BRIXO_DATA).
+// The game folder in the user's data home, made on the first start. BRIXO_DATA
+// overrides the data folder; otherwise it is looked up beside the program
+// (the build tree's data folder, or the installed one).
 void Set_Folders() {
     std::error_code ec;
     Set_Game_Folder(Default_Game_Folder());
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     Set_Folders();
     Set_Font_Smoothing(line.bSmoothFonts);
     Install_Valuation_Hooks();
+    Register_Builtin_Pictures();
     const int exitCode =
         line.bScreenshot ? Take_Screenshot(platform, page, line.file, line.save) : Run_Game();
     Set_Platform(nullptr);
