@@ -4,6 +4,7 @@
 #include "franchise/saved_games.h"
 #include "game_folders.h"
 #include "news/fame_file.h"
+#include "platform/preferences.h"
 #include "resources/dialog_numbers.h"
 #include "shell/game_state.h"
 #include "shell/start_up.h"
@@ -46,6 +47,9 @@ TEST_F(StartUpTest, TheFirstRunCreatesThePermanentFileAndOffersTheTeamNames) {
     EXPECT_TRUE(P().bQuit) << "closing the welcome dialog ends the program";
     EXPECT_FALSE(Game_In_Play());
     EXPECT_EQ(P().windowTitle, "Football Brixo");
+    EXPECT_EQ(Get_Preference_Int("InitVer", 0), 2198) << "the installation record";
+    EXPECT_EQ(Get_Preference("InitType"), "CD");
+    EXPECT_EQ(Get_Preference_Int("LastVer", 0), 2198);
     const std::string log = Read_Log();
     EXPECT_NE(log.find(" Football Brixo 2003 (V2.198CD) started at: "), std::string::npos) << log;
     EXPECT_EQ(log.find("\n\n"), std::string::npos) << "one line, one line break";
