@@ -63,19 +63,63 @@ constexpr int LAST_SUBSTITUTE_STEP = 7;
 
 bool Is_Used(const USED_PLACES* pUsed, int nPlayer) {
     if (!pUsed || nPlayer == NO_PLAYER) return false;
-    for (uint8_t slot : pUsed->slots)
-        if (slot == nPlayer) return true;
+    for (int i = 0; i < pUsed->count; ++i)
+        if (pUsed->slots[i] == nPlayer) return true;
     return false;
 }
 
 void Mark_Used(USED_PLACES* pUsed, int nPlayer) {
-    if (!pUsed || nPlayer == NO_PLAYER) return;
-    for (uint8_t& slot : pUsed->slots) {
-        if (slot == EMPTY_PLACE) {
-            slot = static_cast<uint8_t>(nPlayer);
-            return;
+    if (!pUsed || nPlayer == NO_PLAYER || pUsed->count >= USED_PLACES_CAPACITY) return;
+    pUsed->slots[pUsed->count++] = static_cast<uint8_t>(nPlayer);
+}
+
+void Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uint8_t* places) {
+    int nTeam = Side_Team(g, side);
+    USED_PLACES used;
+    Clear_Used_Places(used);
+    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
+        const FORMATION_PLACE& place = FORMATION_TABLE[code][k];
+        int depth = place.depth - 1;
+        if (bDecided && code <= LAST_DEFENSIVE_FORMATION) depth += GARBAGE_TIME_SHIFT[place.position];
+        int nPlayer = Get_Team_Position(nTeam, place.position, depth, &used, 0);
+        places[k] = nPlayer == NO_PLAYER ? EMPTY_PLACE : static_cast<uint8_t>(nPlayer);
+    }
+}
+
+int Team_Kicker(int nTeam) {
+    int side = Game_Read_Side(nTeam);
+    if (side < 0) return Get_Team_Position(nTeam, POS_K, 0, nullptr, 0);
+    if (!g_GameReads.bKickerKnown[side]) {
+        g_GameReads.kicker[side] = Get_Team_Position(nTeam, POS_K, 0, nullptr, 0);
+        g_GameReads.bKickerKnown[side] = true;
+    }
+    return g_GameReads.kicker[side];
+}
+
+// The depth-chart search of Get_Team_Position: the nIndex-th healthy player
+// at the position, then shallower, then the substitute positions.
+int Search_Position(const TEAM_BLOCK& team, const ROSTER_INDEX& index, int position, int nIndex,
+                    USED_PLACES* pUsed, int depth) {
+    if (depth > 0) position = SUBSTITUTE_POSITION[position][depth];
+    int last = NO_PLAYER;
+    int healthy = -1;
+    for (int i = 0; i < index.count[position]; ++i) {
+        int j = index.slots[position][i];
+        last = j;
+        if (team.players[j].vital[VS_INJURY_WEEKS] > 0) continue;
+        ++healthy;
+        if (healthy == nIndex && !Is_Used(pUsed, j)) {
+            Mark_Used(pUsed, j);
+            return j;
         }
     }
+    if (depth == 0) {
+        if (nIndex > 0) return Search_Position(team, index, position, nIndex - 1, pUsed, 0);
+        return Search_Position(team, index, position, 0, pUsed, 1);
+    }
+    if (depth < LAST_SUBSTITUTE_STEP) return Search_Position(team, index, position, 0, pUsed, depth + 1);
+    Mark_Used(pUsed, last);
+    return last;
 }
 
 // A designated returner who can take the field: the slot holds a healthy player.
@@ -251,10 +295,7 @@ const int8_t SUBSTITUTE_POSITION[NUM_POSITIONS][8] = {
 
 void Clear_Used_Places(USED_PLACES& used) {
     std::memset(used.slots, EMPTY_PLACE, sizeof used.slots);
-}
-
-int32_t Predicted_Stat(int nTeam, int nPlayer, int stat) {
-    return Slot_In_Range(nPlayer) ? Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat) : 0;
+    used.count = 0;
 }
 
 int32_t This_Season_Stat(int nTeam, int nPlayer, int stat) {
@@ -263,10 +304,6 @@ int32_t This_Season_Stat(int nTeam, int nPlayer, int stat) {
 
 int32_t Career_Stat(int nTeam, int nPlayer, int stat) {
     return Slot_In_Range(nPlayer) ? Get_Season_Stat(nTeam, nPlayer, CAREER, stat) : 0;
-}
-
-int Position_Of(int nTeam, int nPlayer) {
-    return Player_Exists(nTeam, nPlayer) ? Get_Vital_Stat(nTeam, nPlayer, VS_POSITION) : -1;
 }
 
 int32_t Player_ID_Of(int nTeam, int nPlayer) {
@@ -289,18 +326,24 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
         Log_Error("Bad formation code in Fill_Lineup(%d)", code);
         return;
     }
-    USED_PLACES used;
-    Clear_Used_Places(used);
     bool bDecided = Is_Game_Decided(g);
-    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
-        const FORMATION_PLACE& place = FORMATION_TABLE[code][k];
-        int depth = place.depth - 1;
-        if (bDecided && code <= LAST_DEFENSIVE_FORMATION) depth += GARBAGE_TIME_SHIFT[place.position];
-        int nPlayer = Get_Team_Position(nTeam, place.position, depth, &used, 0);
-        if (nPlayer == NO_PLAYER) continue;
-        g.lineup[side][k] = static_cast<uint8_t>(nPlayer);
-        Set_Vital_Stat(nTeam, nPlayer, VS_PLAYED, 1);
+    // The players of a lineup are flagged as they are placed; a kept lineup's
+    // players were flagged when it was filled.
+    LINEUP_READ* pMemo =
+        Game_Read_Side(nTeam) == side ? &g_GameReads.lineups[side][code][bDecided ? 1 : 0] : nullptr;
+    if (!pMemo || !pMemo->bKnown) {
+        uint8_t places[PLAYERS_ON_FIELD];
+        Compute_Lineup(g, side, code, bDecided, places);
+        for (uint8_t slot : places)
+            if (slot != EMPTY_PLACE) Set_Vital_Stat(nTeam, slot, VS_PLAYED, 1);
+        if (!pMemo) {
+            std::memcpy(g.lineup[side], places, PLAYERS_ON_FIELD);
+            return;
+        }
+        std::memcpy(pMemo->places, places, PLAYERS_ON_FIELD);
+        pMemo->bKnown = true;
     }
+    std::memcpy(g.lineup[side], pMemo->places, PLAYERS_ON_FIELD);
 }
 
 int Get_Team_Position(int nTeam, int position, int nIndex, USED_PLACES* pUsed, int depth) {
@@ -311,28 +354,14 @@ int Get_Team_Position(int nTeam, int position, int nIndex, USED_PLACES* pUsed, i
         Log_Error("Bad argument in Get_Team_Position(%d,%d,%d,--,%d)", nTeam, position, nIndex, depth);
         return NO_PLAYER;
     }
+    if (!Valid_Team(nTeam)) return NO_PLAYER;
     if (position == POS_RETURNER) return Find_Returner(nTeam, nIndex, pUsed);
-    if (depth > 0) position = SUBSTITUTE_POSITION[position][depth];
-
-    int last = NO_PLAYER;
-    int healthy = -1;
-    for (int j = 0; j < PLAYERS_PER_TEAM && Player_Exists(nTeam, j); ++j) {
-        if (Get_Vital_Stat(nTeam, j, VS_POSITION) != position) continue;
-        last = j;
-        if (Is_Injured(nTeam, j)) continue;
-        ++healthy;
-        if (healthy == nIndex && !Is_Used(pUsed, j)) {
-            Mark_Used(pUsed, j);
-            return j;
-        }
-    }
-    if (depth == 0) {
-        if (nIndex > 0) return Get_Team_Position(nTeam, position, nIndex - 1, pUsed, 0);
-        return Get_Team_Position(nTeam, position, 0, pUsed, 1);
-    }
-    if (depth < LAST_SUBSTITUTE_STEP) return Get_Team_Position(nTeam, position, 0, pUsed, depth + 1);
-    Mark_Used(pUsed, last);
-    return last;
+    int side = Game_Read_Side(nTeam);
+    if (side >= 0)
+        return Search_Position(Team_Block(nTeam), g_GameReads.rosters[side], position, nIndex, pUsed, depth);
+    ROSTER_INDEX index;
+    Index_Roster(nTeam, index);
+    return Search_Position(Team_Block(nTeam), index, position, nIndex, pUsed, depth);
 }
 
 int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool bPenaltyWeighting) {
@@ -346,7 +375,7 @@ int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool
         if (nPlayer != NO_PLAYER) {
             if (stat == -1)
                 w = 1000;
-            else if (Position_Group(nTeam, nPlayer) == positionClass)
+            else if (Group_Of_Position(Position_Of(nTeam, nPlayer)) == positionClass)
                 w = Max(0, Predicted_Stat(nTeam, nPlayer, stat));
             if (bPenaltyWeighting) w *= Max(0, Predicted_Stat(nTeam, nPlayer, 10)) + 1;
         }
@@ -372,7 +401,7 @@ int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool
 }
 
 int Kicker_Range(int nTeam) {
-    int kicker = Get_Team_Position(nTeam, POS_K, 0, nullptr, 0);
+    int kicker = Team_Kicker(nTeam);
     int longest = Kicker_Longest(nTeam, kicker);
     int32_t pct = Predicted_Stat(nTeam, kicker, 122);
     int32_t pct40 = Predicted_Stat(nTeam, kicker, 125);

@@ -5,23 +5,10 @@
 #pragma once
 
 #include "database/player_record.h"
+#include "sim/game_reads.h"
 #include "sim/game_record.h"
 
 #include <cstdint>
-
-// Formation codes.
-enum FORMATION : int {
-    LAST_SCRIMMAGE_FORMATION = 3,  // 0..3 offensive scrimmage formations
-    LAST_DEFENSIVE_FORMATION = 10, // 4..10 defensive fronts
-    FORMATION_KICKOFF = 11,
-    FORMATION_PUNT = 12,
-    FORMATION_FIELD_GOAL = 13,
-    FORMATION_EXTRA_POINT = 14,
-    FORMATION_KICKOFF_RETURN = 15,
-    FORMATION_PUNT_RETURN = 16,
-    FORMATION_FIELD_GOAL_BLOCK = 17,
-    NUM_FORMATIONS = 18,
-};
 
 inline constexpr int POS_RETURNER = 14; // a formation place filled by the team's returner
 
@@ -40,6 +27,7 @@ extern const int8_t SUBSTITUTE_POSITION[NUM_POSITIONS][8];
 inline constexpr int USED_PLACES_CAPACITY = 32;
 struct USED_PLACES {
     uint8_t slots[USED_PLACES_CAPACITY];
+    uint8_t count;
 };
 void Clear_Used_Places(USED_PLACES& used);
 
@@ -62,11 +50,8 @@ int Kicker_Range(int nTeam);
 bool Go_For_Two(const GAME_RECORD& g);
 
 // Statistics of a player in a roster slot that may be empty (0 then): his
-// Predicted, This Season and Career statistic or derived value.
-int32_t Predicted_Stat(int nTeam, int nPlayer, int stat);
+// This Season and Career statistic.
 int32_t This_Season_Stat(int nTeam, int nPlayer, int stat);
 int32_t Career_Stat(int nTeam, int nPlayer, int stat);
-// The position of the player in a slot, or -1 for an empty slot.
-int Position_Of(int nTeam, int nPlayer);
 // The player ID of a slot, 0 for an empty slot (shown as the team).
 int32_t Player_ID_Of(int nTeam, int nPlayer);

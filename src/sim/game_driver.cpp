@@ -27,16 +27,6 @@ constexpr int TWO_MINUTE_WARNING = 120;
 
 Attendance_Function g_pAttendance = nullptr;
 
-void Reset_Current_Play(GAME_RECORD& g) {
-    Set_Runoff(g, 0);
-    Set_Yards_Gained(g, 0);
-    Set_Possession_Changes(g, false);
-    g.play = PLAY_RECORD{};
-    g.play.player1 = -1;
-    g.play.player2 = -1;
-    Set_Play_Result(g.play, RESULT_NO_PLAY);
-}
-
 bool Is_Try_Result(int result) {
     return result >= RESULT_EXTRA_POINT && result <= RESULT_CONVERSION_FAILED;
 }
@@ -68,7 +58,9 @@ void Check_Injury_On_Play(GAME_RECORD& g) {
     int nTeam = Side_Team(g, side);
     int nPlayer = On_Field(g, side, k);
     if (nPlayer == NO_PLAYER) return;
-    if (Check_Play_Injury(nTeam, nPlayer)) Append_Injury_Line(nTeam, nPlayer);
+    if (!Check_Play_Injury(nTeam, nPlayer)) return;
+    Forget_Game_Reads(nTeam, nPlayer);
+    Append_Injury_Line(nTeam, nPlayer);
 }
 
 // A scrimmage down that neither scored nor changed possession.
@@ -98,6 +90,16 @@ void Settle_Down(GAME_RECORD& g, int d, int position) {
 
 void Set_Attendance_Function(Attendance_Function pFunction) {
     g_pAttendance = pFunction;
+}
+
+void Reset_Current_Play(GAME_RECORD& g) {
+    Set_Runoff(g, 0);
+    Set_Yards_Gained(g, 0);
+    Set_Possession_Changes(g, false);
+    g.play = PLAY_RECORD{};
+    g.play.player1 = -1;
+    g.play.player2 = -1;
+    Set_Play_Result(g.play, RESULT_NO_PLAY);
 }
 
 int Game_Phase(const GAME_RECORD& g) {
@@ -175,6 +177,7 @@ void Setup_Game(GAME_RECORD& g) {
     int32_t capacity = Get_Stadium_Value(home, STADIUM_CAPACITY);
     g.attendance = g_pAttendance ? Min(g_pAttendance(g), capacity) : capacity;
 
+    Begin_Game_Reads(g);
     Credit_Game_Starters(g);
     for (int side = VISITOR_SIDE; side <= HOME_SIDE; ++side)
         for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
@@ -337,6 +340,7 @@ bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord) {
         Reset_Current_Play(g);
         Simulate_Play(g);
     } while (Game_Continues(g));
+    End_Game_Reads();
     Write_Play_By_Play(g);
 
     for (int side = VISITOR_SIDE; side <= HOME_SIDE; ++side) {

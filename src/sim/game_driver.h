@@ -22,6 +22,9 @@ bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord);
 // The steps of a game, also driven one by one by the tests.
 void Setup_Game(GAME_RECORD& g);
 void Start_Period(GAME_RECORD& g);
+// Clears the runoff, the yards gained, the possession change and the current
+// play before each play.
+void Reset_Current_Play(GAME_RECORD& g);
 void Simulate_Play(GAME_RECORD& g);
 void Finish_Play(GAME_RECORD& g);
 void Check_Clock(GAME_RECORD& g);

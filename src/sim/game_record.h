@@ -67,6 +67,20 @@ enum PLAY_RESULT : int {
     RESULT_NO_PLAY = 29,
 };
 
+// Formation codes (one per team for the play in progress).
+enum FORMATION : int {
+    LAST_SCRIMMAGE_FORMATION = 3,  // 0..3 offensive scrimmage formations
+    LAST_DEFENSIVE_FORMATION = 10, // 4..10 defensive fronts
+    FORMATION_KICKOFF = 11,
+    FORMATION_PUNT = 12,
+    FORMATION_FIELD_GOAL = 13,
+    FORMATION_EXTRA_POINT = 14,
+    FORMATION_KICKOFF_RETURN = 15,
+    FORMATION_PUNT_RETURN = 16,
+    FORMATION_FIELD_GOAL_BLOCK = 17,
+    NUM_FORMATIONS = 18,
+};
+
 // Team game statistics, 16 per team.
 enum TEAM_GAME_STAT : int {
     TGS_FIRST_DOWNS = 0,

@@ -133,8 +133,8 @@ void Increment_Stat(GAME_RECORD& g, int nTeam, int nPlayer, int positionClass, i
         Log_Error("Invalid nTeam in Increment_Stat");
         return;
     }
-    if (!Player_Exists(nTeam, nPlayer)) return;
-    int position = Get_Vital_Stat(nTeam, nPlayer, VS_POSITION);
+    int position = Position_Of(nTeam, nPlayer);
+    if (position < 0 || position >= NUM_POSITIONS) return;
     int group = Group_Of_Position(position);
     if (!Class_Accepts(positionClass, group)) return;
 

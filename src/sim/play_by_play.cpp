@@ -8,8 +8,8 @@
 #include "sim/game_driver.h"
 #include "sim/penalties.h"
 
-#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -23,17 +23,70 @@ constexpr int NUM_PERIOD_LABELS = 5;
 bool g_bEnabled = true;
 std::string g_Text;
 
-void Append_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Append_Format(const char* format, ...) {
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    int n = std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (n < 0) return;
+// A text being put together in a fixed buffer, cut short when it is full.
+// The lines of a game are many, so they are assembled piece by piece rather
+// than through the printf machinery.
+struct TEXT {
+    char* p;
+    std::size_t size;
+    std::size_t length;
+};
+
+TEXT Text_In(char* dst, std::size_t size) {
+    dst[0] = 0;
+    return {dst, size, 0};
+}
+
+void Put_Chars(TEXT& t, const char* s, std::size_t n) {
+    if (t.length + 1 >= t.size) return;
+    n = std::min(n, t.size - 1 - t.length);
+    std::memcpy(t.p + t.length, s, n);
+    t.length += n;
+    t.p[t.length] = 0;
+}
+
+void Put_Blanks(TEXT& t, std::size_t n) {
+    if (t.length + 1 >= t.size) return;
+    n = std::min(n, t.size - 1 - t.length);
+    std::memset(t.p + t.length, ' ', n);
+    t.length += n;
+    t.p[t.length] = 0;
+}
+
+void Put(TEXT& t, const char* s) {
+    Put_Chars(t, s, std::strlen(s));
+}
+
+// "%*s" and "%-*s".
+void Put_Right(TEXT& t, const char* s, std::size_t width) {
+    std::size_t n = std::strlen(s);
+    if (n < width) Put_Blanks(t, width - n);
+    Put_Chars(t, s, n);
+}
+
+void Put_Left(TEXT& t, const char* s, std::size_t width) {
+    std::size_t n = std::strlen(s);
+    Put_Chars(t, s, n);
+    if (n < width) Put_Blanks(t, width - n);
+}
+
+// "%*d", and "%0*d" with a zero fill.
+void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
+    char digits[16];
+    std::size_t count = 0;
+    unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0) digits[count++] = '-';
+    for (std::size_t i = count; i < width; ++i) Put_Chars(t, &fill, 1);
+    for (std::size_t i = count; i > 0; --i) Put_Chars(t, &digits[i - 1], 1);
+}
+
+void Append_Text(const TEXT& t) {
     if (g_Text.capacity() < LOG_RESERVE) g_Text.reserve(LOG_RESERVE);
-    g_Text.append(line,
-                  static_cast<std::size_t>(n) < sizeof line ? static_cast<std::size_t>(n) : sizeof line - 1);
+    g_Text.append(t.p, t.length);
 }
 
 void Team_String(int nTeam, int index, char* dst) {
@@ -48,6 +101,29 @@ void Name_Or_Team(const GAME_RECORD& g, int32_t id, int side, char* dst) {
         return;
     }
     Team_String(Side_Team(g, side), TS_CITY, dst);
+}
+
+// Whether the text of a result names player 1 or player 2.
+bool Names_Player(int result, int which) {
+    switch (result) {
+    case RESULT_PUNT_TOUCHBACK:
+    case RESULT_KICKOFF_TOUCHBACK:
+        return false;
+    case RESULT_INCOMPLETE:
+    case RESULT_COMPLETE:
+    case RESULT_INTERCEPTED:
+    case RESULT_SACKED:
+    case RESULT_KNOCKED_DOWN:
+    case RESULT_TD_PASS:
+    case RESULT_SAFETY:
+    case RESULT_FUMBLE:
+    case RESULT_FUMBLE_TD:
+    case RESULT_PUNT_FUMBLE:
+    case RESULT_KICKOFF_FUMBLE:
+        return true;
+    default:
+        return which == 1;
+    }
 }
 
 bool Ends_Scoring_Drive(int result) {
@@ -71,8 +147,29 @@ void Append_Score_Line(const GAME_RECORD& g) {
     Team_String(Side_Team(g, HOME_SIDE), TS_NICKNAME, home);
     Upper_Case(visitor);
     Upper_Case(home);
-    Append_Format("\n <><><><><><> %s %d / %s %d <><><><><><>\n", visitor, g.score[VISITOR_SIDE], home,
-                  g.score[HOME_SIDE]);
+    char line[128];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, "\n <><><><><><> ");
+    Put(t, visitor);
+    Put(t, " ");
+    Put_Number(t, g.score[VISITOR_SIDE]);
+    Put(t, " / ");
+    Put(t, home);
+    Put(t, " ");
+    Put_Number(t, g.score[HOME_SIDE]);
+    Put(t, " <><><><><><>\n");
+    Append_Text(t);
+}
+
+// "(%-3s %2d)": a team's abbreviation and a yard line.
+void Put_Yard_Line(TEXT& t, int nTeam, int yards) {
+    char abbreviation[TEAM_STRING_SIZE];
+    Team_String(nTeam, TS_ABBREVIATION, abbreviation);
+    Put(t, "(");
+    Put_Left(t, abbreviation, 3);
+    Put(t, " ");
+    Put_Number(t, yards, 2);
+    Put(t, ")");
 }
 
 } // namespace
@@ -91,166 +188,225 @@ void Clear_Play_By_Play() {
 }
 
 void Period_Label(int nPeriod, char* dst, std::size_t size) {
-    if (nPeriod >= 0 && nPeriod < NUM_PERIOD_LABELS)
-        std::snprintf(dst, size, "%s", PERIOD_LABELS[nPeriod]);
-    else
-        std::snprintf(dst, size, "OT #%d", nPeriod - 3);
+    TEXT t = Text_In(dst, size);
+    if (nPeriod >= 0 && nPeriod < NUM_PERIOD_LABELS) {
+        Put(t, PERIOD_LABELS[nPeriod]);
+    } else {
+        Put(t, "OT #");
+        Put_Number(t, nPeriod - 3);
+    }
 }
 
 void Format_Clock(int elapsed, bool bExtraPoint, char* dst, std::size_t size) {
     int r = QUARTER_SECONDS - elapsed % QUARTER_SECONDS;
     if (bExtraPoint && r == QUARTER_SECONDS) r = 0;
-    std::snprintf(dst, size, "%d:%02d", r / 60, r % 60);
+    TEXT t = Text_In(dst, size);
+    Put_Number(t, r / 60);
+    Put(t, ":");
+    Put_Number(t, r % 60, 2, '0');
 }
 
 void Format_Down(const GAME_RECORD& g, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
     int down = Down_Flag(g);
     if (down >= DOWN_FIRST && down <= DOWN_FOURTH) {
+        Put_Number(t, down + 1);
+        Put(t, "-");
         if (Yards_To_Go(g) >= Ball_Position(g))
-            std::snprintf(dst, size, "%d-G", down + 1);
+            Put(t, "G");
         else
-            std::snprintf(dst, size, "%d-%d", down + 1, Yards_To_Go(g));
+            Put_Number(t, Yards_To_Go(g));
     } else if (down == DOWN_KICKOFF) {
-        std::snprintf(dst, size, "KICK");
+        Put(t, "KICK");
     } else if (down == DOWN_CONVERSION) {
-        std::snprintf(dst, size, "CONV");
+        Put(t, "CONV");
     } else {
-        std::snprintf(dst, size, "----");
+        Put(t, "----");
     }
 }
 
 void Format_Field_Position(const GAME_RECORD& g, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
     int position = Ball_Position(g);
-    char abbreviation[TEAM_STRING_SIZE];
-    if (position < 50) {
-        Team_String(Defense_Team(g), TS_ABBREVIATION, abbreviation);
-        std::snprintf(dst, size, "(%-3s %2d)", abbreviation, position);
-    } else if (position > 50) {
-        Team_String(Offense_Team(g), TS_ABBREVIATION, abbreviation);
-        std::snprintf(dst, size, "(%-3s %2d)", abbreviation, 100 - position);
-    } else {
-        std::snprintf(dst, size, "(--  50)");
-    }
+    if (position < 50)
+        Put_Yard_Line(t, Defense_Team(g), position);
+    else if (position > 50)
+        Put_Yard_Line(t, Offense_Team(g), 100 - position);
+    else
+        Put(t, "(--  50)");
 }
 
 void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, std::size_t size) {
     int result = Play_Result(play);
     int side = Play_Side(play);
     if (result == RESULT_SAFETY) side = 1 - side;
-    char n1[NAME_SIZE];
-    char n2[NAME_SIZE];
-    Name_Or_Team(g, play.player1, side, n1);
-    Name_Or_Team(g, play.player2, side, n2);
+    char n1[NAME_SIZE] = "";
+    char n2[NAME_SIZE] = "";
+    if (Names_Player(result, 1)) Name_Or_Team(g, play.player1, side, n1);
+    if (Names_Player(result, 2)) Name_Or_Team(g, play.player2, side, n2);
     int y = Play_Yards(play);
     int s = Play_Second_Value(play);
 
+    TEXT t = Text_In(dst, size);
     switch (result) {
     case RESULT_INCOMPLETE:
-        std::snprintf(dst, size, "%s incomplete to %s", n2, n1);
+        Put(t, n2);
+        Put(t, " incomplete to ");
+        Put(t, n1);
         break;
     case RESULT_COMPLETE:
-        std::snprintf(dst, size, "%s %d-yard pass to %s", n2, y, n1);
+    case RESULT_TD_PASS:
+        Put(t, n2);
+        Put(t, " ");
+        Put_Number(t, y);
+        Put(t, result == RESULT_COMPLETE ? "-yard pass to " : "-yard TD pass to ");
+        Put(t, n1);
         break;
     case RESULT_INTERCEPTED:
-        std::snprintf(dst, size, "Pass to %s intercepted by %s", n2, n1);
+    case RESULT_KNOCKED_DOWN:
+        Put(t, "Pass to ");
+        Put(t, n2);
+        Put(t, result == RESULT_INTERCEPTED ? " intercepted by " : " knocked down by ");
+        Put(t, n1);
         break;
     case RESULT_SACKED:
-        std::snprintf(dst, size, "%s sacked by %s for %d-yard loss", n1, n2, -y);
-        break;
-    case RESULT_KNOCKED_DOWN:
-        std::snprintf(dst, size, "Pass to %s knocked down by %s", n2, n1);
-        break;
-    case RESULT_TD_PASS:
-        std::snprintf(dst, size, "%s %d-yard TD pass to %s", n2, y, n1);
+        Put(t, n1);
+        Put(t, " sacked by ");
+        Put(t, n2);
+        Put(t, " for ");
+        Put_Number(t, -y);
+        Put(t, "-yard loss");
         break;
     case RESULT_INTERCEPTION_TD:
-        std::snprintf(dst, size, "%s returns interception for a TD!", n1);
+        Put(t, n1);
+        Put(t, " returns interception for a TD!");
         break;
     case RESULT_SAFETY:
-        std::snprintf(dst, size, "%s tackled by %s for safety", n1, n2);
+        Put(t, n1);
+        Put(t, " tackled by ");
+        Put(t, n2);
+        Put(t, " for safety");
         break;
     case RESULT_RUN_LEFT:
     case RESULT_RUN_MIDDLE:
-    case RESULT_RUN_RIGHT: {
-        const char* direction = result == RESULT_RUN_LEFT     ? "left"
-                                : result == RESULT_RUN_MIDDLE ? "up the middle"
-                                                              : "right";
-        if (y > 1)
-            std::snprintf(dst, size, "%s rushes %s for %d yards", n1, direction, y);
-        else if (y == 1)
-            std::snprintf(dst, size, "%s rushes %s for 1 yard", n1, direction);
-        else if (y == 0)
-            std::snprintf(dst, size, "%s rushes %s for no gain", n1, direction);
-        else
-            std::snprintf(dst, size, "%s rushes %s for a %d-yard loss", n1, direction, -y);
+    case RESULT_RUN_RIGHT:
+        Put(t, n1);
+        Put(t, " rushes ");
+        Put(t, result == RESULT_RUN_LEFT ? "left" : result == RESULT_RUN_MIDDLE ? "up the middle" : "right");
+        if (y > 1) {
+            Put(t, " for ");
+            Put_Number(t, y);
+            Put(t, " yards");
+        } else if (y == 1) {
+            Put(t, " for 1 yard");
+        } else if (y == 0) {
+            Put(t, " for no gain");
+        } else {
+            Put(t, " for a ");
+            Put_Number(t, -y);
+            Put(t, "-yard loss");
+        }
         break;
-    }
     case RESULT_TD_RUN:
-        std::snprintf(dst, size, "%s %d yard TD run!", n1, y);
+        Put(t, n1);
+        Put(t, " ");
+        Put_Number(t, y);
+        Put(t, " yard TD run!");
         break;
     case RESULT_FUMBLE:
-        std::snprintf(dst, size, "%s fumble recovered by %s", n2, n1);
-        break;
     case RESULT_FUMBLE_TD:
-        std::snprintf(dst, size, "%s fumble recovered by %s for TD", n2, n1);
+        Put(t, n2);
+        Put(t, " fumble recovered by ");
+        Put(t, n1);
+        if (result == RESULT_FUMBLE_TD) Put(t, " for TD");
         break;
     case RESULT_FIELD_GOAL:
-        std::snprintf(dst, size, "%s kicks %d-yard FG", n1, y);
-        break;
     case RESULT_FIELD_GOAL_MISSED:
-        std::snprintf(dst, size, "%s misses %d-yard FG", n1, y);
+        Put(t, n1);
+        Put(t, result == RESULT_FIELD_GOAL ? " kicks " : " misses ");
+        Put_Number(t, y);
+        Put(t, "-yard FG");
         break;
     case RESULT_PUNT:
-        if (s != 0)
-            std::snprintf(dst, size, "%d-yard punt returned %d yards by %s", y, s, n1);
-        else
-            std::snprintf(dst, size, "%d-yard punt - fair catch by %s", y, n1);
+        Put_Number(t, y);
+        if (s != 0) {
+            Put(t, "-yard punt returned ");
+            Put_Number(t, s);
+            Put(t, " yards by ");
+        } else {
+            Put(t, "-yard punt - fair catch by ");
+        }
+        Put(t, n1);
         break;
     case RESULT_PUNT_TOUCHBACK:
-        std::snprintf(dst, size, "Punt went into endzone for a touchback");
+        Put(t, "Punt went into endzone for a touchback");
         break;
     case RESULT_PUNT_RETURN_TD:
-        std::snprintf(dst, size, "Punt returned by %s for a TD!", n1);
+        Put(t, "Punt returned by ");
+        Put(t, n1);
+        Put(t, " for a TD!");
         break;
     case RESULT_PUNT_FUMBLE:
-        std::snprintf(dst, size, "%s fumbles punt - %s recovers", n1, n2);
+        Put(t, n1);
+        Put(t, " fumbles punt - ");
+        Put(t, n2);
+        Put(t, " recovers");
         break;
     case RESULT_KICKOFF:
-        if (s > 49)
-            std::snprintf(dst, size, "%s returns kickoff %d yards to his %d", n1, y, 100 - s);
-        else
-            std::snprintf(dst, size, "%s returns kickoff to opponent's %d!", n1, s);
+        Put(t, n1);
+        if (s > 49) {
+            Put(t, " returns kickoff ");
+            Put_Number(t, y);
+            Put(t, " yards to his ");
+            Put_Number(t, 100 - s);
+        } else {
+            Put(t, " returns kickoff to opponent's ");
+            Put_Number(t, s);
+            Put(t, "!");
+        }
         break;
     case RESULT_KICKOFF_TOUCHBACK:
-        std::snprintf(dst, size, "Kickoff downed in endzone for a touchback");
+        Put(t, "Kickoff downed in endzone for a touchback");
         break;
     case RESULT_KICKOFF_RETURN_TD:
-        std::snprintf(dst, size, "%s returned kickoff for a TD!", n1);
+        Put(t, n1);
+        Put(t, " returned kickoff for a TD!");
         break;
     case RESULT_KICKOFF_FUMBLE:
-        std::snprintf(dst, size, "Kickoff return fumbled by %s -- %s recovers", n1, n2);
+        Put(t, "Kickoff return fumbled by ");
+        Put(t, n1);
+        Put(t, " -- ");
+        Put(t, n2);
+        Put(t, " recovers");
         break;
     case RESULT_EXTRA_POINT:
-        std::snprintf(dst, size, "%s kicked the extra point", n1);
-        break;
     case RESULT_EXTRA_POINT_MISSED:
-        std::snprintf(dst, size, "%s missed the extra point", n1);
+        Put(t, n1);
+        Put(t, result == RESULT_EXTRA_POINT ? " kicked the extra point" : " missed the extra point");
         break;
     case RESULT_CONVERSION_GOOD:
-        std::snprintf(dst, size, "2-pt conversion successful (%s)", n1);
-        break;
     case RESULT_CONVERSION_FAILED:
-        std::snprintf(dst, size, "2-pt conversion failed (%s)", n1);
+        Put(t,
+            result == RESULT_CONVERSION_GOOD ? "2-pt conversion successful (" : "2-pt conversion failed (");
+        Put(t, n1);
+        Put(t, ")");
         break;
     case RESULT_PENALTY: {
         char name[NAME_SIZE];
         std::snprintf(name, sizeof name, "%s", Penalty_Name(s));
         Upper_Case(name);
-        std::snprintf(dst, size, "%s (%s): %d yards", name, n1, y);
+        Put(t, name);
+        Put(t, " (");
+        Put(t, n1);
+        Put(t, "): ");
+        Put_Number(t, y);
+        Put(t, " yards");
         break;
     }
     default:
-        std::snprintf(dst, size, "UNHANDLED nResult (%d) in PLAY", result);
+        Put(t, "UNHANDLED nResult (");
+        Put_Number(t, result);
+        Put(t, ") in PLAY");
         break;
     }
 }
@@ -260,24 +416,35 @@ void Append_Game_Header(const GAME_RECORD& g) {
     char week[TEAM_STRING_SIZE];
     char visitor[TEAM_STRING_SIZE];
     char home[TEAM_STRING_SIZE];
-    Week_Label(g.week, week);
+    Week_Label(g.week, week, sizeof week);
     Team_String(Side_Team(g, VISITOR_SIDE), TS_NICKNAME, visitor);
     Team_String(Side_Team(g, HOME_SIDE), TS_NICKNAME, home);
-    Append_Format("%s: %s at %s\n", week, visitor, home);
+    char line[128];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, week);
+    Put(t, ": ");
+    Put(t, visitor);
+    Put(t, " at ");
+    Put(t, home);
+    Put(t, "\n");
+    Append_Text(t);
 }
 
 void Append_Period_Header(const GAME_RECORD& g) {
     if (!g_bEnabled) return;
     char label[16];
     Period_Label(Elapsed(g) / QUARTER_SECONDS, label, sizeof label);
-    Append_Format("\n %s <=> Down Yardline Play\n ----- --- ---- -------- --------------------\n", label);
+    char line[128];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, "\n ");
+    Put(t, label);
+    Put(t, " <=> Down Yardline Play\n ----- --- ---- -------- --------------------\n");
+    Append_Text(t);
 }
 
 void Build_Line_Prefix(const GAME_RECORD& g, char* prefix) {
-    if (!g_bEnabled) {
-        prefix[0] = 0;
-        return;
-    }
+    TEXT t = Text_In(prefix, PLAY_PREFIX_SIZE);
+    if (!g_bEnabled) return;
     char clock[16];
     char offense[TEAM_STRING_SIZE];
     char down[16];
@@ -286,14 +453,27 @@ void Build_Line_Prefix(const GAME_RECORD& g, char* prefix) {
     Team_String(Offense_Team(g), TS_ABBREVIATION, offense);
     Format_Down(g, down, sizeof down);
     Format_Field_Position(g, field, sizeof field);
-    std::snprintf(prefix, PLAY_PREFIX_SIZE, " %5s %3s %4s %8s", clock, offense, down, field);
+    Put(t, " ");
+    Put_Right(t, clock, 5);
+    Put(t, " ");
+    Put_Right(t, offense, 3);
+    Put(t, " ");
+    Put_Right(t, down, 4);
+    Put(t, " ");
+    Put_Right(t, field, 8);
 }
 
 void Append_Play_Line(const GAME_RECORD& g, const char* prefix) {
     if (!g_bEnabled) return;
+    char line[PLAY_PREFIX_SIZE + PLAY_TEXT_SIZE + 2];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, prefix);
+    Put(t, " ");
     char text[PLAY_TEXT_SIZE];
     Format_Play_Text(g, g.play, text, sizeof text);
-    Append_Format("%s %s\n", prefix, text);
+    Put(t, text);
+    Put(t, "\n");
+    Append_Text(t);
     if (Ends_Scoring_Drive(Play_Result(g.play))) Append_Score_Line(g);
 }
 
@@ -303,9 +483,18 @@ void Append_Injury_Line(int nTeam, int nPlayer) {
     char position[NAME_SIZE];
     char name[NAME_SIZE];
     Team_String(nTeam, TS_NICKNAME, nickname);
-    Position_Name(Get_Vital_Stat(nTeam, nPlayer, VS_POSITION), position);
+    Position_Name(Get_Vital_Stat(nTeam, nPlayer, VS_POSITION), position, sizeof position);
     Get_Player_Full_Name(nTeam, nPlayer, name);
-    Append_Format("<< %s %s %s was injured on the play >>\n", nickname, position, name);
+    char line[256];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, "<< ");
+    Put(t, nickname);
+    Put(t, " ");
+    Put(t, position);
+    Put(t, " ");
+    Put(t, name);
+    Put(t, " was injured on the play >>\n");
+    Append_Text(t);
 }
 
 void Write_Play_By_Play(const GAME_RECORD& g) {

@@ -3,7 +3,6 @@
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
-#include "league_builder.h"
 #include "lifecycle/predicted_stats.h"
 #include "sim/game_driver.h"
 
@@ -36,7 +35,11 @@ constexpr int32_t WEIGHTS[NUM_POSITIONS] = {220, 215, 250, 195, 315, 310, 300,
 constexpr int32_t DEPTH_SHARE[] = {1000, 500, 250, 150, 100, 100};
 
 void Make_Test_Player(int nTeam, int nPlayer, const PLACE& place) {
-    Make_Player(nTeam, nPlayer, nTeam * 1000 + nPlayer + 1, place.position);
+    PLAYER_RECORD& record = Player_Record(nTeam, nPlayer);
+    record.vital[VS_ID] = nTeam * 1000 + nPlayer + 1;
+    record.vital[VS_POSITION] = place.position;
+    for (int32_t& row : record.history) row = -1;
+    record.currentHistory = -1;
     char last[20];
     std::snprintf(last, sizeof last, "Player%d", nPlayer);
     Set_Last_Name(nTeam, nPlayer, last);
@@ -58,7 +61,11 @@ void Make_Test_Player(int nTeam, int nPlayer, const PLACE& place) {
 
 void Make_Game_Team(int nTeam, const char* city, const char* nickname, const char* abbreviation,
                     int division) {
-    Make_Team(nTeam, city, nickname, division, abbreviation);
+    Team_Block(nTeam).values[TEAM_CONTROL] = CONTROL_COMPUTER;
+    Team_Block(nTeam).values[TEAM_DIVISION] = division;
+    Set_Team_String(city, nTeam, TS_CITY);
+    Set_Team_String(nickname, nTeam, TS_NICKNAME);
+    Set_Team_String(abbreviation, nTeam, TS_ABBREVIATION);
     Team_Block(nTeam).values[TEAM_CITY] = nTeam;
     Universe().cities[nTeam].values[4] = 600;   // altitude
     Universe().cities[nTeam].values[6] = 40000; // latitude
@@ -81,7 +88,11 @@ int Test_Slot(int nTeam, int position, int depth) {
 }
 
 void Start_Game_League() {
-    Start_Test_League();
+    Clear_Universe();
+    Set_Setting(SETTING_DRAFT_ROUND, 7);
+    Set_League_Value(LV_GAMES_PER_SEASON, 16);
+    Set_Phase_Week(0, 17);
+    for (int i = 1; i < PHASE_WEEKS; ++i) Set_Phase_Week(i, 17 + i);
     Set_League_Value(LV_BASE_YEAR, 2003);
     Make_Game_Team(TEST_HOME, "Harbor City", "Gulls", "HAR", 0);
     Make_Game_Team(TEST_VISITOR, "Prairie", "Bison", "PRA", 0);

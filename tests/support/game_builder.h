@@ -11,7 +11,8 @@ inline constexpr int TEST_HOME = 0;
 inline constexpr int TEST_VISITOR = 1;
 inline constexpr int TEST_GAME_SLOT = 12;
 
-// A test league (Start_Test_League) with two average teams, season year 2003.
+// A cleared block with a season of 17 regular weeks and two average teams,
+// season year 2003, week 0. Used by the tests and the benchmarks.
 void Start_Game_League();
 // A team of 52 players: QB 3, RB 4, TE 4, WR 6, T 4, G 4, C 2, DE 4, DT 4,
 // LB 6, CB 5, S 4, K, P. Player IDs are nTeam x 1000 + slot + 1.
