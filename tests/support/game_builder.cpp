@@ -5,8 +5,10 @@
 #include "database/team_record.h"
 #include "lifecycle/predicted_stats.h"
 #include "sim/game_driver.h"
+#include "sim/game_reads.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -100,6 +102,23 @@ void Start_Game_League() {
 
 GAME_RECORD& Test_Game() {
     return Game_Record(TEST_GAME_SLOT);
+}
+
+GAME_RECORD& Hand_Set_Game() {
+    End_Game_Reads();
+    GAME_RECORD& g = Test_Game();
+    std::memset(&g, 0, sizeof g);
+    g.teams[HOME_SIDE] = TEST_HOME;
+    g.teams[VISITOR_SIDE] = TEST_VISITOR;
+    g.year = 2003;
+    g.timeouts[HOME_SIDE] = 3;
+    g.timeouts[VISITOR_SIDE] = 3;
+    Give_Ball_To_Side(g, HOME_SIDE);
+    Set_Ball_Position(g, 80);
+    Set_Yards_To_Go(g, 10);
+    Set_Down_Flag(g, DOWN_FIRST);
+    Reset_Current_Play(g);
+    return g;
 }
 
 bool Play_Seeded_Game(uint32_t seed, int nHome, int nVisitor) {

@@ -25,3 +25,8 @@ int Test_Slot(int nTeam, int position, int depth);
 bool Play_Seeded_Game(uint32_t seed, int nHome = TEST_HOME, int nVisitor = TEST_VISITOR);
 // The test slot's record.
 GAME_RECORD& Test_Game();
+// The test slot's record set by hand for the step-by-step tests: zeroed, the
+// two test teams, week 0 of 2003, the home team with the ball, first and 10
+// at its own 20 and the current play cleared. No game is in progress, so the
+// rosters are read afresh.
+GAME_RECORD& Hand_Set_Game();
