@@ -100,23 +100,26 @@ bool Check_Penalty(GAME_RECORD& g) {
     int down = Down_Flag(g);
     if (down >= DOWN_FOURTH || Time_Left(g) < 120) return false;
     int32_t discipline = Line_Discipline(g);
-
-    const PENALTY_RULE* pRule = nullptr;
     for (const PENALTY_RULE& rule : PENALTY_RULES) {
         int chance = rule.chance >= 0 ? rule.chance : 3 * down + 1;
         if (Random(1000) >= chance) continue;
         if (rule.bCancelDraw && Random(2000) < discipline) return false;
-        pRule = &rule;
-        break;
+        return Call_Penalty(g, rule.number);
     }
+    return false;
+}
+
+bool Call_Penalty(GAME_RECORD& g, int nPenalty) {
+    const PENALTY_RULE* pRule = nullptr;
+    for (const PENALTY_RULE& rule : PENALTY_RULES)
+        if (rule.number == nPenalty) pRule = &rule;
     if (!pRule) return false;
 
     bool bDefensive = pRule->offender == DEFENDER;
     int offender = Pick_Offender(g, *pRule);
     int yards = pRule->yards;
-    if (pRule->number == PASS_INTERFERENCE) yards += Random(30);
-    int position = Ball_Position(g);
-    yards = Limit_Penalty_Yards(yards, position, pRule->number == PASS_INTERFERENCE);
+    if (nPenalty == PASS_INTERFERENCE) yards += Random(30);
+    yards = Limit_Penalty_Yards(yards, Ball_Position(g), nPenalty == PASS_INTERFERENCE);
     int magnitude = std::abs(yards);
 
     int side = bDefensive ? Defense_Side(g) : Offense_Side(g);
@@ -132,10 +135,10 @@ bool Check_Penalty(GAME_RECORD& g) {
     Add_Team_Game_Stat(g, side, TGS_PENALTY_YARDS, magnitude);
 
     if (pRule->bFirstDown) Set_Yards_To_Go(g, 0);
-    if (pRule->bLossOfDown) Set_Down_Flag(g, down + 1);
+    if (pRule->bLossOfDown) Set_Down_Flag(g, Down_Flag(g) + 1);
     Set_Yards_Gained(g, yards);
     Set_Play_Result(g.play, RESULT_PENALTY);
-    Set_Play_Second_Value(g.play, pRule->number);
+    Set_Play_Second_Value(g.play, nPenalty);
     Set_Play_Yards(g.play, magnitude);
     g.play.player1 = Player_ID_Of(nTeam, offender);
     return true;

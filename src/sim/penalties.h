@@ -10,3 +10,7 @@ const char* Penalty_Name(int nPenalty);
 
 // True when a penalty was called; it is then the play.
 bool Check_Penalty(GAME_RECORD& g);
+// The penalty of that number called on the play: the offender, the yards with
+// their limits, the statistics and the play's record. False for a number that
+// is never called (Roughing The Kicker, or outside the table).
+bool Call_Penalty(GAME_RECORD& g, int nPenalty);
