@@ -228,12 +228,20 @@ void Get_Injury_Status(int nTeam, int nPlayer, char* dst, std::size_t size) {
         std::snprintf(dst, size, "Healthy");
 }
 
-bool Check_Play_Injury(int nTeam, int nPlayer) {
+int32_t Play_Injury_Chance(int nTeam) {
     int better = Rank_Team_Financial_Stat(nTeam, MEDICAL_STAFF);
     int teams = Count_Teams();
     int32_t e = Mul_Div(2000, teams - better, teams);
+    return Mul_Div(25, 2000, e + 1000);
+}
+
+bool Check_Play_Injury(int nTeam, int nPlayer) {
+    return Check_Play_Injury(nTeam, nPlayer, Play_Injury_Chance(nTeam));
+}
+
+bool Check_Play_Injury(int nTeam, int nPlayer, int32_t chance) {
     int32_t draw = Random(1000);
-    if (Is_Injured(nTeam, nPlayer) || draw >= Mul_Div(25, 2000, e + 1000)) return false;
+    if (Is_Injured(nTeam, nPlayer) || draw >= chance) return false;
     Injure_Player(nTeam, nPlayer);
     return true;
 }

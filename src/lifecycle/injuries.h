@@ -19,6 +19,10 @@ extern const INJURY INJURY_CATALOGUE[NUM_INJURIES];
 
 // True when the player has just been injured on the play.
 bool Check_Play_Injury(int nTeam, int nPlayer);
+// The same with the team's chance per mille already known (it depends only on
+// the rank of the team's medical staff, which a game does not change).
+bool Check_Play_Injury(int nTeam, int nPlayer, int32_t chance);
+int32_t Play_Injury_Chance(int nTeam);
 void Injure_Player(int nTeam, int nPlayer);
 int Choose_Injury(int nTeam, int nPlayer);
 // "NO INJURY" for -1, "" outside the catalogue.

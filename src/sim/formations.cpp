@@ -306,10 +306,6 @@ int32_t Career_Stat(int nTeam, int nPlayer, int stat) {
     return Slot_In_Range(nPlayer) ? Get_Season_Stat(nTeam, nPlayer, CAREER, stat) : 0;
 }
 
-int32_t Player_ID_Of(int nTeam, int nPlayer) {
-    return Player_Exists(nTeam, nPlayer) ? Get_Vital_Stat(nTeam, nPlayer, VS_ID) : 0;
-}
-
 void Set_Team_Formations(GAME_RECORD& g) {
     int down = Down_Flag(g);
     if (Is_Hurry_Up(g))
@@ -375,7 +371,7 @@ int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool
         if (nPlayer != NO_PLAYER) {
             if (stat == -1)
                 w = 1000;
-            else if (Group_Of_Position(Position_Of(nTeam, nPlayer)) == positionClass)
+            else if (Group_Of_Player(nTeam, nPlayer) == positionClass)
                 w = Max(0, Predicted_Stat(nTeam, nPlayer, stat));
             if (bPenaltyWeighting) w *= Max(0, Predicted_Stat(nTeam, nPlayer, 10)) + 1;
         }

@@ -53,5 +53,3 @@ bool Go_For_Two(const GAME_RECORD& g);
 // This Season and Career statistic.
 int32_t This_Season_Stat(int nTeam, int nPlayer, int stat);
 int32_t Career_Stat(int nTeam, int nPlayer, int stat);
-// The player ID of a slot, 0 for an empty slot (shown as the team).
-int32_t Player_ID_Of(int nTeam, int nPlayer);

@@ -58,7 +58,9 @@ void Check_Injury_On_Play(GAME_RECORD& g) {
     int nTeam = Side_Team(g, side);
     int nPlayer = On_Field(g, side, k);
     if (nPlayer == NO_PLAYER) return;
-    if (!Check_Play_Injury(nTeam, nPlayer)) return;
+    int32_t chance =
+        Game_Read_Side(nTeam) == side ? g_GameReads.injuryChance[side] : Play_Injury_Chance(nTeam);
+    if (!Check_Play_Injury(nTeam, nPlayer, chance)) return;
     Forget_Game_Reads(nTeam, nPlayer);
     Append_Injury_Line(nTeam, nPlayer);
 }

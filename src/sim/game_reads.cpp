@@ -1,5 +1,7 @@
 #include "sim/game_reads.h"
 
+#include "lifecycle/injuries.h"
+
 #include <cstring>
 
 GAME_READS g_GameReads;
@@ -20,12 +22,18 @@ void Begin_Game_Reads(const GAME_RECORD& g) {
         g_GameReads.teams[side] = nTeam;
         Index_Roster(nTeam, g_GameReads.rosters[side]);
         std::memset(g_GameReads.positions[side], -1, sizeof g_GameReads.positions[side]);
-        for (int j = 0; j < PLAYERS_PER_TEAM && Player_Exists(nTeam, j); ++j)
+        std::memset(g_GameReads.groups[side], -1, sizeof g_GameReads.groups[side]);
+        std::memset(g_GameReads.ids[side], 0, sizeof g_GameReads.ids[side]);
+        for (int j = 0; j < PLAYERS_PER_TEAM && Player_Exists(nTeam, j); ++j) {
             g_GameReads.positions[side][j] = static_cast<int8_t>(Get_Vital_Stat(nTeam, j, VS_POSITION));
+            g_GameReads.groups[side][j] = static_cast<int8_t>(Position_Group(nTeam, j));
+            g_GameReads.ids[side][j] = Get_Vital_Stat(nTeam, j, VS_ID);
+        }
         for (auto& player : g_GameReads.predicted[side])
             for (int32_t& value : player) value = UNREAD;
         std::memset(g_GameReads.lineups[side], 0, sizeof g_GameReads.lineups[side]);
         g_GameReads.bKickerKnown[side] = false;
+        g_GameReads.injuryChance[side] = Play_Injury_Chance(nTeam);
     }
 }
 

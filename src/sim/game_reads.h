@@ -42,10 +42,13 @@ struct LINEUP_READ {
 struct GAME_READS {
     bool bActive;
     int teams[GAME_SIDES];
-    int8_t positions[GAME_SIDES][PLAYERS_PER_TEAM];                           // -1 for an empty slot
+    int8_t positions[GAME_SIDES][PLAYERS_PER_TEAM]; // -1 for an empty slot
+    int8_t groups[GAME_SIDES][PLAYERS_PER_TEAM];    // four-class group, -1 for an empty slot
+    int32_t ids[GAME_SIDES][PLAYERS_PER_TEAM];      // 0 for an empty slot
     int32_t predicted[GAME_SIDES][PLAYERS_PER_TEAM][NUM_GAME_READ_SELECTORS]; // UNREAD until read
     ROSTER_INDEX rosters[GAME_SIDES];
     LINEUP_READ lineups[GAME_SIDES][NUM_FORMATIONS][2]; // by formation and whether the game is decided
+    int32_t injuryChance[GAME_SIDES];                   // per mille and play
     bool bKickerKnown[GAME_SIDES];
     int kicker[GAME_SIDES];
 };
@@ -81,4 +84,18 @@ inline int Position_Of(int nTeam, int nPlayer) {
     int side = Game_Read_Side(nTeam);
     if (side >= 0 && Slot_In_Range(nPlayer)) return g_GameReads.positions[side][nPlayer];
     return Player_Exists(nTeam, nPlayer) ? Get_Vital_Stat(nTeam, nPlayer, VS_POSITION) : -1;
+}
+
+// His four-class group, or -1 for an empty slot.
+inline int Group_Of_Player(int nTeam, int nPlayer) {
+    int side = Game_Read_Side(nTeam);
+    if (side >= 0 && Slot_In_Range(nPlayer)) return g_GameReads.groups[side][nPlayer];
+    return Player_Exists(nTeam, nPlayer) ? Position_Group(nTeam, nPlayer) : -1;
+}
+
+// His player ID, 0 for an empty slot (shown as the team).
+inline int32_t Player_ID_Of(int nTeam, int nPlayer) {
+    int side = Game_Read_Side(nTeam);
+    if (side >= 0 && Slot_In_Range(nPlayer)) return g_GameReads.ids[side][nPlayer];
+    return Player_Exists(nTeam, nPlayer) ? Get_Vital_Stat(nTeam, nPlayer, VS_ID) : 0;
 }

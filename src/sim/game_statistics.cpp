@@ -38,9 +38,11 @@ void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, int stat
     Add_Season_Stat(nTeam, nPlayer, CAREER, stat, amount);
 }
 
+// The season totals of a team's unit: credited for every statistic of every
+// play, so written straight into the valid team's block.
 void Add_Unit_Stat(int nTeam, int unit, int stat, int32_t amount) {
-    for (int type : SEASON_TOTAL_TYPES)
-        Set_Team_Unit_Stat(nTeam, unit, type, stat, Get_Team_Unit_Stat(nTeam, unit, type, stat) + amount);
+    if (!Team_In_Range(nTeam) || stat < 0 || stat >= SEASON_STATS) return;
+    for (int type : SEASON_TOTAL_TYPES) Team_Block(nTeam).unitStats[unit][type][stat] += amount;
 }
 
 int Box_Row_Kind(int position) {
@@ -135,7 +137,7 @@ void Increment_Stat(GAME_RECORD& g, int nTeam, int nPlayer, int positionClass, i
     }
     int position = Position_Of(nTeam, nPlayer);
     if (position < 0 || position >= NUM_POSITIONS) return;
-    int group = Group_Of_Position(position);
+    int group = Group_Of_Player(nTeam, nPlayer);
     if (!Class_Accepts(positionClass, group)) return;
 
     Credit_Player_Season(g, nTeam, nPlayer, stat, amount);
@@ -166,9 +168,8 @@ void Add_Team_Game_Stat(GAME_RECORD& g, int side, int stat, int amount) {
 
 void Add_Box_Score_Stat(GAME_RECORD& g, int side, int nPlayer, int column, int amount) {
     if (side < 0 || side >= GAME_SIDES || column < 0 || column >= BOX_SCORE_COLUMNS) return;
-    int nTeam = Side_Team(g, side);
-    if (!Player_Exists(nTeam, nPlayer)) return;
-    int32_t id = Get_Vital_Stat(nTeam, nPlayer, VS_ID);
+    int32_t id = Player_ID_Of(Side_Team(g, side), nPlayer);
+    if (id == 0) return;
     for (int row = 0; row < BOX_SCORE_ROWS; ++row) {
         if (g.boxIds[side][row] != id && g.boxIds[side][row] != 0) continue;
         g.boxIds[side][row] = id;

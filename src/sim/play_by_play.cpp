@@ -73,15 +73,19 @@ void Put_Left(TEXT& t, const char* s, std::size_t width) {
 // "%*d", and "%0*d" with a zero fill.
 void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
     char digits[16];
-    std::size_t count = 0;
+    std::size_t first = sizeof digits;
     unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
     do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        digits[--first] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (n < 0) digits[count++] = '-';
-    for (std::size_t i = count; i < width; ++i) Put_Chars(t, &fill, 1);
-    for (std::size_t i = count; i > 0; --i) Put_Chars(t, &digits[i - 1], 1);
+    if (n < 0) digits[--first] = '-';
+    std::size_t count = sizeof digits - first;
+    while (count < width && first > 0) {
+        digits[--first] = fill;
+        ++count;
+    }
+    Put_Chars(t, digits + first, count);
 }
 
 void Append_Text(const TEXT& t) {

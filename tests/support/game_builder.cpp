@@ -98,6 +98,7 @@ void Start_Game_League() {
     Set_League_Value(LV_BASE_YEAR, 2003);
     Make_Game_Team(TEST_HOME, "Harbor City", "Gulls", "HAR", 0);
     Make_Game_Team(TEST_VISITOR, "Prairie", "Bison", "PRA", 0);
+    Rebuild_Player_Index();
 }
 
 GAME_RECORD& Test_Game() {
