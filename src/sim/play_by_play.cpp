@@ -32,12 +32,12 @@ struct TEXT {
     std::size_t length;
 };
 
-TEXT Text_In(char* dst, std::size_t size) {
+inline TEXT Text_In(char* dst, std::size_t size) {
     dst[0] = 0;
     return {dst, size, 0};
 }
 
-void Put_Chars(TEXT& t, const char* s, std::size_t n) {
+inline void Put_Chars(TEXT& t, const char* s, std::size_t n) {
     if (t.length + 1 >= t.size) return;
     n = std::min(n, t.size - 1 - t.length);
     std::memcpy(t.p + t.length, s, n);
@@ -45,7 +45,7 @@ void Put_Chars(TEXT& t, const char* s, std::size_t n) {
     t.p[t.length] = 0;
 }
 
-void Put_Blanks(TEXT& t, std::size_t n) {
+inline void Put_Blanks(TEXT& t, std::size_t n) {
     if (t.length + 1 >= t.size) return;
     n = std::min(n, t.size - 1 - t.length);
     std::memset(t.p + t.length, ' ', n);
@@ -53,25 +53,25 @@ void Put_Blanks(TEXT& t, std::size_t n) {
     t.p[t.length] = 0;
 }
 
-void Put(TEXT& t, const char* s) {
+inline void Put(TEXT& t, const char* s) {
     Put_Chars(t, s, std::strlen(s));
 }
 
 // "%*s" and "%-*s".
-void Put_Right(TEXT& t, const char* s, std::size_t width) {
+inline void Put_Right(TEXT& t, const char* s, std::size_t width) {
     std::size_t n = std::strlen(s);
     if (n < width) Put_Blanks(t, width - n);
     Put_Chars(t, s, n);
 }
 
-void Put_Left(TEXT& t, const char* s, std::size_t width) {
+inline void Put_Left(TEXT& t, const char* s, std::size_t width) {
     std::size_t n = std::strlen(s);
     Put_Chars(t, s, n);
     if (n < width) Put_Blanks(t, width - n);
 }
 
 // "%*d", and "%0*d" with a zero fill.
-void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
+inline void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
     char digits[16];
     std::size_t first = sizeof digits;
     unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);

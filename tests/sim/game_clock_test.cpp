@@ -317,3 +317,22 @@ TEST_F(GameClock, TwoPointTryAndTheScoringList) {
     EXPECT_EQ(8, g.score[HOME_SIDE]);
     EXPECT_EQ(MAX_SCORING_PLAYS, Scoring_Count(g));
 }
+
+TEST_F(GameClock, TryAfterATouchdownThatEndsTheFirstQuarterPrintsTheHeaderOnce) {
+    GAME_RECORD& g = Hand_Set_Game();
+    Set_Elapsed(g, 890);
+    Set_Ball_Position(g, 20);
+    End_Play(g, RESULT_TD_PASS, 20, 25);
+    ASSERT_EQ(900, Elapsed(g));
+    Next_Play(g);
+    Set_Play_Result(g.play, RESULT_EXTRA_POINT);
+    g.score[HOME_SIDE] += 1;
+    Finish_Play(g);
+    Check_Clock(g);
+    EXPECT_EQ(900, Elapsed(g));
+    EXPECT_EQ(DOWN_KICKOFF, Down_Flag(g));
+    const std::string& text = Play_By_Play_Text();
+    std::size_t first = text.find(" 2nd Q <=>");
+    ASSERT_NE(std::string::npos, first);
+    EXPECT_EQ(std::string::npos, text.find(" 2nd Q <=>", first + 1));
+}
