@@ -506,10 +506,15 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
         char name[64];
         std::snprintf(name, sizeof name, "Output\\G-%02d-%03d.txt", g.year % 100,
                       Get_Setting(SETTING_CURRENT_GAME));
-        std::filesystem::path path = Game_Path(name);
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        if (std::FILE* pFile = std::fopen(path.string().c_str(), "w")) {
+        std::string path = Game_Path(name).string();
+        std::FILE* pFile = std::fopen(path.c_str(), "w");
+        if (!pFile) {
+            // The output folder is made the first time it is missing.
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+            pFile = std::fopen(path.c_str(), "w");
+        }
+        if (pFile) {
             std::fwrite(g_Text.data(), 1, g_Text.size(), pFile);
             std::fclose(pFile);
         }
