@@ -43,20 +43,9 @@ constexpr Rect OPPONENT_COLUMN{90, 0, 200, ROW_HEIGHT};
 constexpr Rect SCORE_COLUMN{200, 0, 300, ROW_HEIGHT};
 constexpr Rect RESULT_COLUMN{300, 0, 370, ROW_HEIGHT};
 
-// Team game statistics of a game record.
-enum GAME_STAT : int {
-    G_RUSHES = 1,
-    G_RUSHING_YARDS = 2,
-    G_PASS_ATTEMPTS = 3,
-    G_PASSING_YARDS = 5,
-    G_TURNOVERS = 6,
-    G_SACKS = 7,
-    G_THIRD_DOWN_ATTEMPTS = 10,
-    G_THIRD_DOWN_CONVERSIONS = 11,
-    G_FOURTH_DOWN_ATTEMPTS = 12,
-    G_FOURTH_DOWN_CONVERSIONS = 13,
-    G_POSSESSION = 14,
-};
+int Side_Of(const GAME_RECORD& g, int nTeam) {
+    return Game_Team(g, HOME_SIDE) == nTeam ? HOME_SIDE : VISITOR_SIDE;
+}
 
 int32_t Row_Top(int32_t week) {
     return FIRST_ROW_TOP + ROW_HEIGHT * week + (week > LAST_LABELLED_WEEK ? PLAYOFF_SHIFT : 0);
@@ -72,7 +61,7 @@ int Week_Game(int nTeam, int32_t week) {
     if (Get_Game_Site(nTeam, week) == SITE_NONE) return -1;
     const int32_t nGame = Get_Schedule_Value(nTeam, week, SCHED_GAME_RECORD);
     if (!Game_In_Range(nGame)) return -1;
-    const GAME_RECORD_BYTES& g = Game_Record(nGame);
+    const GAME_RECORD& g = Game_Record(nGame);
     return Game_Team(g, VISITOR_SIDE) == nTeam || Game_Team(g, HOME_SIDE) == nTeam ? nGame : -1;
 }
 
@@ -101,8 +90,8 @@ void Draw_Week(Draw_Context& dc, int nTeam, int32_t week) {
     if (week >= Get_Week()) return;
     const int nGame = Week_Game(nTeam, week);
     if (nGame < 0) return;
-    const GAME_RECORD_BYTES& g = Game_Record(nGame);
-    const int side = Game_Team(g, HOME_SIDE) == nTeam ? HOME_SIDE : VISITOR_SIDE;
+    const GAME_RECORD& g = Game_Record(nGame);
+    const int side = Side_Of(g, nTeam);
     const int32_t own = Game_Score(g, side);
     const int32_t opp = Game_Score(g, 1 - side);
     const int32_t home = Game_Score(g, HOME_SIDE);
@@ -163,61 +152,63 @@ void Draw_Calendar_Page(Draw_Context& dc) {
 void Schedule_Stat_Text(int nGame, int nTeam, int32_t stat, char* dst, std::size_t capacity) {
     dst[0] = 0;
     if (!Game_In_Range(nGame)) return;
-    const GAME_RECORD_BYTES& g = Game_Record(nGame);
-    const int side = Game_Team(g, HOME_SIDE) == nTeam ? HOME_SIDE : VISITOR_SIDE;
+    const GAME_RECORD& g = Game_Record(nGame);
+    const int side = Side_Of(g, nTeam);
     auto own = [&](int s) { return Game_Team_Stat(g, side, s); };
     auto opp = [&](int s) { return Game_Team_Stat(g, 1 - side, s); };
     switch (stat) {
     case 0:
-        std::snprintf(dst, capacity, "%d", own(G_RUSHING_YARDS) + own(G_PASSING_YARDS));
+        std::snprintf(dst, capacity, "%d", own(TGS_RUSHING_YARDS) + own(TGS_PASSING_YARDS));
         break;
     case 1:
-        std::snprintf(dst, capacity, "%d", opp(G_RUSHING_YARDS) + opp(G_PASSING_YARDS));
+        std::snprintf(dst, capacity, "%d", opp(TGS_RUSHING_YARDS) + opp(TGS_PASSING_YARDS));
         break;
     case 2:
     case 3:
-        std::snprintf(dst, capacity, "%d", own(stat == 2 ? G_PASSING_YARDS : G_RUSHING_YARDS));
+        std::snprintf(dst, capacity, "%d", own(stat == 2 ? TGS_PASSING_YARDS : TGS_RUSHING_YARDS));
         break;
     case 4:
     case 5:
-        std::snprintf(dst, capacity, "%d", opp(stat == 4 ? G_PASSING_YARDS : G_RUSHING_YARDS));
+        std::snprintf(dst, capacity, "%d", opp(stat == 4 ? TGS_PASSING_YARDS : TGS_RUSHING_YARDS));
         break;
     case 6:
-        std::snprintf(dst, capacity, "%d", own(G_TURNOVERS));
+        std::snprintf(dst, capacity, "%d", own(TGS_TURNOVERS));
         break;
     case 7:
-        std::snprintf(dst, capacity, "%d", opp(G_TURNOVERS));
+        std::snprintf(dst, capacity, "%d", opp(TGS_TURNOVERS));
         break;
     case 8:
-        Format_Signed(opp(G_TURNOVERS) - own(G_TURNOVERS), dst, capacity);
+        Format_Signed(opp(TGS_TURNOVERS) - own(TGS_TURNOVERS), dst, capacity);
         break;
     case 9: {
-        const int32_t seconds = own(G_POSSESSION);
+        const int32_t seconds = own(TGS_TIME_OF_POSSESSION);
         const int32_t magnitude = seconds < 0 ? -seconds : seconds;
         std::snprintf(dst, capacity, "%s%d:%02d", seconds < 0 ? "-" : "", magnitude / 60, magnitude % 60);
         break;
     }
     case 10:
-        Format_Tenths(Mul_Div(10, own(G_RUSHING_YARDS) + own(G_PASSING_YARDS),
-                              own(G_RUSHES) + own(G_PASS_ATTEMPTS) + opp(G_SACKS)),
+        Format_Tenths(Mul_Div(10, own(TGS_RUSHING_YARDS) + own(TGS_PASSING_YARDS),
+                              own(TGS_RUSHES) + own(TGS_PASS_ATTEMPTS) + opp(TGS_SACKS)),
                       dst, capacity);
         break;
     case 11:
-        Format_Tenths(Mul_Div(10, opp(G_RUSHING_YARDS) + opp(G_PASSING_YARDS),
-                              opp(G_RUSHES) + opp(G_PASS_ATTEMPTS) + own(G_SACKS)),
+        Format_Tenths(Mul_Div(10, opp(TGS_RUSHING_YARDS) + opp(TGS_PASSING_YARDS),
+                              opp(TGS_RUSHES) + opp(TGS_PASS_ATTEMPTS) + own(TGS_SACKS)),
                       dst, capacity);
         break;
     case 12:
-        std::snprintf(dst, capacity, "%d / %d", own(G_THIRD_DOWN_CONVERSIONS), own(G_THIRD_DOWN_ATTEMPTS));
+        std::snprintf(dst, capacity, "%d / %d", own(TGS_THIRD_DOWN_CONVERSIONS),
+                      own(TGS_THIRD_DOWN_ATTEMPTS));
         break;
     case 13:
-        std::snprintf(dst, capacity, "%d / %d", own(G_FOURTH_DOWN_CONVERSIONS), own(G_FOURTH_DOWN_ATTEMPTS));
+        std::snprintf(dst, capacity, "%d / %d", own(TGS_FOURTH_DOWN_CONVERSIONS),
+                      own(TGS_FOURTH_DOWN_ATTEMPTS));
         break;
     case 14:
-        std::snprintf(dst, capacity, "%d", own(G_SACKS));
+        std::snprintf(dst, capacity, "%d", own(TGS_SACKS));
         break;
     case 15:
-        std::snprintf(dst, capacity, "%d", opp(G_SACKS));
+        std::snprintf(dst, capacity, "%d", opp(TGS_SACKS));
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "shell/pictures.h"
 #include "shell/sound.h"
 #include "shell/text_drawing.h"
+#include "sim/game_record.h"
 
 #include <cstdio>
 
@@ -57,9 +58,6 @@ enum UNIT_COLUMN : int {
     U_PASSING_PER_GAME = 133,
     U_SACKS_X10 = 140,
 };
-// Team game statistics summed over the team's games.
-constexpr int GAME_THIRD_DOWN_ATTEMPTS = 10;
-constexpr int GAME_THIRD_DOWN_CONVERSIONS = 11;
 
 int32_t Unit(int nTeam, int unit, int stat) {
     return Get_Team_Unit_Stat(nTeam, unit, THIS_SEASON, stat);
@@ -295,8 +293,8 @@ void Standings_Heading_Text(int nTeam, int32_t heading, char* dst, std::size_t c
         break;
     case 25:
         std::snprintf(dst, capacity, "%d%%",
-                      Mul_Div(100, Sum_Game_Stat(nTeam, GAME_THIRD_DOWN_CONVERSIONS),
-                              Sum_Game_Stat(nTeam, GAME_THIRD_DOWN_ATTEMPTS)));
+                      Mul_Div(100, Sum_Game_Stat(nTeam, TGS_THIRD_DOWN_CONVERSIONS),
+                              Sum_Game_Stat(nTeam, TGS_THIRD_DOWN_ATTEMPTS)));
         break;
     case 26:
         // Whole sacks per game: the selector counts tenths of a sack.

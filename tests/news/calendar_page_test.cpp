@@ -34,7 +34,7 @@ class CalendarPageTest : public Game_Folders_Test {
         Schedule_Played(1, 1, 0, 1, 10, 17);       // Boston wins at home
         Schedule_Played(2, 16, 1, 2, 14, 14);      // the last regular week: a tie at Chicago
         ASSERT_EQ(Schedule_Game(1, 3, 17), 1);     // a playoff game still to come
-        GAME_RECORD_BYTES& g = Game_Record(0);
+        GAME_RECORD& g = Game_Record(0);
         // Boston's statistics in the first game (visitor side), Albany's at home.
         Set_Game_Team_Stat(g, VISITOR_SIDE, 1, 30);  // rushes
         Set_Game_Team_Stat(g, VISITOR_SIDE, 2, 120); // rushing yards
