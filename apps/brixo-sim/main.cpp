@@ -2,6 +2,9 @@
 // leagues from the command line.
 #include <CLI/CLI.hpp>
 
+#include "database/league_structure.h"
+#include "database/universe_file.h"
+#include "managers/player_valuation.h"
 #include "platform/headless/headless_platform.h"
 #include "sim_commands.h"
 
@@ -11,6 +14,10 @@ int main(int argc, char** argv) {
     Headless_Platform platform;
     platform.Set_Echo(true);
     Set_Platform(&platform);
+    // After every load the existing teams are put at the lowest numbers in name order.
+    Set_Team_Sort_Step(Sort_Teams_By_Name);
+    // The overall rating, the depth score and bulk moves read the managers' judgement.
+    Install_Valuation_Hooks();
     Register_Sim_Commands(app);
     CLI11_PARSE(app, argc, argv);
     return Sim_Exit_Code();
