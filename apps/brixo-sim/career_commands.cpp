@@ -13,7 +13,6 @@
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
 #include "lifecycle/retirement.h"
-#include "managers/player_valuation.h"
 #include "resources/string_table.h"
 #include "sim_commands.h"
 
@@ -37,8 +36,6 @@ bool Load_League(const CAREER_OPTIONS& options) {
         Set_Sim_Exit_Code(1);
         return false;
     }
-    Install_Valuation_Hooks();
-    Install_Player_Creation_Hook();
     Seed_Random(options.seed);
     return true;
 }

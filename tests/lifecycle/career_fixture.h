@@ -3,6 +3,7 @@
 // installed hook reset after each test.
 #pragma once
 
+#include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
@@ -50,6 +51,7 @@ class CareerTest : public ::testing::Test {
         Set_Financial_Stat_Function(nullptr);
         Set_Projected_Worth_Function(nullptr);
         Set_Statistical_Worth_Function(nullptr);
+        Set_Depth_Chart_Function(nullptr);
         Set_Player_Creation_Function(nullptr);
         Set_Free_Agent_Trim_Function(nullptr);
         Set_Contract_Negotiation_Function(nullptr);

@@ -1,9 +1,11 @@
 // Ten off-seasons in a row on the default league: the yearly step of every
 // player, the team development, a new college class, the free-agent pool
 // refilled and the random development, as the season sequence runs them.
+#include "database/bulk_moves.h"
 #include "database/league_builder.h"
 #include "database/player_record.h"
 #include "database/random.h"
+#include "database/team_record.h"
 #include "lifecycle/development.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
@@ -69,7 +71,17 @@ void Run_Off_Season() {
     Apply_Random_Development();
 }
 
-TEST(LeagueYearsTest, TenOffSeasonsKeepTheDefaultLeagueWhole) {
+class LeagueYearsTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        Set_Projected_Worth_Function(nullptr);
+        Set_Statistical_Worth_Function(nullptr);
+        Set_Depth_Chart_Function(nullptr);
+        Set_Player_Creation_Function(nullptr);
+    }
+};
+
+TEST_F(LeagueYearsTest, TenOffSeasonsKeepTheDefaultLeagueWhole) {
     Data_Folder_Scope data(BRIXO_DATA_SOURCES);
     LEAGUE_SOURCES sources;
     std::string error;
