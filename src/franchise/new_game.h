@@ -45,14 +45,10 @@ void Redistribution_Pass();
 // "Equalize Cities": every city gets a new city's values on a regular grid.
 void Equalize_Cities(bool bShufflePlayers);
 
-// Steps owned by the player lifecycle and later parts of the program, each
-// installed by its owner (null: skipped): the players' development profiles,
-// one random development pass, a league of fictional players ("Random
-// Players"), and the start of the first season (schedule, standings,
-// free-agent pool).
+// Steps owned by later parts of the program, each installed by its owner
+// (null: skipped): a league of fictional players ("Random Players"), and the
+// start of the first season (schedule, standings, free-agent pool).
 struct NEW_GAME_STEPS {
-    void (*pApply_Development_Profiles)() = nullptr;
-    void (*pApply_Random_Development)() = nullptr;
     void (*pCreate_Random_Players)() = nullptr;
     void (*pStart_First_Season)() = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "database/universe_file.h"
 #include "franchise/new_game.h"
 #include "franchise/saved_games.h"
+#include "lifecycle/player_templates.h"
 #include "news/fame_file.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -28,8 +29,6 @@
 #include <system_error>
 
 namespace {
-
-void (*g_pBuildTemplates)() = nullptr;
 
 enum WELCOME_CHOICE : int { WELCOME_NEW_GAME = 1031, WELCOME_RESUME = 1034 };
 
@@ -120,7 +119,7 @@ int Start_Up() {
     }
     Set_Setting(SETTING_NEWS_PAGE, PAGE_NONE);
     Redraw_Main_Window();
-    if (g_pBuildTemplates) g_pBuildTemplates();
+    Build_Player_Templates();
     Check_For_Update_On_Start();
     Offer_Team_Names(bFirstRun);
     return 0;
@@ -169,8 +168,4 @@ int Run_Game() {
     const int exitCode = Platform().Run_Main_Loop();
     Release_Shell_Resources();
     return exitCode;
-}
-
-void Set_Player_Template_Step(void (*pStep)()) {
-    g_pBuildTemplates = pStep;
 }

@@ -21,7 +21,3 @@ std::string Database_File();
 
 // The log's first line: "%ld Football Brixo 2003 (V%d.%03d%s) started at: %s".
 void Write_Log_Header();
-
-// Builds the player templates from the database and reports positions
-// without enough players; the player lifecycle installs it.
-void Set_Player_Template_Step(void (*pStep)());

@@ -29,6 +29,7 @@ class StartUpTest : public Game_Folders_Test {
         Game_Folders_Test::TearDown();
     }
     static Headless_Platform& P() { return Test_Platform(); }
+    static const std::vector<Recorded_Message>& Messages() { return P().messages; }
     static std::vector<int32_t> Dialogs_Run() {
         std::vector<int32_t> ids;
         for (const auto& d : P().dialogs) ids.push_back(d->Dialog_Id());
@@ -40,9 +41,10 @@ TEST_F(StartUpTest, TheFirstRunCreatesThePermanentFileAndOffersTheTeamNames) {
     P().Script_Answers({ID_NO});
     EXPECT_EQ(Run_Game(), 0);
     EXPECT_TRUE(std::filesystem::exists(Fame_File_Path()));
-    ASSERT_EQ(P().messages.size(), 1u);
-    EXPECT_EQ(P().messages[0].title, "Edit Default Team Names?");
-    EXPECT_EQ(P().messages[0].buttons, MB_YES_NO);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Edit Default Team Names?");
+    EXPECT_EQ(Messages()[0].buttons, MB_YES_NO);
+    EXPECT_EQ(P().messages.size(), 1u) << "every position has templates for new players";
     EXPECT_EQ(Dialogs_Run(), std::vector<int32_t>{IDD_WELCOME}) << "No goes straight to the welcome dialog";
     EXPECT_TRUE(P().bQuit) << "closing the welcome dialog ends the program";
     EXPECT_FALSE(Game_In_Play());
@@ -57,7 +59,7 @@ TEST_F(StartUpTest, TheFirstRunCreatesThePermanentFileAndOffersTheTeamNames) {
     // The next start asks nothing.
     P().Clear();
     EXPECT_EQ(Run_Game(), 0);
-    EXPECT_TRUE(P().messages.empty());
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(StartUpTest, CancellingNewGameReturnsToTheWelcomeDialog) {
@@ -123,9 +125,9 @@ TEST_F(StartUpTest, BlankTeamNamesAreAskedFor) {
     Set_Team_String("", 3, TS_NICKNAME);
     Write_Database();
     EXPECT_EQ(Run_Game(), 0);
-    ASSERT_GE(P().messages.size(), 1u);
-    EXPECT_EQ(P().messages[0].title, "Team Names");
-    EXPECT_EQ(P().messages[0].text,
+    ASSERT_GE(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Team Names");
+    EXPECT_EQ(Messages()[0].text,
               "You have some blank team names. Please take a minute to complete your team names.");
 }
 

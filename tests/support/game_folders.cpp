@@ -1,6 +1,7 @@
 #include "game_folders.h"
 
 #include "database/cities.h"
+#include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "database/universe_file.h"
@@ -22,7 +23,8 @@ constexpr TEAM TEAMS[] = {
     {"Albany", "Anchors", 0}, {"Boston", "Bears", 0},   {"Chicago", "Comets", 1}, {"Denver", "Dragons", 1},
     {"El Paso", "Eagles", 4}, {"Fresno", "Falcons", 4}, {"Gary", "Giants", 5},    {"Houston", "Hawks", 5},
 };
-constexpr int PLAYERS_PER_TEST_TEAM = 3;
+// Two starters of each position: templates enough for new players.
+constexpr int PLAYERS_PER_TEST_TEAM = 2 * NUM_POSITIONS;
 
 } // namespace
 
@@ -66,7 +68,10 @@ void Build_Database_League() {
         Set_City_Value(city, CV_PER_CAPITA_INCOME, 25000);
         Set_Team_Stat(t, TEAM_CITY, city);
         Set_Stadium_Value(t, SV_CAPACITY, 65000);
-        for (int s = 0; s < PLAYERS_PER_TEST_TEAM; ++s) Make_Player(t, s, id++, s);
+        for (int s = 0; s < PLAYERS_PER_TEST_TEAM; ++s) {
+            Make_Player(t, s, id++, s % NUM_POSITIONS);
+            Player_Record(t, s).season[PREDICTED][1] = 16; // games started
+        }
     }
     for (int t = static_cast<int>(std::size(TEAMS)); t < LEAGUE_TEAMS; ++t)
         Team_Block(t).values[TEAM_CONTROL] = CONTROL_NONE;

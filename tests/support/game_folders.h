@@ -20,7 +20,8 @@ class Game_Folders_Test : public ::testing::Test {
 };
 
 // Eight teams: two leagues ("Northern", "Southern") of two divisions of two
-// teams, each with a city, a stadium and a few players; no game played.
+// teams, each with a city, a stadium and two starters of each position; no
+// game played.
 void Build_Database_League();
 // Writes the block in memory as the data folder's "Universe.dat".
 void Write_Database();
