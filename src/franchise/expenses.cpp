@@ -1,5 +1,6 @@
 // What a team pays per game: operations, players and the owner.
 #include "database/arithmetic.h"
+#include "database/player_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
 #include "franchise/finance_inputs.h"
@@ -15,7 +16,8 @@ int32_t Payroll_Per_Game(int nTeam) {
     int32_t games = Get_Games_Per_Season();
     int64_t total = 0;
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-        if (Slot_Has_Player(nTeam, s)) total += Mul_Div_Saturated(Player_Salary(nTeam, s), 1000, games);
+        if (Player_Exists(nTeam, s))
+            total += Mul_Div_Saturated(Get_Vital_Stat(nTeam, s, VS_SALARY), 1000, games);
     }
     return Saturate(total);
 }

@@ -1,7 +1,6 @@
 #include "franchise/finance_inputs.h"
 
 #include "database/arithmetic.h"
-#include "database/player_record.h"
 #include "database/universe.h"
 
 #include <cstring>
@@ -134,25 +133,4 @@ bool Single_Conference() {
         if (Valid_Team(t) && Team_Block(t).values[TEAM_DIVISION] >= 4) return false;
     }
     return true;
-}
-
-bool Slot_Has_Player(int nTeam, int nPlayer) {
-    return Player_Record(nTeam, nPlayer).vital[VS_ID] != 0;
-}
-int32_t Player_Salary(int nTeam, int nPlayer) {
-    return Max(MINIMUM_SALARY, Player_Record(nTeam, nPlayer).vital[VS_SALARY]);
-}
-int32_t Player_Cap_Figure(int nTeam, int nPlayer) {
-    int32_t length = Player_Record(nTeam, nPlayer).vital[VS_CONTRACT_LENGTH];
-    int32_t bonus = Player_Record(nTeam, nPlayer).vital[VS_BONUS];
-    return Player_Salary(nTeam, nPlayer) + (length == 0 ? 0 : bonus / length);
-}
-int32_t Player_Age(int nTeam, int nPlayer) {
-    return Player_Record(nTeam, nPlayer).vital[VS_AGE];
-}
-int32_t Player_Contract_Years(int nTeam, int nPlayer) {
-    return Player_Record(nTeam, nPlayer).vital[VS_CONTRACT_YEARS];
-}
-int Player_Fantasy_Team(int nTeam, int nPlayer) {
-    return Player_Record(nTeam, nPlayer).vital[VS_DESTINATION_TEAM];
 }

@@ -1,6 +1,6 @@
 // What the finance model reads from the other records of the league: the
 // team's city, stadium, control and season record, its standing and bracket
-// slot, and its players' contracts.
+// slot.
 #pragma once
 
 #include <cstdint>
@@ -35,11 +35,3 @@ int Division_Place(int nTeam);
 int Bracket_Slot(int nTeam);
 // Whether the league has only one conference (its champion is then in slot 28).
 bool Single_Conference();
-
-// Players.
-bool Slot_Has_Player(int nTeam, int nPlayer);
-int32_t Player_Salary(int nTeam, int nPlayer);
-int32_t Player_Cap_Figure(int nTeam, int nPlayer);
-int32_t Player_Age(int nTeam, int nPlayer);
-int32_t Player_Contract_Years(int nTeam, int nPlayer);
-int Player_Fantasy_Team(int nTeam, int nPlayer);

@@ -1,6 +1,7 @@
 #include "franchise/financial_stats.h"
 
 #include "database/arithmetic.h"
+#include "database/player_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
 #include "franchise/finance_inputs.h"
@@ -37,23 +38,23 @@ int32_t Payroll(int nTeam) {
     if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0) {
         for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
             for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-                if (Slot_Has_Player(t, s) && Player_Fantasy_Team(t, s) == nTeam)
-                    total += Player_Cap_Figure(t, s);
+                if (Player_Exists(t, s) && Get_Vital_Stat(t, s, VS_DESTINATION_TEAM) == nTeam)
+                    total += Get_Vital_Stat(t, s, VS_ANNUAL_COST);
             }
         }
     } else {
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            if (Slot_Has_Player(nTeam, s)) total += Player_Cap_Figure(nTeam, s);
+            if (Player_Exists(nTeam, s)) total += Get_Vital_Stat(nTeam, s, VS_ANNUAL_COST);
         }
     }
     return Saturate(total);
 }
 
 // The sum of one player field over the first 53 slots; empty slots count 0.
-int64_t Roster_Sum(int nTeam, int32_t (*pField)(int, int)) {
+int64_t Roster_Sum(int nTeam, int field) {
     int64_t total = 0;
     for (int s = 0; s < ROSTER_LIMIT; ++s) {
-        if (Slot_Has_Player(nTeam, s)) total += pField(nTeam, s);
+        if (Player_Exists(nTeam, s)) total += Get_Vital_Stat(nTeam, s, field);
     }
     return total;
 }
@@ -109,11 +110,11 @@ int32_t Computed(int nTeam, int index) {
     case FS_PAYROLL:
         return Payroll(nTeam);
     case FS_AVERAGE_SALARY:
-        return Saturate(Roster_Sum(nTeam, Player_Salary) / ROSTER_LIMIT);
+        return Saturate(Roster_Sum(nTeam, VS_SALARY) / ROSTER_LIMIT);
     case FS_AVERAGE_AGE_X10:
-        return Mul_Div_Saturated(10, Saturate(Roster_Sum(nTeam, Player_Age)), ROSTER_LIMIT);
+        return Mul_Div_Saturated(10, Saturate(Roster_Sum(nTeam, VS_AGE)), ROSTER_LIMIT);
     case FS_AVERAGE_CONTRACT_YEARS_X10:
-        return Mul_Div_Saturated(10, Saturate(Roster_Sum(nTeam, Player_Contract_Years)), ROSTER_LIMIT);
+        return Mul_Div_Saturated(10, Saturate(Roster_Sum(nTeam, VS_CONTRACT_YEARS)), ROSTER_LIMIT);
     case FS_LIQUIDITY:
         return Mul_Div_Saturated(1000, Stored(nTeam, FS_CASH), Stored(nTeam, FS_FRANCHISE_VALUE));
     case FS_CASH_INDEX:
