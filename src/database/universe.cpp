@@ -130,7 +130,7 @@ void Set_Phase_Week(int i, int32_t v) {
 
 int32_t Get_Regular_Season_Weeks() { return Max(Universe().phaseWeeks[0], 2); }
 
-bool Is_Playoff_Week(int32_t w) { return w >= Universe().phaseWeeks[0]; }
+bool Is_Playoff_Week(int32_t w) { return w >= Get_Regular_Season_Weeks(); }
 
 int32_t Get_Games_Per_Season() { return Clamp(8, 16, Universe().leagueValues[LV_GAMES_PER_SEASON]) / 2 * 2; }
 

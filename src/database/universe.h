@@ -225,8 +225,9 @@ int32_t Day_Of_Month(int32_t day);
 int32_t Get_Phase_Week(int i);
 void Set_Phase_Week(int i, int32_t v);
 int32_t Get_Regular_Season_Weeks();
-// Whether games of week index w are playoff games: w at or after phase week 0.
-// Every part that tells the regular season from the playoffs asks this.
+// Whether games of week index w are playoff games: w at or after the first
+// playoff week (phase week 0, at least 2). Every part that tells the regular
+// season from the playoffs asks this.
 bool Is_Playoff_Week(int32_t w);
 // Games per team in the regular season (league value 0) brought into the
 // range the league supports: even, 8..16.
