@@ -1,5 +1,7 @@
 #include "sim_commands.h"
 
+#include "file_commands.h"
+
 namespace {
 int g_ExitCode = 0;
 }
@@ -7,4 +9,4 @@ int g_ExitCode = 0;
 int Sim_Exit_Code() { return g_ExitCode; }
 void Set_Sim_Exit_Code(int code) { g_ExitCode = code; }
 
-void Register_Sim_Commands(CLI::App& app) { (void)app; }
+void Register_Sim_Commands(CLI::App& app) { Register_File_Commands(app); }

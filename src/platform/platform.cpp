@@ -1,8 +1,9 @@
 #include "platform/platform.h"
 
-#include <chrono>
-
 #include "platform/headless/headless_platform.h"
+
+#include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -19,12 +20,14 @@ std::filesystem::path Under(const std::filesystem::path& folder, const std::stri
 } // namespace
 
 int64_t Platform_Backend::Seconds_Since_1970() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 int64_t Platform_Backend::Milliseconds_Since_Start() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_StartTime)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 g_StartTime)
         .count();
 }
 
@@ -36,12 +39,29 @@ Platform_Backend& Platform() {
     return *g_pBackend;
 }
 
-void Set_Platform(Platform_Backend* pBackend) { g_pBackend = pBackend; }
+void Set_Platform(Platform_Backend* pBackend) {
+    g_pBackend = pBackend;
+}
 
-void Set_Game_Folder(const std::filesystem::path& folder) { g_GameFolder = folder; }
-void Set_Data_Folder(const std::filesystem::path& folder) { g_DataFolder = folder; }
-const std::filesystem::path& Game_Folder() { return g_GameFolder; }
-const std::filesystem::path& Data_Folder() { return g_DataFolder; }
+std::filesystem::path Default_Game_Folder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return std::filesystem::path(data) / "brixo";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brixo";
+}
+
+void Set_Game_Folder(const std::filesystem::path& folder) {
+    g_GameFolder = folder;
+}
+void Set_Data_Folder(const std::filesystem::path& folder) {
+    g_DataFolder = folder;
+}
+const std::filesystem::path& Game_Folder() {
+    return g_GameFolder;
+}
+const std::filesystem::path& Data_Folder() {
+    return g_DataFolder;
+}
 
 std::filesystem::path Portable_Path(const std::string& name) {
     std::string s = name;
@@ -51,5 +71,9 @@ std::filesystem::path Portable_Path(const std::string& name) {
     return std::filesystem::path(s);
 }
 
-std::filesystem::path Game_Path(const std::string& name) { return Under(g_GameFolder, name); }
-std::filesystem::path Data_Path(const std::string& name) { return Under(g_DataFolder, name); }
+std::filesystem::path Game_Path(const std::string& name) {
+    return Under(g_GameFolder, name);
+}
+std::filesystem::path Data_Path(const std::string& name) {
+    return Under(g_DataFolder, name);
+}

@@ -2,9 +2,20 @@
 // ends: Qt for the game and a headless one for tests and the command line.
 #pragma once
 
+#include "platform/draw_context.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+
+class Dialog_Handler;
+struct DIALOG_TEMPLATE;
+struct MAIN_WINDOW_SETUP;
+struct MENU_ITEM;
+struct Picture;
 
 // Message-box buttons and results, numbered as the screens' handlers expect.
 enum MESSAGE_BUTTONS : int { MB_OK_ONLY = 0, MB_OK_CANCEL = 1, MB_YES_NO_CANCEL = 3, MB_YES_NO = 4 };
@@ -31,6 +42,50 @@ class Platform_Backend {
     // Seconds since 1970 and milliseconds since the program started.
     virtual int64_t Seconds_Since_1970();
     virtual int64_t Milliseconds_Since_Start();
+
+    // A modal dialog built from the template (platform/dialog.h: Run_Dialog).
+    virtual int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
+                           intptr_t initParam) = 0;
+
+    // The main window (platform/main_window.h). Run_Main_Loop serves it
+    // until Quit, which closes it, and returns Quit's exit code.
+    virtual bool Create_Main_Window(const MAIN_WINDOW_SETUP& setup) = 0;
+    virtual int Run_Main_Loop() = 0;
+    virtual void Quit(int exitCode) = 0;
+    virtual void Set_Title(std::string_view title) = 0;
+    // Relabels every menu item of the command.
+    virtual void Set_Menu_Item_Label(int32_t command, std::string_view label) = 0;
+    // Replaces the items of the top-level menu at a position (0 = first).
+    virtual void Replace_Submenu(int position, std::span<const MENU_ITEM> items) = 0;
+    // The window's outer rectangle on the screen.
+    virtual Rect Main_Window_Rect() = 0;
+    // Asks for a repaint of part of the client area (client pixels).
+    virtual void Invalidate(const Rect& clientRect) = 0;
+    virtual void Set_Cursor(int kind) = 0;
+    // Flashes the main window when another program is in front.
+    virtual void Flash_If_Background() = 0;
+    // Delivers a message to Main_Window_Handler::Posted_Message from the loop.
+    virtual void Post_Message(int32_t message) = 0;
+
+    // The surface behind shell/back_buffer.h: made at a size, drawn between
+    // Begin and End, copied to the window after each paint.
+    virtual Draw_Context* Create_Back_Buffer_Surface(int32_t width, int32_t height) = 0;
+    virtual void Destroy_Back_Buffer_Surface() = 0;
+    virtual void Begin_Back_Buffer() {}
+    virtual void End_Back_Buffer() {}
+
+    // The program fonts were resized (platform/fonts.h): redraw with them.
+    virtual void Fonts_Changed() {}
+    // The dialogs' background: a colour under the static controls' text,
+    // tiled with a pattern when given; none: the desktop's own colours.
+    virtual void Set_Dialog_Background(std::optional<Colour> colour, const Picture* pPattern) = 0;
+
+    // Starts playing a WAV file without waiting; 1 when it started.
+    virtual int Play_Sound_File(const std::filesystem::path& path) = 0;
+    // Plays a video full screen to its end; 1 when played, 0 when it could not start.
+    virtual int Play_Video_Fullscreen(const std::filesystem::path& path) = 0;
+    // Opens a file or web address with the desktop's default program.
+    virtual bool Open_With_Desktop(const std::string& target) = 0;
 };
 
 // The back end in use; the headless one until an application installs another.
@@ -40,6 +95,8 @@ void Set_Platform(Platform_Backend* pBackend);
 // Where files live. The game folder holds what the game writes (saves,
 // Output/, the log, the hall-of-fame file); the data folder holds what was
 // installed (the database, names, pictures, sounds).
+// The user's game folder: $XDG_DATA_HOME/brixo (or ~/.local/share/brixo).
+std::filesystem::path Default_Game_Folder();
 void Set_Game_Folder(const std::filesystem::path& folder);
 void Set_Data_Folder(const std::filesystem::path& folder);
 const std::filesystem::path& Game_Folder();

@@ -3,6 +3,9 @@
 
 #include "platform/platform.h"
 
+// The product name the messages speak of.
+inline constexpr char PRODUCT_NAME[] = "Football Brixo";
+
 int Show_Message(const char* title, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Quick_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A question with the given buttons; returns ID_YES, ID_NO, ID_OK or ID_CANCEL.

@@ -1,0 +1,354 @@
+#include "database/universe_file.h"
+
+#include "database/chunk_codec.h"
+#include "database/file_migrations.h"
+#include "database/legacy_conversion.h"
+#include "database/player_record.h"
+#include "platform/atomic_file.h"
+#include "platform/platform.h"
+#include "shell/error_log.h"
+#include "shell/messages.h"
+#include "shell/progress_window.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+static_assert(Layout_Size(LEGACY_CHUNKS) == LEGACY_UNIVERSE_SIZE);
+
+namespace {
+
+// Versions up to this one stored imploded chunks and a 17-byte header.
+constexpr int LAST_IMPLODED_VERSION = 2170;
+constexpr int FIRST_CURRENT_LAYOUT_VERSION = 2000;
+// The largest file worth reading: the longest header and 100 chunks of the largest accepted length.
+constexpr std::size_t MAX_FILE_SIZE = FILE_HEADER_SIZE + FILE_CHUNKS * (4 + MAX_STORED_CHUNK);
+
+bool g_bLoadState = false;
+void (*g_pSortTeams)() = nullptr;
+void (*g_pLoadFantasyDraft)() = nullptr;
+void (*g_pUpdateMenus)() = nullptr;
+
+bool Same_Name_Ignoring_Case(const std::string& a, const char* b) {
+    std::size_t n = std::strlen(b);
+    if (a.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string File_Part(const std::string& fileName) {
+    return Portable_Path(fileName).filename().string();
+}
+bool Is_Database_File(const std::string& fileName) {
+    return Same_Name_Ignoring_Case(File_Part(fileName), DATABASE_FILE);
+}
+
+void Show_Insufficient_Memory() {
+    Show_Message("Insufficient Memory", "Please try closing one or more programs and trying again.");
+}
+
+void Show_Save_Memory_Error() {
+    Show_Message(
+        "Memory Allocation Error",
+        "Unable to allocate save game compression buffer!\n\nPlease close any open programs and try again.");
+}
+
+// Records why a file was rejected (the user is told by the caller of the load).
+bool Reject(const std::string& fileName, const char* reason) {
+    Log_Warning("\"%s\" %s", fileName.c_str(), reason);
+    return false;
+}
+
+bool Reject_Chunk(const std::string& fileName, const char* reason, int nChunk) {
+    Log_Warning("\"%s\" %s (chunk %d)", fileName.c_str(), reason, nChunk);
+    return false;
+}
+
+// The 25 header bytes: "%s%04d%4s%c%c" of the magic, the version, "0000",
+// the kind letter and 'c', then the terminating 0 and one more 0.
+void Make_Header(uint8_t (&header)[FILE_HEADER_SIZE]) {
+    char text[FILE_HEADER_SIZE + 1] = {};
+    std::snprintf(text, sizeof text, "%s%04d%4s%c%c", FILE_MAGIC, FILE_FORMAT_VERSION, "0000",
+                  Database_Kind_Letter(Universe().settings[SETTING_DATABASE_KIND]), 'c');
+    std::memcpy(header, text, FILE_HEADER_SIZE);
+}
+
+int Write_Universe(const std::string& fileName, int level, bool bProgress, void (*pCloseDialog)()) {
+    ENCODED_CHUNKS encoded;
+    if (!Reserve_Encoded_Chunks(encoded)) {
+        Show_Save_Memory_Error();
+        return SAVE_CANNOT_WRITE;
+    }
+    UNIVERSE& block = Universe();
+    const int32_t previousChecksum = block.settings[SETTING_CHANGE_CHECKSUM];
+    block.settings[SETTING_CHANGE_CHECKSUM] = static_cast<int32_t>(Compute_Change_Checksum());
+
+    Atomic_File_Writer file;
+    if (!file.Open(Game_Path(fileName))) {
+        block.settings[SETTING_CHANGE_CHECKSUM] = previousChecksum;
+        return SAVE_CANNOT_CREATE;
+    }
+    if (pCloseDialog) pCloseDialog();
+    if (bProgress) Open_Progress("Compressing...", PROGRESS_PERCENT, FILE_CHUNKS);
+
+    CODEC_RESULT result =
+        Encode_Chunks(reinterpret_cast<const uint8_t*>(&block), level, SAVE_LIBRARY, 0, encoded);
+    bool bOk = result == CODEC_OK;
+    if (bOk) {
+        uint8_t header[FILE_HEADER_SIZE];
+        Make_Header(header);
+        bOk = file.Write(header, sizeof header);
+    }
+    for (int k = 0; bOk && k < FILE_CHUNKS; ++k) {
+        bOk = file.Write(encoded.buffer.data() + encoded.start[k], encoded.recordSize[k]);
+        if (bProgress) Step_Progress(1);
+    }
+    bOk = bOk && file.Commit();
+    if (!bOk) file.Discard();
+    if (bProgress) Close_Progress();
+    if (result == CODEC_NO_MEMORY) Show_Save_Memory_Error();
+    if (!bOk) {
+        block.settings[SETTING_CHANGE_CHECKSUM] = previousChecksum;
+        return SAVE_CANNOT_WRITE;
+    }
+    return SAVE_OK;
+}
+
+enum READ_RESULT : int { READ_OK, READ_CANNOT_OPEN, READ_NO_MEMORY };
+
+READ_RESULT Read_File_Bytes(const std::string& fileName, std::size_t limit, std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(Game_Path(fileName).c_str(), "rb");
+    if (!f) return READ_CANNOT_OPEN;
+    READ_RESULT result = READ_OK;
+    try {
+        constexpr std::size_t STEP = 1 << 20;
+        std::size_t size = 0;
+        while (size < limit) {
+            bytes.resize(std::min(limit, size + STEP));
+            std::size_t got = std::fread(bytes.data() + size, 1, bytes.size() - size, f);
+            size += got;
+            if (got == 0) break;
+        }
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        result = READ_NO_MEMORY;
+    }
+    std::fclose(f);
+    return result;
+}
+
+// Finds the 100 stored chunks from pos on: each a 4-byte little-endian length
+// and that many bytes, the length at most maxStored.
+bool Locate_Chunks(const uint8_t* data, std::size_t size, std::size_t pos, std::size_t maxStored,
+                   const std::string& fileName, CHUNK_SOURCE (&chunks)[FILE_CHUNKS]) {
+    for (int k = 0; k < FILE_CHUNKS; ++k) {
+        if (size - pos < 4) return Reject_Chunk(fileName, "ends early", k);
+        std::size_t length =
+            static_cast<std::size_t>(data[pos]) | static_cast<std::size_t>(data[pos + 1]) << 8 |
+            static_cast<std::size_t>(data[pos + 2]) << 16 | static_cast<std::size_t>(data[pos + 3]) << 24;
+        pos += 4;
+        if (length > maxStored) return Reject_Chunk(fileName, "has an oversize chunk", k);
+        if (size - pos < length) return Reject_Chunk(fileName, "ends early", k);
+        chunks[k] = {data + pos, length};
+        pos += length;
+    }
+    return true;
+}
+
+bool Decode_Zlib_Chunks(const uint8_t* data, std::size_t size, const std::string& fileName, UNIVERSE& block) {
+    CHUNK_SOURCE chunks[FILE_CHUNKS];
+    if (!Locate_Chunks(data, size, FILE_HEADER_SIZE, MAX_STORED_CHUNK, fileName, chunks)) return false;
+    CODEC_RESULT result = CODEC_OK;
+    int bad = Decode_Chunks(chunks, reinterpret_cast<uint8_t*>(&block), LOAD_LIBRARY, 0, &result);
+    Step_Progress(bad < 0 ? FILE_CHUNKS : bad);
+    if (result == CODEC_NO_MEMORY) {
+        Show_Insufficient_Memory();
+        return false;
+    }
+    return bad < 0 || Reject_Chunk(fileName, "has a damaged chunk", bad);
+}
+
+// Explodes the imploded chunks that follow the short header into dst.
+bool Decode_Imploded_Chunks(const uint8_t* data, std::size_t size, const std::string& fileName,
+                            const CHUNK_LAYOUT& layout, uint8_t* dst) {
+    CHUNK_SOURCE chunks[FILE_CHUNKS];
+    // The stored chunk may be no longer than the buffer that held it: the largest chunk.
+    if (!Locate_Chunks(data, size, SHORT_HEADER_SIZE, layout.lastChunkSize, fileName, chunks)) return false;
+    EXPLODE_FAILURE failure = Explode_Chunks(chunks, dst, layout, 0);
+    Step_Progress(failure.chunk < 0 ? FILE_CHUNKS : failure.chunk);
+    if (failure.chunk < 0) return true;
+    if (failure.result == EXPLODE_OUTPUT_FULL) Show_Message("Compression Error", "Out of buffer space - #2");
+    if (failure.result == EXPLODE_OUTPUT_OVERFLOW)
+        Show_Message("Compression Error", "Out of buffer space - #1");
+    return Reject_Chunk(fileName, "has a damaged chunk", failure.chunk);
+}
+
+bool Decode_Legacy_Block(const uint8_t* data, std::size_t size, const std::string& fileName,
+                         UNIVERSE& block) {
+    std::vector<uint8_t> old;
+    try {
+        old.resize(LEGACY_UNIVERSE_SIZE);
+    } catch (const std::bad_alloc&) {
+        Show_Insufficient_Memory();
+        return false;
+    }
+    if (!Decode_Imploded_Chunks(data, size, fileName, LEGACY_CHUNKS, old.data())) return false;
+    Convert_Legacy_Block(old.data(), block);
+    return true;
+}
+
+void Open_Load_Progress(const std::string& fileName, int version) {
+    char caption[64];
+    if (Is_Database_File(fileName)) {
+        std::snprintf(caption, sizeof caption, "Loading Database...");
+    } else {
+        std::snprintf(caption, sizeof caption, "Restoring V%d.%03d Saved Game...", version / 1000,
+                      version % 1000);
+    }
+    Open_Progress(caption, PROGRESS_PERCENT, FILE_CHUNKS);
+}
+
+// A calendar year kept in the season index by old databases becomes an index
+// from the base year 1998.
+void Fix_Calendar_Year() {
+    int32_t season = Get_Setting(SETTING_SEASON_INDEX);
+    if (season < 100) return;
+    Set_Setting(SETTING_SEASON_INDEX, season - 1998);
+    Set_League_Value(LV_BASE_YEAR, 1998);
+}
+
+} // namespace
+
+int Save_Universe(const std::string& fileName, void (*pCloseDialog)()) {
+    bool bAutoSave = File_Part(fileName) == AUTO_SAVE_FILE;
+    return Write_Universe(fileName, bAutoSave ? AUTO_SAVE_LEVEL : SAVE_LEVEL, !bAutoSave, pCloseDialog);
+}
+
+int Save_Universe_At_Level(const std::string& fileName, int level) {
+    return Write_Universe(fileName, level, false, nullptr);
+}
+
+char Database_Kind_Letter(int32_t kind) {
+    if (kind == 0) return 'U';
+    if (kind == 1) return 'C';
+    return static_cast<char>(kind);
+}
+
+int File_Version(const uint8_t (&header)[SHORT_HEADER_SIZE]) {
+    auto digit = [&](std::size_t i) { return static_cast<int>(header[i]) - '0'; };
+    // Files up to 2.170 count three digits. The fourth counts in the versions
+    // after it, which begin with 2.171 itself (three digits alone would read it
+    // as 2.170 and take its zlib chunks for imploded ones).
+    int version = digit(13) * 1000 + digit(14) * 100 + digit(15) * 10;
+    int full = version + digit(16);
+    return full > LAST_IMPLODED_VERSION ? full : version;
+}
+
+bool Read_File_Header(const std::string& fileName, int* pVersion, char* pKind) {
+    std::vector<uint8_t> bytes;
+    if (Read_File_Bytes(fileName, FILE_HEADER_SIZE, bytes) != READ_OK || bytes.size() < SHORT_HEADER_SIZE ||
+        std::memcmp(bytes.data(), FILE_MAGIC, FILE_MAGIC_LENGTH) != 0) {
+        return false;
+    }
+    uint8_t header[SHORT_HEADER_SIZE];
+    std::memcpy(header, bytes.data(), sizeof header);
+    int version = File_Version(header);
+    if (pVersion) *pVersion = version;
+    if (pKind)
+        *pKind = version > LAST_IMPLODED_VERSION && bytes.size() > 21 ? static_cast<char>(bytes[21]) : 0;
+    return true;
+}
+
+bool Read_Universe_Data(const uint8_t* data, std::size_t size, const std::string& fileName, UNIVERSE& block) {
+    if (size < FILE_MAGIC_LENGTH || std::memcmp(data, FILE_MAGIC, FILE_MAGIC_LENGTH) != 0) {
+        Show_Message("Read Error", "The file \"%s\" is not a valid %s file.", fileName.c_str(), PRODUCT_NAME);
+        return false;
+    }
+    if (size < SHORT_HEADER_SIZE) return Reject(fileName, "ends in its header");
+    uint8_t header[SHORT_HEADER_SIZE];
+    std::memcpy(header, data, sizeof header);
+    const int version = File_Version(header);
+    if (version > LAST_IMPLODED_VERSION && size < FILE_HEADER_SIZE)
+        return Reject(fileName, "ends in its header");
+
+    Open_Load_Progress(fileName, version);
+    bool bOk =
+        version > LAST_IMPLODED_VERSION ? Decode_Zlib_Chunks(data, size, fileName, block)
+        : version >= FIRST_CURRENT_LAYOUT_VERSION
+            ? Decode_Imploded_Chunks(data, size, fileName, CURRENT_CHUNKS, reinterpret_cast<uint8_t*>(&block))
+            : Decode_Legacy_Block(data, size, fileName, block);
+    Close_Progress();
+    if (!bOk) return false;
+
+    Universe_Scope scope(block);
+    Migrate_Universe(version);
+    Set_League_Value(LV_LOADED, 1);
+    Collect_History_Rows();
+    return true;
+}
+
+bool Read_Universe_File(const std::string& fileName, UNIVERSE& block) {
+    std::vector<uint8_t> bytes;
+    switch (Read_File_Bytes(fileName, MAX_FILE_SIZE, bytes)) {
+    case READ_CANNOT_OPEN:
+        Show_Message("File Load Error", "Couldn't open \"%s\"", fileName.c_str());
+        return false;
+    case READ_NO_MEMORY:
+        Show_Insufficient_Memory();
+        return false;
+    case READ_OK:
+        break;
+    }
+    return Read_Universe_Data(bytes.data(), bytes.size(), fileName, block);
+}
+
+bool Load_Universe(const std::string& fileName) {
+    static UNIVERSE s_Scratch;
+    g_bLoadState = false;
+    if (!Read_Universe_File(fileName, s_Scratch)) {
+        if (Is_Database_File(fileName)) {
+            Show_Message("Read Error", "Couldn't load game data. Please re-install %s.", PRODUCT_NAME);
+        } else {
+            Show_Message("Read Error",
+                         "Couldn't load the game \"%s\".\n\nThere was an error in reading the file.",
+                         fileName.c_str());
+        }
+        return false;
+    }
+    {
+        Universe_Scope scope(s_Scratch);
+        Fix_Calendar_Year();
+    }
+    std::memcpy(&Live_Universe(), &s_Scratch, sizeof(UNIVERSE));
+
+    Universe_Scope scope(Live_Universe());
+    if (g_pSortTeams) g_pSortTeams();
+    Set_Team_Count_Cache(false);
+    Count_Teams();
+    Rebuild_Player_Index();
+    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pLoadFantasyDraft) g_pLoadFantasyDraft();
+    if (g_pUpdateMenus) g_pUpdateMenus();
+    g_bLoadState = true;
+    return true;
+}
+
+bool Get_Load_State() {
+    return g_bLoadState;
+}
+
+void Set_Team_Sort_Step(void (*pStep)()) {
+    g_pSortTeams = pStep;
+}
+void Set_Fantasy_Draft_Load_Step(void (*pStep)()) {
+    g_pLoadFantasyDraft = pStep;
+}
+void Set_Menu_Update_Step(void (*pStep)()) {
+    g_pUpdateMenus = pStep;
+}

@@ -1,0 +1,61 @@
+// The database and saved-game file: a short header, then the universe block in
+// 100 compressed chunks. Files of the older formats (imploded chunks, and the
+// smaller block of the first versions) are read and brought up to date.
+#pragma once
+
+#include "database/universe.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+inline constexpr int FILE_FORMAT_VERSION = 2198;
+inline constexpr char FILE_MAGIC[] = "FOOTBALLBRIXO";
+inline constexpr std::size_t FILE_MAGIC_LENGTH = 13;
+inline constexpr std::size_t SHORT_HEADER_SIZE = 17; // magic and four version digits
+inline constexpr std::size_t FILE_HEADER_SIZE = 25;
+inline constexpr char DATABASE_FILE[] = "Universe.dat";
+inline constexpr char AUTO_SAVE_FILE[] = "[Auto Save].brx";
+inline constexpr int SAVE_LEVEL = 6;
+inline constexpr int AUTO_SAVE_LEVEL = 1;
+
+enum SAVE_RESULT : int { SAVE_OK = 0, SAVE_CANNOT_CREATE = 1, SAVE_CANNOT_WRITE = 2 };
+
+// Writes the block to fileName (a relative name is under the game folder) and
+// returns a SAVE_RESULT. The previous file of that name is replaced only once
+// the new one is complete on disk; on any failure it is left as it was.
+// pCloseDialog, when given, is called as soon as the file has been opened.
+// The auto-save file is written at level 1 without a progress window.
+int Save_Universe(const std::string& fileName, void (*pCloseDialog)() = nullptr);
+// The same at a chosen zlib level 1..9, without a progress window (tools).
+int Save_Universe_At_Level(const std::string& fileName, int level);
+
+// Loads a file into the live block: decodes and migrates it in a scratch
+// block, copies it over the live block only when all went well, then runs the
+// after-load steps. On failure the user is told and the live block is untouched.
+bool Load_Universe(const std::string& fileName);
+// Reads, decodes and migrates a file into block. On failure (the user has been
+// told when the file could not be opened or is not a universe file) block is
+// left undefined.
+bool Read_Universe_File(const std::string& fileName, UNIVERSE& block);
+// The same from the file's bytes already in memory; fileName names it in messages.
+bool Read_Universe_Data(const uint8_t* data, std::size_t size, const std::string& fileName, UNIVERSE& block);
+// Whether a universe has been loaded successfully (cleared when a load starts).
+bool Get_Load_State();
+
+// The kind letter of the header for setting 51: 'U' a database, 'C' a game in
+// progress, any other value as that byte.
+char Database_Kind_Letter(int32_t kind);
+// The format version a header gives (the fourth digit counts only above 2170).
+int File_Version(const uint8_t (&header)[SHORT_HEADER_SIZE]);
+// The version and kind letter of a file (kind 0 for formats without one);
+// false when the file cannot be read or is not a universe file.
+bool Read_File_Header(const std::string& fileName, int* pVersion, char* pKind);
+
+// After-load steps owned by later parts of the program, each installed by its
+// owner (null: not installed): the league structure sorts the teams by city
+// and nickname; the fantasy draft reads its working state back while a draft
+// is in progress; the main window switches its fantasy-draft menu items.
+void Set_Team_Sort_Step(void (*pStep)());
+void Set_Fantasy_Draft_Load_Step(void (*pStep)());
+void Set_Menu_Update_Step(void (*pStep)());

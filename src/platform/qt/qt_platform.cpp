@@ -1,0 +1,353 @@
+#include "platform/qt/qt_platform.h"
+
+#include "platform/dialog.h"
+#include "platform/main_window.h"
+#include "platform/page.h"
+#include "platform/picture.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_support.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QVideoWidget>
+#include <functional>
+
+namespace {
+
+// The progress window's layout, in pixels.
+constexpr int PROGRESS_WIDTH = 250;
+constexpr int PROGRESS_HEIGHT = 100;
+constexpr QRect PROGRESS_LABEL{20, 20, 210, 25};
+constexpr QRect PROGRESS_BAR{20, 55, 210, 25};
+
+QMessageBox::Icon Qt_Icon(MESSAGE_ICON icon) {
+    switch (icon) {
+    case ICON_QUESTION:
+        return QMessageBox::Question;
+    case ICON_WARNING:
+        return QMessageBox::Warning;
+    case ICON_ERROR:
+        return QMessageBox::Critical;
+    case ICON_INFORMATION:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+Qt::CursorShape Cursor_Shape(int kind) {
+    switch (kind) {
+    case CURSOR_130:
+    case CURSOR_131:
+    case CURSOR_132:
+        return Qt::PointingHandCursor;
+    case CURSOR_HOURGLASS:
+        return Qt::WaitCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// The full-screen video; a key or a click ends it early.
+class Video_Window : public QVideoWidget {
+  public:
+    explicit Video_Window(std::function<void()> onSkip) : m_OnSkip(std::move(onSkip)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent*) override { m_OnSkip(); }
+    void mousePressEvent(QMouseEvent*) override { m_OnSkip(); }
+
+  private:
+    std::function<void()> m_OnSkip;
+};
+
+} // namespace
+
+Qt_Platform::Qt_Platform() {
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Qt_Platform::~Qt_Platform() {
+    Destroy_Back_Buffer_Surface();
+    delete m_pProgress;
+}
+
+QWidget* Qt_Platform::Dialog_Parent() const {
+    if (QWidget* pModal = QApplication::activeModalWidget()) return pModal;
+    return m_pWindow.get();
+}
+
+int Qt_Platform::Message_Box(const std::string& title, const std::string& text, MESSAGE_BUTTONS buttons,
+                             MESSAGE_ICON icon) {
+    Flash_If_Background();
+    QMessageBox box(Qt_Icon(icon), To_QString(title), To_QString(text), QMessageBox::NoButton,
+                    Dialog_Parent());
+    box.setTextFormat(Qt::PlainText);
+    switch (buttons) {
+    case MB_OK_CANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+    case MB_YES_NO_CANCEL:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case MB_YES_NO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case MB_OK_ONLY:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok:
+        return ID_OK;
+    case QMessageBox::Yes:
+        return ID_YES;
+    case QMessageBox::No:
+        return ID_NO;
+    case QMessageBox::Cancel:
+        return ID_CANCEL;
+    default:
+        break;
+    }
+    // Closed without a button: what Escape means for these buttons.
+    if (buttons == MB_OK_ONLY) return ID_OK;
+    return buttons == MB_YES_NO ? ID_NO : ID_CANCEL;
+}
+
+void Qt_Platform::Progress_Opened(const std::string& caption, int32_t maximum) {
+    Progress_Closed();
+    auto* pWindow = new QDialog(m_pWindow.get());
+    pWindow->setWindowTitle(To_QString(caption));
+    pWindow->setFixedSize(PROGRESS_WIDTH, PROGRESS_HEIGHT);
+    pWindow->setCursor(Qt::WaitCursor);
+    m_pProgressLabel = new QLabel(pWindow);
+    m_pProgressLabel->setGeometry(PROGRESS_LABEL);
+    m_pProgressBar = new QProgressBar(pWindow);
+    m_pProgressBar->setGeometry(PROGRESS_BAR);
+    m_pProgressBar->setRange(0, maximum);
+    m_pProgressBar->setTextVisible(false);
+    m_pProgress = pWindow;
+    pWindow->show();
+    QApplication::processEvents();
+}
+
+void Qt_Platform::Progress_Changed(const std::string& label, int32_t position) {
+    if (!m_pProgress) return;
+    m_pProgressLabel->setText(To_QString(label));
+    m_pProgressBar->setValue(position);
+    m_pProgress->repaint();
+}
+
+void Qt_Platform::Progress_Closed() {
+    if (!m_pProgress) return;
+    delete m_pProgress;
+    m_pProgressLabel = nullptr;
+    m_pProgressBar = nullptr;
+    QApplication::processEvents();
+}
+
+void Qt_Platform::Drain_Messages() {
+    QApplication::processEvents();
+}
+
+int Qt_Platform::Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
+                            intptr_t initParam) {
+    Qt_Dialog dialog(dialogTemplate, handler, Dialog_Parent(), m_DialogColour, m_DialogPattern);
+    return dialog.Run(initParam);
+}
+
+bool Qt_Platform::Create_Main_Window(const MAIN_WINDOW_SETUP& setup) {
+    m_pHandler = setup.pHandler;
+    m_bQuit = false;
+    m_pWindow = std::make_unique<Qt_Main_Window>(*this, setup);
+    return true;
+}
+
+int Qt_Platform::Run_Main_Loop() {
+    if (m_bQuit) return m_ExitCode;
+    m_bLooping = true;
+    const int result = QApplication::exec();
+    m_bLooping = false;
+    return result;
+}
+
+void Qt_Platform::Window_Closed(int exitCode) {
+    m_bQuit = true;
+    m_ExitCode = exitCode;
+    if (m_bLooping) QApplication::exit(exitCode);
+}
+
+void Qt_Platform::Quit(int exitCode) {
+    if (m_pWindow) {
+        m_pWindow->Allow_Close();
+        m_pWindow->close();
+    }
+    Window_Closed(exitCode);
+}
+
+void Qt_Platform::Set_Title(std::string_view title) {
+    if (m_pWindow) m_pWindow->setWindowTitle(To_QString(title));
+}
+
+void Qt_Platform::Set_Menu_Item_Label(int32_t command, std::string_view label) {
+    if (m_pWindow) m_pWindow->Set_Menu_Item_Label(command, label);
+}
+
+void Qt_Platform::Replace_Submenu(int position, std::span<const MENU_ITEM> items) {
+    if (m_pWindow) m_pWindow->Replace_Submenu(position, items);
+}
+
+Rect Qt_Platform::Main_Window_Rect() {
+    return m_pWindow ? From_QRect(m_pWindow->geometry()) : m_OffscreenWindow;
+}
+
+void Qt_Platform::Invalidate(const Rect& clientRect) {
+    if (m_pWindow) m_pWindow->Page().update(To_QRect(clientRect));
+}
+
+void Qt_Platform::Set_Cursor(int kind) {
+    if (m_pWindow) m_pWindow->Page().setCursor(Cursor_Shape(kind));
+}
+
+void Qt_Platform::Flash_If_Background() {
+    if (m_pWindow && !QApplication::activeWindow()) QApplication::alert(m_pWindow.get(), 0);
+}
+
+void Qt_Platform::Post_Message(int32_t message) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, message] {
+            if (m_pHandler) m_pHandler->Posted_Message(message);
+        },
+        Qt::QueuedConnection);
+}
+
+Draw_Context* Qt_Platform::Create_Back_Buffer_Surface(int32_t width, int32_t height) {
+    Destroy_Back_Buffer_Surface();
+    if (width <= 0 || height <= 0) return nullptr;
+    m_BackBuffer = QImage(width, height, QImage::Format_RGB32);
+    if (m_BackBuffer.isNull()) return nullptr;
+    m_BackBuffer.fill(Qt::black);
+    m_pBackContext = std::make_unique<Qt_Draw_Context>(nullptr, width, height);
+    return m_pBackContext.get();
+}
+
+void Qt_Platform::Destroy_Back_Buffer_Surface() {
+    End_Back_Buffer();
+    m_pBackContext.reset();
+    m_BackBuffer = QImage();
+}
+
+void Qt_Platform::Begin_Back_Buffer() {
+    if (!m_pBackContext || m_BackPainter.isActive()) return;
+    m_BackPainter.begin(&m_BackBuffer);
+    m_pBackContext->Set_Painter(&m_BackPainter);
+}
+
+void Qt_Platform::End_Back_Buffer() {
+    if (m_BackPainter.isActive()) m_BackPainter.end();
+    if (m_pBackContext) m_pBackContext->Set_Painter(nullptr);
+}
+
+void Qt_Platform::Paint_Client(QPainter& painter, const QRect& region) {
+    Qt_Draw_Context windowDc(&painter, Client_Width(), Client_Height());
+    if (m_pHandler) m_pHandler->Paint(windowDc);
+    if (!m_BackBuffer.isNull() && !m_BackPainter.isActive()) painter.drawImage(region, m_BackBuffer, region);
+}
+
+void Qt_Platform::Fonts_Changed() {
+    if (m_pWindow) m_pWindow->Page().update();
+}
+
+void Qt_Platform::Set_Dialog_Background(std::optional<Colour> colour, const Picture* pPattern) {
+    m_DialogColour = colour;
+    m_DialogPattern = QImage();
+    if (pPattern && !pPattern->Empty()) {
+        m_DialogPattern = QImage(reinterpret_cast<const uchar*>(pPattern->pixels.data()), pPattern->width,
+                                 pPattern->height, pPattern->width * 4, QImage::Format_RGB32)
+                              .copy();
+    }
+}
+
+int Qt_Platform::Play_Sound_File(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    // Each sound plays on its own, so a new one never waits for the last.
+    auto* pEffect = new QSoundEffect(qApp);
+    QObject::connect(pEffect, &QSoundEffect::playingChanged, pEffect, [pEffect] {
+        if (!pEffect->isPlaying() && pEffect->status() != QSoundEffect::Loading) pEffect->deleteLater();
+    });
+    QObject::connect(pEffect, &QSoundEffect::statusChanged, pEffect, [pEffect] {
+        if (pEffect->status() == QSoundEffect::Error) pEffect->deleteLater();
+    });
+    pEffect->setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    pEffect->play();
+    return 1;
+}
+
+int Qt_Platform::Play_Video_Fullscreen(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    QEventLoop loop;
+    bool bFailed = false;
+    QMediaPlayer player;
+    QAudioOutput audio;
+    Video_Window window([&loop] { loop.quit(); });
+    player.setAudioOutput(&audio);
+    player.setVideoOutput(&window);
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [&] {
+        bFailed = true;
+        loop.quit();
+    });
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
+                     [&](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::InvalidMedia) bFailed = true;
+                         if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+                             loop.quit();
+                     });
+    player.setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    window.showFullScreen();
+    player.play();
+    if (!bFailed) loop.exec();
+    player.stop();
+    return bFailed ? 0 : 1;
+}
+
+bool Qt_Platform::Open_With_Desktop(const std::string& target) {
+    const QString text = QString::fromStdString(target);
+    const QUrl url = text.contains(QStringLiteral("://")) ? QUrl(text) : QUrl::fromLocalFile(text);
+    return QDesktopServices::openUrl(url);
+}
+
+void Qt_Platform::Set_Offscreen_Window(int32_t width, int32_t height) {
+    m_OffscreenWindow = {0, 0, width, height};
+    Set_Client_Size(width, height);
+}
+
+QImage Qt_Platform::Render_Client(Main_Window_Handler& handler) {
+    QImage image(Client_Width(), Client_Height(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    Main_Window_Handler* pSaved = m_pHandler;
+    m_pHandler = &handler;
+    {
+        QPainter painter(&image);
+        Paint_Client(painter, image.rect());
+    }
+    m_pHandler = pSaved;
+    return image;
+}

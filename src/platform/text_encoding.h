@@ -1,0 +1,9 @@
+// The game's text is 8-bit Windows-1252 (names in the universe block, our
+// resources); the toolkit speaks Unicode. These map one character each way.
+#pragma once
+
+#include <cstdint>
+
+char16_t Windows_1252_To_Unicode(uint8_t c);
+// The Windows-1252 byte of a Unicode character, or '?' when it has none.
+uint8_t Unicode_To_Windows_1252(char32_t c);
