@@ -3,6 +3,7 @@
 
 #include "database/file_migrations.h"
 #include "database/universe_file.h"
+#include "platform/platform.h"
 #include "sim_commands.h"
 
 #include <cstdio>
@@ -62,8 +63,12 @@ void Register_File_Commands(CLI::App& app) {
 
     CLI::App* info =
         app.add_subcommand("info", "Show a database or saved game: version, kind, teams, players, season");
-    info->add_option("FILE", options->input, "Universe.dat or a saved game")->required();
-    info->callback([options] { Run_Info(*options); });
+    info->add_option("FILE", options->input,
+                     "Universe.dat or a saved game (default: the installed database)");
+    info->callback([options] {
+        if (options->input.empty()) options->input = Data_Path(DATABASE_FILE).string();
+        Run_Info(*options);
+    });
 
     CLI::App* resave =
         app.add_subcommand("resave", "Load a file of any version and save it in the current format");

@@ -2,6 +2,8 @@
 // leagues from the command line.
 #include <CLI/CLI.hpp>
 
+#include "database/league_structure.h"
+#include "database/universe_file.h"
 #include "platform/headless/headless_platform.h"
 #include "sim_commands.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     Headless_Platform platform;
     platform.Set_Echo(true);
     Set_Platform(&platform);
+    // After every load the existing teams are put at the lowest numbers in name order.
+    Set_Team_Sort_Step(Sort_Teams_By_Name);
     Register_Sim_Commands(app);
     CLI11_PARSE(app, argc, argv);
     return Sim_Exit_Code();

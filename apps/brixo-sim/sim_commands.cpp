@@ -1,6 +1,8 @@
 #include "sim_commands.h"
 
 #include "file_commands.h"
+#include "make_database_command.h"
+#include "standings_command.h"
 
 namespace {
 int g_ExitCode = 0;
@@ -9,4 +11,8 @@ int g_ExitCode = 0;
 int Sim_Exit_Code() { return g_ExitCode; }
 void Set_Sim_Exit_Code(int code) { g_ExitCode = code; }
 
-void Register_Sim_Commands(CLI::App& app) { Register_File_Commands(app); }
+void Register_Sim_Commands(CLI::App& app) {
+    Register_File_Commands(app);
+    Register_Make_Database_Command(app);
+    Register_Standings_Command(app);
+}

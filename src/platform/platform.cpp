@@ -9,7 +9,7 @@ namespace {
 
 Platform_Backend* g_pBackend = nullptr;
 std::filesystem::path g_GameFolder = ".";
-std::filesystem::path g_DataFolder = ".";
+std::filesystem::path g_DataFolder; // empty until set or located
 const auto g_StartTime = std::chrono::steady_clock::now();
 
 std::filesystem::path Under(const std::filesystem::path& folder, const std::string& name) {
@@ -50,17 +50,35 @@ std::filesystem::path Default_Game_Folder() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brixo";
 }
 
-void Set_Game_Folder(const std::filesystem::path& folder) {
-    g_GameFolder = folder;
-}
-void Set_Data_Folder(const std::filesystem::path& folder) {
-    g_DataFolder = folder;
-}
-const std::filesystem::path& Game_Folder() {
-    return g_GameFolder;
-}
+void Set_Game_Folder(const std::filesystem::path& folder) { g_GameFolder = folder; }
+void Set_Data_Folder(const std::filesystem::path& folder) { g_DataFolder = folder; }
+const std::filesystem::path& Game_Folder() { return g_GameFolder; }
 const std::filesystem::path& Data_Folder() {
+    if (g_DataFolder.empty()) g_DataFolder = Find_Data_Folder(Program_Folder());
     return g_DataFolder;
+}
+
+std::filesystem::path Find_Data_Folder(const std::filesystem::path& exeFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path dir = exeFolder;
+    for (int up = 0; up < 3 && !dir.empty(); ++up) {
+        if (fs::is_regular_file(dir / "data" / "Universe.dat", ec)) return dir / "data";
+        fs::path parent = dir.parent_path();
+        if (parent == dir) break;
+        dir = parent;
+    }
+    fs::path relocated = exeFolder.parent_path() / "share" / "brixo";
+    if (fs::is_directory(relocated, ec)) return relocated;
+    fs::path configured = BRIXO_INSTALL_DATA_DIR;
+    if (fs::is_directory(configured, ec)) return configured;
+    return ".";
+}
+
+std::filesystem::path Program_Folder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path(".") : exe.parent_path();
 }
 
 std::filesystem::path Portable_Path(const std::string& name) {
@@ -71,9 +89,5 @@ std::filesystem::path Portable_Path(const std::string& name) {
     return std::filesystem::path(s);
 }
 
-std::filesystem::path Game_Path(const std::string& name) {
-    return Under(g_GameFolder, name);
-}
-std::filesystem::path Data_Path(const std::string& name) {
-    return Under(g_DataFolder, name);
-}
+std::filesystem::path Game_Path(const std::string& name) { return Under(g_GameFolder, name); }
+std::filesystem::path Data_Path(const std::string& name) { return Under(Data_Folder(), name); }

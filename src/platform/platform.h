@@ -100,7 +100,16 @@ std::filesystem::path Default_Game_Folder();
 void Set_Game_Folder(const std::filesystem::path& folder);
 void Set_Data_Folder(const std::filesystem::path& folder);
 const std::filesystem::path& Game_Folder();
+// Until a folder is set, the first use locates the installed data with
+// Find_Data_Folder.
 const std::filesystem::path& Data_Folder();
+// The installed data for a program at exeFolder: a "data" folder holding
+// "Universe.dat" beside the program or beside one of its two parent folders
+// (a portable copy, or the build tree), else the install prefix's share/brixo
+// (relative to the program, then as configured); "." when none exists.
+std::filesystem::path Find_Data_Folder(const std::filesystem::path& exeFolder);
+// The folder of the running program ("." when it cannot be told).
+std::filesystem::path Program_Folder();
 // Turns a relative name such as "Output\G-03-012.txt" into a path under the
 // game folder (or the data folder); an absolute path is kept as it is.
 std::filesystem::path Game_Path(const std::string& name);

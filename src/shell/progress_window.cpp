@@ -1,10 +1,10 @@
 #include "shell/progress_window.h"
 
-#include <cstdio>
-
 #include "database/arithmetic.h"
 #include "database/text_helpers.h"
 #include "platform/platform.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -30,7 +30,7 @@ void Step_Progress(int32_t count) {
         g_Progress.step = Min(g_Progress.step + 1, g_Progress.maximum);
         char label[64];
         if (g_Progress.mode == PROGRESS_DATES) {
-            Date_Label(g_Progress.step, label);
+            Date_Label(g_Progress.step, label, sizeof label);
         } else {
             std::snprintf(label, sizeof label, "%d%%", Mul_Div(100, g_Progress.step, g_Progress.maximum));
         }
@@ -45,4 +45,6 @@ void Close_Progress() {
     Platform().Drain_Messages();
 }
 
-bool Progress_Is_Open() { return g_Progress.bOpen; }
+bool Progress_Is_Open() {
+    return g_Progress.bOpen;
+}
