@@ -68,16 +68,8 @@ int Rank_Team_Unit_Stat(int nTeam, int unit, int type, int stat);
 // Zeroes the unit statistics of every existing team (new season).
 void Clear_Team_Totals();
 
-// Financial statistics. The team block stores indexes 0..79; the finance
-// model derives the others (and per-game projections) and installs its
-// reader here. Until it does, every index reads as stored, and computed
-// indexes read 0.
-inline constexpr int FS_BRIXO_BONUS = 74;
-int32_t Get_Stored_Financial_Stat(int nTeam, int index);
-int32_t Get_Team_Financial_Stat(int nTeam, int index);
-void Set_Team_Financial_Stat(int nTeam, int index, int32_t value);
-using Financial_Stat_Function = int32_t (*)(int nTeam, int index);
-void Set_Financial_Stat_Function(Financial_Stat_Function pFunction);
+// Financial statistics are read and written through the finance model
+// (franchise/financial_stats.h), which derives the computed indexes.
 int Rank_Team_Financial_Stat(int nTeam, int index);
 
 // Season records: one row of 12 fields per season index 0..99.

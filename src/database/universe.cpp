@@ -82,6 +82,7 @@ int32_t Adjust_League_Value(int i, int32_t delta, int32_t lo, int32_t hi) {
 int32_t Get_Season_Index() { return Universe().settings[SETTING_SEASON_INDEX]; }
 int32_t Get_Season_Year() { return Universe().settings[SETTING_SEASON_INDEX] + Universe().leagueValues[LV_BASE_YEAR]; }
 int32_t Get_Week() { return Universe().settings[SETTING_WEEK]; }
+int32_t Get_Difficulty() { return Clamp(0, 3, Universe().settings[SETTING_DIFFICULTY]); }
 
 namespace {
 void (*g_pWeekChanged)() = nullptr;

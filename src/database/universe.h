@@ -215,6 +215,8 @@ int32_t Adjust_League_Value(int i, int32_t delta, int32_t lo, int32_t hi);
 int32_t Get_Season_Index();
 int32_t Get_Season_Year();
 int32_t Get_Week();
+// The difficulty level 0 "Fan" .. 3 "Brixo" (setting 25, clamped as its labels are).
+int32_t Get_Difficulty();
 void Set_Week(int32_t w);
 // Called after every week change (the main window refreshes its title).
 void Set_Week_Changed_Handler(void (*pHandler)());

@@ -1,8 +1,9 @@
 // How many fans come to a game.
 #include "database/arithmetic.h"
+#include "database/league_structure.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 #include "shell/error_log.h"
@@ -23,19 +24,21 @@ int32_t Policy_Factor(int32_t policy) {
 
 // Wins against losses, per mille, with 25 of each added to steady early-season records.
 int32_t Record_Factor(int nTeam) {
-    return Mul_Div(1000, Add_Saturated(Season_Wins(nTeam), 25), Add_Saturated(Season_Losses(nTeam), 25));
+    return Mul_Div(1000, Add_Saturated(Get_Team_Record_Stat(nTeam, SR_WINS), 25),
+                   Add_Saturated(Get_Team_Record_Stat(nTeam, SR_LOSSES), 25));
 }
 
 } // namespace
 
 int32_t Compute_Attendance(int nVisitor, int nHome) {
-    if (!Is_League_Team(nVisitor) || !Is_League_Team(nHome)) {
+    if (!League_Team_Number(nVisitor) || !League_Team_Number(nHome)) {
         Log_Error("Invalid team in Compute_Attendance(%d,%d)", nVisitor, nHome);
         return 0;
     }
     int32_t price = Get_Team_Financial_Stat(nHome, FS_TICKET_PRICE);
     int32_t visitorLoyalty = Get_Team_Financial_Stat(nVisitor, FS_LOYALTY);
-    int32_t streak = Current_Streak(nHome);
+    // The home team's current run: wins, or minus the losses; a tie ends a run.
+    int32_t streak = Winning_Streak(nHome) - Losing_Streak(nHome);
 
     int32_t r = Record_Factor(nHome);
     int32_t t = Record_Factor(nVisitor);

@@ -1,9 +1,11 @@
 // Local and national broadcast money for one regular-season game.
 #include "database/arithmetic.h"
+#include "database/cities.h"
+#include "database/league_structure.h"
 #include "database/random.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 
@@ -14,12 +16,13 @@ constexpr int32_t NATIONAL_FEE = 5156250; // per team and game for an average le
 } // namespace
 
 int32_t Local_Broadcast_Revenue(int nTeam, bool bHome) {
-    if (!Is_League_Team(nTeam)) return 0;
+    if (!League_Team_Number(nTeam)) return 0;
     int32_t draw = Random(100);
     int32_t v = Mul_Div_Saturated(Market_Size(nTeam), Fan_Spending(nTeam) / 5, 100);
     switch (Get_Team_Financial_Stat(nTeam, FS_BROADCAST_POLICY)) {
     case BROADCAST_PAY_ONLY:
-        v = Mul_Div_Saturated(Mul_Div_Saturated(v, 150, 100), Team_Income(nTeam), REFERENCE_INCOME);
+        v = Mul_Div_Saturated(Mul_Div_Saturated(v, 150, 100), Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME),
+                              REFERENCE_INCOME);
         if (draw < 30) Lower_Loyalty(nTeam);
         break;
     case BROADCAST_BLACKOUT:

@@ -1,13 +1,13 @@
 // How a computer-controlled team sets its prices, broadcast policy and budgets.
 #include "database/arithmetic.h"
+#include "database/league_structure.h"
 #include "database/random.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 
 void Set_Computer_Prices(int nTeam) {
-    if (!Is_League_Team(nTeam)) return;
+    if (!League_Team_Number(nTeam)) return;
     int32_t k = Get_Team_Financial_Stat(nTeam, FS_CASH_INDEX);
     int32_t y = Get_Team_Financial_Stat(nTeam, FS_PAYROLL_INDEX);
     int32_t x = Fan_Spending(nTeam);
@@ -24,7 +24,7 @@ void Set_Computer_Prices(int nTeam) {
     // A team short of cash asks more; a poor market still pays a minimum.
     if (k < 1000) x = Mul_Div_Saturated(x, 11000 - k, 10000);
     if (x < 2000) x = (x + 8000) / 5;
-    int32_t spread = (n - 50) * (3 - Difficulty_Level()) + 1000;
+    int32_t spread = (n - 50) * (3 - Get_Difficulty()) + 1000;
     int32_t p = Mul_Div_Saturated(x / 2, spread, 1000);
     Set_Team_Financial_Stat(nTeam, FS_TICKET_PRICE, Cut_To_Multiple(p, 25));
 

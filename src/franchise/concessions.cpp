@@ -1,8 +1,10 @@
 // Beer, food and souvenirs sold to the crowd of a home game.
 #include "database/arithmetic.h"
+#include "database/cities.h"
+#include "database/league_structure.h"
 #include "database/random.h"
+#include "database/team_record.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 
@@ -40,11 +42,11 @@ int32_t Units_Sold(int32_t nAttendance, int32_t price, int32_t reference, int32_
 } // namespace
 
 int32_t Concession_Sales(int nHome, int32_t nAttendance) {
-    if (!Is_League_Team(nHome)) return 0;
+    if (!League_Team_Number(nHome)) return 0;
     int32_t draw = Random(1000);
     int32_t spending = Fan_Spending(nHome);
     int32_t left = Saturate(static_cast<int64_t>(spending) - Get_Team_Financial_Stat(nHome, FS_TICKET_PRICE));
-    int32_t income = Team_Income(nHome);
+    int32_t income = Get_Team_City_Stat(nHome, CV_PER_CAPITA_INCOME);
     int32_t risk = 0;
     int64_t total = 0;
     for (const CONCESSION_ITEM& item : CONCESSION_ITEMS) {
@@ -63,7 +65,7 @@ int32_t Concession_Sales(int nHome, int32_t nAttendance) {
 }
 
 void Set_Default_Concession_Prices(int nTeam) {
-    int32_t ii = Mul_Div_Saturated(1000, Team_Income(nTeam), REFERENCE_INCOME);
+    int32_t ii = Mul_Div_Saturated(1000, Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME), REFERENCE_INCOME);
     for (const CONCESSION_ITEM& item : CONCESSION_ITEMS) {
         Set_Team_Financial_Stat(nTeam, item.priceIndex,
                                 Cut_To_Multiple(Mul_Div_Saturated(item.defaultPrice, ii, 1000), 25));

@@ -1,14 +1,16 @@
 // What a team pays per game: operations, players and the owner.
 #include "database/arithmetic.h"
+#include "database/cities.h"
 #include "database/player_record.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/money.h"
 
 int32_t Operating_Expense_Per_Game(int nTeam) {
     if (!Team_In_Range(nTeam)) return 0;
-    return Saturate(13 * (static_cast<int64_t>(Team_Income(nTeam)) + REFERENCE_INCOME));
+    return Saturate(
+        13 * (static_cast<int64_t>(Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME)) + REFERENCE_INCOME));
 }
 
 int32_t Payroll_Per_Game(int nTeam) {

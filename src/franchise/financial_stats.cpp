@@ -4,7 +4,6 @@
 #include "database/player_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/money.h"
 #include "shell/error_log.h"
 

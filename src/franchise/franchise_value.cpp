@@ -1,8 +1,10 @@
 // What a franchise is worth: its roster and its market.
 #include "database/arithmetic.h"
+#include "database/cities.h"
+#include "database/league_structure.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 
@@ -24,7 +26,7 @@ int32_t Roster_Value(int nTeam) {
 
 int32_t Market_Value(int nTeam) {
     int32_t mi = Mul_Div_Saturated(1000, Market_Size(nTeam), REFERENCE_MARKET);
-    int32_t ii = Mul_Div_Saturated(1000, Team_Income(nTeam), REFERENCE_INCOME);
+    int32_t ii = Mul_Div_Saturated(1000, Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME), REFERENCE_INCOME);
     int32_t loyalty = Add_Saturated(Get_Team_Financial_Stat(nTeam, FS_LOYALTY), 500);
     int32_t quality = Add_Saturated(Stadium_Quality(nTeam), 500);
     int32_t v = Mul_Div_Saturated(REFERENCE_MARKET_VALUE, mi, 1000);
@@ -34,7 +36,7 @@ int32_t Market_Value(int nTeam) {
 }
 
 int32_t Franchise_Value(int nTeam) {
-    if (!Is_League_Team(nTeam)) return 0;
+    if (!League_Team_Number(nTeam)) return 0;
     return Add_Saturated(Roster_Value(nTeam), Market_Value(nTeam));
 }
 

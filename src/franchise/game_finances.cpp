@@ -1,8 +1,8 @@
 // The settlement of one played game.
 #include "database/arithmetic.h"
+#include "database/league_structure.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 #include "shell/error_log.h"
@@ -59,7 +59,7 @@ void Spend_Scouting_Budget(LEDGER& ledger) {
 } // namespace
 
 void Settle_Game_Finances(int nVisitor, int nHome, int32_t nAttendance) {
-    if (!Is_League_Team(nVisitor) || !Is_League_Team(nHome) || nVisitor == nHome) {
+    if (!League_Team_Number(nVisitor) || !League_Team_Number(nHome) || nVisitor == nHome) {
         Log_Error("Invalid teams in Settle_Game_Finances(%d,%d)", nVisitor, nHome);
         return;
     }

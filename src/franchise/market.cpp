@@ -1,9 +1,10 @@
 // The demand side: how many fans a city holds for a team and what each of
 // them will spend.
 #include "database/arithmetic.h"
+#include "database/cities.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 
@@ -20,8 +21,9 @@ constexpr int32_t LOW_PAYROLL = 42000; // thousands
 } // namespace
 
 int32_t Stadium_Quality(int nTeam) {
-    int64_t seating = static_cast<int64_t>(Stadium_Convenience(nTeam)) + Stadium_Comfort(nTeam);
-    return Saturate((Stadium_Sight_Lines(nTeam) + 2 * seating) / 5);
+    int64_t seating =
+        static_cast<int64_t>(Get_Stadium_Value(nTeam, SV_CONVENIENCE)) + Get_Stadium_Value(nTeam, SV_COMFORT);
+    return Saturate((Get_Stadium_Value(nTeam, SV_SIGHT_LINES) + 2 * seating) / 5);
 }
 
 int32_t Competition_Factor(int nTeam) {
@@ -29,15 +31,19 @@ int32_t Competition_Factor(int nTeam) {
     int teams = Count_Teams();
     for (int u = 0; u < teams; ++u) {
         if (u == nTeam) continue;
-        int64_t dist = std::llabs(static_cast<int64_t>(Team_Longitude(u)) - Team_Longitude(nTeam)) +
-                       std::llabs(static_cast<int64_t>(Team_Latitude(u)) - Team_Latitude(nTeam));
+        int64_t dist = std::llabs(static_cast<int64_t>(Get_Team_City_Stat(u, CV_LONGITUDE)) -
+                                  Get_Team_City_Stat(nTeam, CV_LONGITUDE)) +
+                       std::llabs(static_cast<int64_t>(Get_Team_City_Stat(u, CV_LATITUDE)) -
+                                  Get_Team_City_Stat(nTeam, CV_LATITUDE));
         if (dist < RIVAL_DISTANCE) rivals += Mul_Div(500, static_cast<int32_t>(RIVAL_DISTANCE - dist), 2000);
     }
     return Mul_Div(1000, 1000, rivals + 1000);
 }
 
 int32_t Market_Size(int nTeam) {
-    int32_t fans = 60 * Square_Root(Saturate(Team_Population(nTeam)));
+    int64_t people = static_cast<int64_t>(Get_Team_City_Stat(nTeam, CV_CITY_POPULATION)) +
+                     Get_Team_City_Stat(nTeam, CV_REGION_POPULATION);
+    int32_t fans = 60 * Square_Root(Saturate(people));
     return Mul_Div_Saturated(fans, Competition_Factor(nTeam), 1000);
 }
 
@@ -56,10 +62,11 @@ int32_t Wealth_Correction(int32_t value, int32_t cash) {
 }
 
 int32_t Fan_Spending(int nTeam) {
-    int32_t s = Mul_Div_Saturated(Mul_Div_Saturated(6000, Team_Income(nTeam), REFERENCE_INCOME),
-                                  Get_Team_Financial_Stat(nTeam, FS_LOYALTY), 1000);
-    bool human = Is_Human_Team(nTeam);
-    if (human) s = Mul_Div_Saturated(s, 1100 - 100 * Difficulty_Level(), 1000);
+    int32_t s = Mul_Div_Saturated(
+        Mul_Div_Saturated(6000, Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME), REFERENCE_INCOME),
+        Get_Team_Financial_Stat(nTeam, FS_LOYALTY), 1000);
+    bool human = (Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN);
+    if (human) s = Mul_Div_Saturated(s, 1100 - 100 * Get_Difficulty(), 1000);
     s = Wealth_Correction(s, Get_Team_Financial_Stat(nTeam, FS_CASH));
     int32_t payroll = Get_Team_Financial_Stat(nTeam, FS_PAYROLL);
     if (!human && payroll < LOW_PAYROLL) {

@@ -1,9 +1,11 @@
 // The opening finances of a new game: prices, staff, cash, value, and
 // last-year figures estimated so that the books do not start empty.
 #include "database/arithmetic.h"
+#include "database/cities.h"
+#include "database/league_structure.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 
@@ -15,7 +17,7 @@ constexpr int32_t START_CASH = 3000000;
 } // namespace
 
 void Initialize_Team_Finances(int nTeam) {
-    if (!Is_League_Team(nTeam)) return;
+    if (!League_Team_Number(nTeam)) return;
     int32_t b =
         Mul_Div_Saturated(1000, Get_Team_Financial_Stat(nTeam, FS_PAYROLL), REFERENCE_PAYROLL_THOUSANDS);
     int32_t scouting = Mul_Div_Saturated(1000, 1000, Add_Saturated(b, 1000));
@@ -36,7 +38,7 @@ void Initialize_Team_Finances(int nTeam) {
 }
 
 void Estimate_Last_Season(int nTeam) {
-    if (!Is_League_Team(nTeam)) return;
+    if (!League_Team_Number(nTeam)) return;
     int32_t spending = Fan_Spending(nTeam);
     int32_t games = Get_Games_Per_Season();
     int64_t half = games / 2;
@@ -59,7 +61,8 @@ void Estimate_Last_Season(int nTeam) {
 
     set(FS_PAYROLL_EXPENSE_LAST_YEAR, games * static_cast<int64_t>(Payroll_Per_Game(nTeam)));
     set(FS_DIVIDENDS_LAST_YEAR, games * static_cast<int64_t>(Dividend_Per_Game(nTeam)));
-    set(FS_OPERATING_EXPENSE_LAST_YEAR, 2 * static_cast<int64_t>(Team_Income(nTeam)) * games);
+    set(FS_OPERATING_EXPENSE_LAST_YEAR,
+        2 * static_cast<int64_t>(Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME)) * games);
     set(FS_SCOUTING_LAST_YEAR,
         games * static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, FS_SCOUTING_BUDGET)));
     set(FS_MEDICAL_LAST_YEAR,

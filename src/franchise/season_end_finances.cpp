@@ -1,7 +1,8 @@
 // Closing a team's books at the end of a season.
+#include "database/league_structure.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "franchise/finance_inputs.h"
 #include "franchise/financial_stats.h"
 #include "shell/error_log.h"
 
@@ -43,13 +44,13 @@ constexpr int CLEARED_STATS[] = {
 } // namespace
 
 int32_t Season_Result_Code(int nTeam) {
-    if (!Is_League_Team(nTeam)) return 0;
-    int slot = Bracket_Slot(nTeam);
+    if (!League_Team_Number(nTeam)) return 0;
+    int slot = Get_Playoff_Slot(nTeam);
     // A league of one conference crowns its champion in slot 28.
-    if (slot == CHAMPION_SLOT || (slot == FINAL_SLOT && Single_Conference())) return 8;
+    if (slot == CHAMPION_SLOT || (slot == FINAL_SLOT && (Count_Leagues() < 2))) return 8;
     if (slot >= FINAL_SLOT) return 7;
     if (slot >= SECOND_ROUND_SLOT) return 6;
-    int place = Division_Place(nTeam);
+    int place = Get_Team_Standing(nTeam);
     if (place == 0) return 5;
     if (slot >= 0) return 4;
     switch (place) {
@@ -65,9 +66,10 @@ int32_t Season_Result_Code(int nTeam) {
 }
 
 void Archive_Season_Finances(int nTeam) {
-    if (!Is_League_Team(nTeam)) return;
-    Record_Season_Finances(nTeam, Get_Team_Financial_Stat(nTeam, FS_HOME_ATTENDANCE_YEAR),
-                           Get_Team_Financial_Stat(nTeam, FS_PROFIT_YEAR), Season_Result_Code(nTeam));
+    if (!League_Team_Number(nTeam)) return;
+    Set_Team_Record_Stat(nTeam, SR_ATTENDANCE, Get_Team_Financial_Stat(nTeam, FS_HOME_ATTENDANCE_YEAR));
+    Set_Team_Record_Stat(nTeam, SR_PROFIT, Get_Team_Financial_Stat(nTeam, FS_PROFIT_YEAR));
+    Set_Team_Record_Stat(nTeam, SR_FINISH, Season_Result_Code(nTeam));
     for (const YEAR_PAIR& pair : ARCHIVED_STATS) {
         Set_Team_Financial_Stat(nTeam, pair.lastYear, Get_Team_Financial_Stat(nTeam, pair.thisYear));
     }

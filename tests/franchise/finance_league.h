@@ -4,10 +4,13 @@
 #pragma once
 
 #include "database/arithmetic.h"
+#include "database/player_record.h"
 #include "database/random.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
 #include "franchise/financial_stats.h"
+#include "test_league.h"
 #include "test_support.h"
 
 #include <cstring>
@@ -23,17 +26,16 @@ inline int32_t Fin(int nTeam, int index) {
 }
 
 inline void Build_Reference_Team(int t) {
+    Make_Team(t, "City", "Team", t % 4);
     TEAM_BLOCK& team = Team_Block(t);
-    team.values[TEAM_CONTROL] = CONTROL_COMPUTER;
-    team.values[TEAM_DIVISION] = t % 4;
     team.values[TEAM_CITY] = t;
     CITY_RECORD& city = Universe().cities[t];
     Copy_Fixed_String(city.szName, sizeof city.szName, "City");
     const int32_t values[CITY_VALUES] = {1000000, 2500000, 20000, 25000, 0, 114000 + 10000 * t,
                                          42000,   3,       0,     0};
     std::memcpy(city.values, values, sizeof values);
-    team.stadium[0] = 70000;
-    team.stadium[5] = team.stadium[6] = team.stadium[7] = 1000;
+    team.stadium[SV_CAPACITY] = 70000;
+    team.stadium[SV_CONVENIENCE] = team.stadium[SV_COMFORT] = team.stadium[SV_SIGHT_LINES] = 1000;
 
     Set_Fin(t, FS_LOYALTY, 1000);
     Set_Fin(t, FS_TICKET_PRICE, 3000);
@@ -47,23 +49,12 @@ inline void Build_Reference_Team(int t) {
     Set_Fin(t, FS_SCOUTING_QUALITY, 1000);
     Set_Fin(t, FS_DIVIDEND_PER_GAME, 1250000);
     for (int s = 0; s < REFERENCE_ROSTER; ++s) {
+        Make_Player(t, s, t * 100 + s + 1, POS_LB);
         int32_t* vital = team.players[s].vital;
-        vital[0] = t * 100 + s + 1;
-        vital[7] = 25;    // age
-        vital[11] = 1000; // salary, thousands
-        vital[12] = 2;    // contract years
+        vital[VS_AGE] = 25;
+        vital[VS_SALARY] = 1000; // thousands
+        vital[VS_CONTRACT_YEARS] = 2;
     }
-}
-
-// Writes a played game into a record slot.
-inline void Record_Played_Game(int slot, int nVisitor, int nHome, int32_t visitorScore, int32_t homeScore) {
-    uint8_t* bytes = Universe().games[slot].bytes;
-    bytes[0] = static_cast<uint8_t>(nVisitor);
-    bytes[1] = static_cast<uint8_t>(nHome);
-    int32_t clock = 3600 << 16;
-    std::memcpy(bytes + 4, &visitorScore, 4);
-    std::memcpy(bytes + 8, &homeScore, 4);
-    std::memcpy(bytes + 1092, &clock, 4);
 }
 
 class FinanceTest : public ::testing::Test {
@@ -71,17 +62,13 @@ class FinanceTest : public ::testing::Test {
     void SetUp() override {
         m_Saved = Get_Random_State();
         Seed_Random(20030);
-        Clear_Universe();
+        Start_Test_League();
         for (int t = 0; t < 4; ++t) Build_Reference_Team(t);
         std::memset(Universe().standings, NO_TEAM, sizeof Universe().standings);
         std::memset(Universe().playoffTeams, NO_TEAM, sizeof Universe().playoffTeams);
         for (int t = 0; t < 4; ++t) Universe().standings[t][0] = static_cast<int8_t>(t);
-        Set_League_Value(LV_GAMES_PER_SEASON, 16);
-        Set_Phase_Week(0, 17);
         Set_Setting(SETTING_WEEK, 3);
         Set_Setting(SETTING_DIFFICULTY, 1);
-        Set_Setting(SETTING_DRAFT_ROUND, 7);
-        Clear_Log();
     }
     void TearDown() override {
         Set_Roster_Value_Function(nullptr);

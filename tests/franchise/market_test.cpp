@@ -82,11 +82,11 @@ TEST_F(FinanceTest, AttendanceFollowsRecordsStreakPolicyAndPlayoffs) {
         Set_Fin(1, FS_BROADCAST_POLICY, c.policy);
         Set_Setting(SETTING_WEEK, c.week);
         // An older result of the same kind, then a tie, which ends every streak.
-        Record_Played_Game(0, 2, 1, c.homeStreak < 0 ? 10 : 0, c.homeStreak < 0 ? 0 : 10);
-        Record_Played_Game(1, 3, 1, 7, 7);
+        Make_Game(0, 2, 1, c.homeStreak < 0 ? 10 : 0, c.homeStreak < 0 ? 0 : 10);
+        Make_Game(1, 3, 1, 7, 7);
         int n = c.homeStreak > 0 ? c.homeStreak : -c.homeStreak;
         for (int g = 0; g < n; ++g)
-            Record_Played_Game(2 + g, 2, 1, c.homeStreak > 0 ? 3 : 20, c.homeStreak > 0 ? 17 : 6);
+            Make_Game(2 + g, 2, 1, c.homeStreak > 0 ? 3 : 20, c.homeStreak > 0 ? 17 : 6);
         EXPECT_EQ(Compute_Attendance(0, 1), c.expected);
     }
 }
