@@ -54,11 +54,6 @@ void End_Season_Loyalty(int nTeam);
 // Franchise value: roster value plus market value, in dollars.
 int32_t Market_Value(int nTeam);
 int32_t Franchise_Value(int nTeam);
-// The roster value in dollars comes from the computer managers' valuation,
-// which installs it; until then a roster is worth 0.
-using Roster_Value_Function = int32_t (*)(int nTeam);
-void Set_Roster_Value_Function(Roster_Value_Function pFunction);
-int32_t Roster_Value(int nTeam);
 // Every team's Brixo Rating bonus: +100 for the least valuable franchise down
 // to -100 for the most valuable.
 void Compute_Rating_Bonus();

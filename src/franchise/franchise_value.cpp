@@ -7,22 +7,13 @@
 #include "franchise/finance.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
+#include "managers/player_valuation.h"
 
 namespace {
 
 constexpr int32_t REFERENCE_MARKET_VALUE = 200000000;
 
-Roster_Value_Function g_pRosterValue = nullptr;
-
 } // namespace
-
-void Set_Roster_Value_Function(Roster_Value_Function pFunction) {
-    g_pRosterValue = pFunction;
-}
-
-int32_t Roster_Value(int nTeam) {
-    return g_pRosterValue ? g_pRosterValue(nTeam) : 0;
-}
 
 int32_t Market_Value(int nTeam) {
     int32_t mi = Mul_Div_Saturated(1000, Market_Size(nTeam), REFERENCE_MARKET);
@@ -37,7 +28,7 @@ int32_t Market_Value(int nTeam) {
 
 int32_t Franchise_Value(int nTeam) {
     if (!League_Team_Number(nTeam)) return 0;
-    return Add_Saturated(Roster_Value(nTeam), Market_Value(nTeam));
+    return Add_Saturated(Get_Roster_Value(nTeam), Market_Value(nTeam));
 }
 
 void Compute_Rating_Bonus() {

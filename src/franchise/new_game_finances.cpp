@@ -8,6 +8,7 @@
 #include "franchise/finance.h"
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
+#include "managers/player_valuation.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void Initialize_Team_Finances(int nTeam) {
 
     Set_Team_Financial_Stat(nTeam, FS_FRANCHISE_VALUE, Franchise_Value(nTeam));
     Set_Team_Financial_Stat(nTeam, FS_DIVIDEND_PER_GAME, Dividend_Per_Game(nTeam));
-    int64_t worth = static_cast<int64_t>(Roster_Value(nTeam)) + Market_Value(nTeam);
+    int64_t worth = static_cast<int64_t>(Get_Roster_Value(nTeam)) + Market_Value(nTeam);
     Set_Team_Financial_Stat(nTeam, FS_CASH, Saturate(worth / 20 + START_CASH));
 
     Set_Team_Financial_Stat(nTeam, FS_MEDICAL_QUALITY, medical);

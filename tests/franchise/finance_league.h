@@ -1,6 +1,8 @@
 // A small league of reference teams for the finance tests: every team in a
 // reference city far from the others, an average stadium, loyalty 1000, a
-// $30.00 ticket, $15,000,000 cash and a 50-man roster of $1,000,000 players.
+// $30.00 ticket, $15,000,000 cash and a 50-man roster of $1,000,000
+// linebackers past their peak whose 75 tackles a season make them worth
+// nothing in trade, so that a franchise is worth its market alone.
 #pragma once
 
 #include "database/arithmetic.h"
@@ -51,7 +53,12 @@ inline void Build_Reference_Team(int t) {
     for (int s = 0; s < REFERENCE_ROSTER; ++s) {
         Make_Player(t, s, t * 100 + s + 1, POS_LB);
         int32_t* vital = team.players[s].vital;
-        vital[VS_AGE] = 25;
+        vital[VS_AGE] = 27;
+        vital[VS_PEAK_AGE] = 25;
+        for (int type : {LAST_SEASON, PREDICTED}) {
+            team.players[s].season[type][0] = 16; // games
+            team.players[s].season[type][2] = 75; // tackles
+        }
         vital[VS_SALARY] = 1000; // thousands
         vital[VS_CONTRACT_YEARS] = 2;
     }
@@ -71,7 +78,6 @@ class FinanceTest : public ::testing::Test {
         Set_Setting(SETTING_DIFFICULTY, 1);
     }
     void TearDown() override {
-        Set_Roster_Value_Function(nullptr);
         Set_Random_State(m_Saved);
         Clear_Universe();
     }

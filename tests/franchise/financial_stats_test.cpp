@@ -65,7 +65,7 @@ TEST_F(FinanceTest, RosterFiguresAndIndexes) {
     p.vital[25] = 3;
     EXPECT_EQ(Fin(0, FS_PAYROLL), 50100);
     EXPECT_EQ(Fin(0, FS_AVERAGE_SALARY), 943);            // 50,000 / 53
-    EXPECT_EQ(Fin(0, FS_AVERAGE_AGE_X10), 236);           // 10 x 1250 / 53
+    EXPECT_EQ(Fin(0, FS_AVERAGE_AGE_X10), 255);           // 10 x 1350 / 53
     EXPECT_EQ(Fin(0, FS_AVERAGE_CONTRACT_YEARS_X10), 19); // 10 x 100 / 53
     EXPECT_EQ(Fin(0, FS_PAYROLL_INDEX), 795);
     EXPECT_EQ(Fin(0, FS_CASH_INDEX), 1000);

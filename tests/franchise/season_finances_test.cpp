@@ -1,10 +1,8 @@
+#include "database/cities.h"
 #include "finance_league.h"
+#include "managers/player_valuation.h"
 
 namespace {
-
-int32_t Hundred_Million_Per_Team(int nTeam) {
-    return nTeam * 100000000;
-}
 
 TEST_F(FinanceTest, NewGameFinancesOfAReferenceLeague) {
     Initialize_Finances();
@@ -21,6 +19,7 @@ TEST_F(FinanceTest, NewGameFinancesOfAReferenceLeague) {
     EXPECT_EQ(Fin(3, FS_DIVIDEND_PER_GAME), 1250000);
     EXPECT_EQ(Fin(3, FS_CASH), 13000000);
     EXPECT_EQ(Fin(3, FS_RATING_BONUS), 100);
+    EXPECT_EQ(Get_Roster_Value(3), 0);
 
     // Team 0 is estimated while the others still hold $15,000,000 (cash factor 967, fan
     // spending 6205); team 3 after every team holds $13,000,000 (867 and 6920).
@@ -46,8 +45,15 @@ TEST_F(FinanceTest, NewGameFinancesOfAReferenceLeague) {
     EXPECT_EQ(Fin(2, FS_SOUVENIR_PRICE), 900);
 }
 
+TEST_F(FinanceTest, FranchiseValueIsRosterAndMarket) {
+    for (int type : {LAST_SEASON, PREDICTED}) Player_Record(1, 0).season[type][7] = 5; // interceptions
+    EXPECT_GT(Get_Roster_Value(1), 0);
+    EXPECT_EQ(Franchise_Value(1), Get_Roster_Value(1) + 200000000);
+}
+
 TEST_F(FinanceTest, RatingBonusRunsFromTheLeastToTheMostValuableFranchise) {
-    Set_Roster_Value_Function(Hundred_Million_Per_Team);
+    // Incomes of $25,000 to $62,500 make markets worth $200,000,000 to $500,000,000.
+    for (int t = 0; t < 4; ++t) Universe().cities[t].values[CV_PER_CAPITA_INCOME] = 12500 * (t + 2);
     Initialize_Finances();
     EXPECT_EQ(Fin(3, FS_FRANCHISE_VALUE), 500000000);
     EXPECT_EQ(Fin(3, FS_CASH), 500000000 / 20 + 3000000);
