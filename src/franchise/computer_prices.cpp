@@ -28,7 +28,7 @@ void Set_Computer_Prices(int nTeam) {
     int32_t p = Mul_Div_Saturated(x / 2, spread, 1000);
     Set_Team_Financial_Stat(nTeam, FS_TICKET_PRICE, Cut_To_Multiple(p, 25));
 
-    int32_t g = Mul_Div_Saturated(1000, p, 3000);
+    int32_t g = Mul_Div_Saturated(1000, p, REFERENCE_TICKET);
     Set_Team_Financial_Stat(nTeam, FS_BEER_PRICE, Cut_To_Multiple(Mul_Div_Saturated(350, g, 1000), 5));
     Set_Team_Financial_Stat(nTeam, FS_FOOD_PRICE, Cut_To_Multiple(Mul_Div_Saturated(500, g, 1000), 5));
     Set_Team_Financial_Stat(nTeam, FS_SOUVENIR_PRICE, Cut_To_Multiple(Mul_Div_Saturated(750, g, 1000), 5));

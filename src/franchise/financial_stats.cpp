@@ -12,9 +12,7 @@
 namespace {
 
 constexpr int ROSTER_LIMIT = 53;
-constexpr int32_t REFERENCE_CASH = 15000000;
 constexpr int32_t REFERENCE_PAYROLL = 63000; // thousands
-constexpr int32_t REFERENCE_VALUE = 200000000;
 
 int32_t Stored(int nTeam, int index) {
     return Team_Block(nTeam).financial[index];
@@ -121,7 +119,7 @@ int32_t Computed(int nTeam, int index) {
     case FS_PAYROLL_INDEX:
         return Mul_Div_Saturated(1000, Payroll(nTeam), REFERENCE_PAYROLL);
     case FS_VALUE_INDEX:
-        return Mul_Div_Saturated(1000, Stored(nTeam, FS_FRANCHISE_VALUE), REFERENCE_VALUE);
+        return Mul_Div_Saturated(1000, Stored(nTeam, FS_FRANCHISE_VALUE), REFERENCE_FRANCHISE_VALUE);
     case FS_BROADCAST_REVENUE_YEAR:
         return Sum(nTeam, {FS_LOCAL_BROADCAST_YEAR, FS_NATIONAL_BROADCAST_YEAR});
     default:

@@ -9,18 +9,12 @@
 #include "franchise/money.h"
 #include "managers/player_valuation.h"
 
-namespace {
-
-constexpr int32_t REFERENCE_MARKET_VALUE = 200000000;
-
-} // namespace
-
 int32_t Market_Value(int nTeam) {
     int32_t mi = Mul_Div_Saturated(1000, Market_Size(nTeam), REFERENCE_MARKET);
     int32_t ii = Mul_Div_Saturated(1000, Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME), REFERENCE_INCOME);
     int32_t loyalty = Add_Saturated(Get_Team_Financial_Stat(nTeam, FS_LOYALTY), 500);
     int32_t quality = Add_Saturated(Stadium_Quality(nTeam), 500);
-    int32_t v = Mul_Div_Saturated(REFERENCE_MARKET_VALUE, mi, 1000);
+    int32_t v = Mul_Div_Saturated(REFERENCE_FRANCHISE_VALUE, mi, 1000);
     v = Mul_Div_Saturated(v, ii, 1000);
     v = Mul_Div_Saturated(v, loyalty, 1500);
     return Mul_Div_Saturated(v, quality, 1500);

@@ -10,12 +10,6 @@
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 
-namespace {
-
-constexpr int32_t REFERENCE_TICKET = 3000; // cents at the reference income
-
-} // namespace
-
 // A penalty never raises a loyalty that the ticket-price reaction has already
 // pushed below the floor.
 void Lower_Loyalty(int nTeam) {

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int64_t RIVAL_DISTANCE = 2000; // thousandths of a degree, longitude plus latitude
-constexpr int32_t REFERENCE_CASH = 15000000;
 constexpr int32_t RICH_CASH = 100000000;
 constexpr int32_t DEEP_DEBT = -15000000;
 constexpr int32_t LOW_PAYROLL = 42000; // thousands
@@ -27,14 +26,14 @@ int32_t Stadium_Quality(int nTeam) {
 }
 
 int32_t Competition_Factor(int nTeam) {
+    int64_t longitude = Get_Team_City_Stat(nTeam, CV_LONGITUDE);
+    int64_t latitude = Get_Team_City_Stat(nTeam, CV_LATITUDE);
     int32_t rivals = 0;
     int teams = Count_Teams();
     for (int u = 0; u < teams; ++u) {
         if (u == nTeam) continue;
-        int64_t dist = std::llabs(static_cast<int64_t>(Get_Team_City_Stat(u, CV_LONGITUDE)) -
-                                  Get_Team_City_Stat(nTeam, CV_LONGITUDE)) +
-                       std::llabs(static_cast<int64_t>(Get_Team_City_Stat(u, CV_LATITUDE)) -
-                                  Get_Team_City_Stat(nTeam, CV_LATITUDE));
+        int64_t dist = std::llabs(Get_Team_City_Stat(u, CV_LONGITUDE) - longitude) +
+                       std::llabs(Get_Team_City_Stat(u, CV_LATITUDE) - latitude);
         if (dist < RIVAL_DISTANCE) rivals += Mul_Div(500, static_cast<int32_t>(RIVAL_DISTANCE - dist), 2000);
     }
     return Mul_Div(1000, 1000, rivals + 1000);
@@ -65,7 +64,7 @@ int32_t Fan_Spending(int nTeam) {
     int32_t s = Mul_Div_Saturated(
         Mul_Div_Saturated(6000, Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME), REFERENCE_INCOME),
         Get_Team_Financial_Stat(nTeam, FS_LOYALTY), 1000);
-    bool human = (Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN);
+    bool human = Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN;
     if (human) s = Mul_Div_Saturated(s, 1100 - 100 * Get_Difficulty(), 1000);
     s = Wealth_Correction(s, Get_Team_Financial_Stat(nTeam, FS_CASH));
     int32_t payroll = Get_Team_Financial_Stat(nTeam, FS_PAYROLL);

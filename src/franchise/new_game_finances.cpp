@@ -12,15 +12,16 @@
 
 namespace {
 
-constexpr int32_t REFERENCE_PAYROLL_THOUSANDS = 63000000;
+// The payroll (in thousands) against which the opening staff qualities are
+// set; a real payroll is a small fraction of it, so both start near the norm.
+constexpr int32_t STAFF_PAYROLL_SCALE = 63000000;
 constexpr int32_t START_CASH = 3000000;
 
 } // namespace
 
 void Initialize_Team_Finances(int nTeam) {
     if (!League_Team_Number(nTeam)) return;
-    int32_t b =
-        Mul_Div_Saturated(1000, Get_Team_Financial_Stat(nTeam, FS_PAYROLL), REFERENCE_PAYROLL_THOUSANDS);
+    int32_t b = Mul_Div_Saturated(1000, Get_Team_Financial_Stat(nTeam, FS_PAYROLL), STAFF_PAYROLL_SCALE);
     int32_t scouting = Mul_Div_Saturated(1000, 1000, Add_Saturated(b, 1000));
     int32_t medical = Mul_Div_Saturated(1000, 3000, Add_Saturated(b, 2000));
 
