@@ -7,6 +7,8 @@
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 #include "shell/error_log.h"
+#include "sim/game_driver.h"
+#include "sim/game_record.h"
 
 namespace {
 
@@ -30,7 +32,9 @@ int32_t Record_Factor(int nTeam) {
 
 } // namespace
 
-int32_t Compute_Attendance(int nVisitor, int nHome) {
+int32_t Compute_Attendance(const GAME_RECORD& game) {
+    int nVisitor = Side_Team(game, VISITOR_SIDE);
+    int nHome = Side_Team(game, HOME_SIDE);
     if (!League_Team_Number(nVisitor) || !League_Team_Number(nHome)) {
         Log_Error("Invalid team in Compute_Attendance(%d,%d)", nVisitor, nHome);
         return 0;
@@ -51,8 +55,7 @@ int32_t Compute_Attendance(int nVisitor, int nHome) {
 
     int64_t f = Mul_Div_Saturated(e, Saturate(static_cast<int64_t>(d) - price), d);
     if (f < 5000) f = 5000 - (5000 - f) / 5;
-    int32_t factor = Is_Playoff_Week(Get_Week())
-                         ? 1500
-                         : Policy_Factor(Get_Team_Financial_Stat(nHome, FS_BROADCAST_POLICY));
+    int32_t factor =
+        Is_Playoff_Game(game) ? 1500 : Policy_Factor(Get_Team_Financial_Stat(nHome, FS_BROADCAST_POLICY));
     return Max(Mul_Div_Saturated(Saturate(f), factor, 1000), 0);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct GAME_RECORD;
+
 // The league norms: the market of a city of 1,000,000 plus a region of
 // 2,500,000 without rivals, the income per head, a team's cash and the
 // franchise value of a reference city.
@@ -31,9 +33,10 @@ int32_t Wealth_Correction(int32_t value, int32_t cash);
 // Cents a fan of the team spends per game on ticket and concessions (at least 1).
 int32_t Fan_Spending(int nTeam);
 
-// One game. The attendance demand is not capped: the game set-up stores
-// min(demand, stadium capacity) as the game's attendance.
-int32_t Compute_Attendance(int nVisitor, int nHome);
+// One game, read from its record: the visitor, the home team, the week and,
+// once set up, the attendance. The attendance demand is not capped: the game
+// set-up stores min(demand, stadium capacity) as the game's attendance.
+int32_t Compute_Attendance(const GAME_RECORD& game);
 // Sells beer, food and souvenirs to the crowd; returns the profit in dollars.
 int32_t Concession_Sales(int nHome, int32_t nAttendance);
 int32_t Local_Broadcast_Revenue(int nTeam, bool bHome);
@@ -43,7 +46,7 @@ int32_t Payroll_Per_Game(int nTeam);
 int32_t Dividend_Per_Game(int nTeam);
 // Books the gate, concessions, broadcast money, expenses, dividends and tax of
 // a played game into both teams' statistics and cash.
-void Settle_Game_Finances(int nVisitor, int nHome, int32_t nAttendance);
+void Settle_Game_Finances(const GAME_RECORD& game);
 
 // Loyalty.
 // One point of loyalty lost, never below the floor of 700 (a loyalty already

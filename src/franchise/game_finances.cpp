@@ -6,6 +6,8 @@
 #include "franchise/financial_stats.h"
 #include "franchise/money.h"
 #include "shell/error_log.h"
+#include "sim/game_driver.h"
+#include "sim/game_record.h"
 
 namespace {
 
@@ -58,12 +60,15 @@ void Spend_Scouting_Budget(LEDGER& ledger) {
 
 } // namespace
 
-void Settle_Game_Finances(int nVisitor, int nHome, int32_t nAttendance) {
+void Settle_Game_Finances(const GAME_RECORD& game) {
+    int nVisitor = Side_Team(game, VISITOR_SIDE);
+    int nHome = Side_Team(game, HOME_SIDE);
+    int32_t nAttendance = game.attendance;
     if (!League_Team_Number(nVisitor) || !League_Team_Number(nHome) || nVisitor == nHome) {
         Log_Error("Invalid teams in Settle_Game_Finances(%d,%d)", nVisitor, nHome);
         return;
     }
-    bool playoffs = Is_Playoff_Week(Get_Week());
+    bool playoffs = Is_Playoff_Game(game);
     LEDGER ledgers[2] = {{nVisitor, Get_Team_Financial_Stat(nVisitor, FS_CASH), 0},
                          {nHome, Get_Team_Financial_Stat(nHome, FS_CASH), 0}};
     LEDGER& visitor = ledgers[0];

@@ -12,6 +12,7 @@
 #include "database/universe.h"
 #include "franchise/finance.h"
 #include "franchise/financial_stats.h"
+#include "sim/game_record.h"
 #include "test_league.h"
 #include "test_support.h"
 
@@ -62,6 +63,18 @@ inline void Build_Reference_Team(int t) {
         vital[VS_SALARY] = 1000; // thousands
         vital[VS_CONTRACT_YEARS] = 2;
     }
+}
+
+// A game of the current week between two teams before a crowd, in the last
+// game record.
+inline GAME_RECORD& Hand_Game(int nVisitor, int nHome, int32_t nAttendance = 0) {
+    GAME_RECORD& g = Game_Record(NUM_GAME_RECORDS - 1);
+    g = GAME_RECORD{};
+    g.teams[VISITOR_SIDE] = static_cast<uint8_t>(nVisitor);
+    g.teams[HOME_SIDE] = static_cast<uint8_t>(nHome);
+    g.week = Get_Week();
+    g.attendance = nAttendance;
+    return g;
 }
 
 class FinanceTest : public ::testing::Test {

@@ -21,7 +21,7 @@ class SettlementTest : public FinanceTest {
 
 // A regular-season game of two reference teams before 50,000 fans, worked out by hand.
 TEST_F(SettlementTest, RegularSeasonGame) {
-    Settle_Game_Finances(VISITOR, HOME, 50000);
+    Settle_Game_Finances(Hand_Game(VISITOR, HOME, 50000));
 
     struct EXPECTED {
         int index;
@@ -68,7 +68,7 @@ TEST_F(SettlementTest, RegularSeasonGame) {
 
 TEST_F(SettlementTest, PlayoffGameDoublesTheGateAndPaysOnlyOperations) {
     Set_Setting(SETTING_WEEK, 17); // the wild-card week
-    Settle_Game_Finances(VISITOR, HOME, 50000);
+    Settle_Game_Finances(Hand_Game(VISITOR, HOME, 50000));
     EXPECT_EQ(Fin(HOME, FS_GATE_GAME), 3000000);
     EXPECT_EQ(Fin(VISITOR, FS_TICKET_REVENUE_YEAR), 1020000);
     EXPECT_EQ(Fin(HOME, FS_TICKET_REVENUE_YEAR), 1980000);
@@ -88,13 +88,14 @@ TEST_F(SettlementTest, PlayoffGameDoublesTheGateAndPaysOnlyOperations) {
 
 TEST_F(SettlementTest, ALossIsTaxedNegatively) {
     Set_Setting(SETTING_WEEK, 17);
-    Settle_Game_Finances(VISITOR, HOME, 1000); // a playoff gate of $60,000: the visitor's share is $20,400
+    Settle_Game_Finances(
+        Hand_Game(VISITOR, HOME, 1000)); // a playoff gate of $60,000: the visitor's share is $20,400
     EXPECT_EQ(Fin(VISITOR, FS_CASH), 15000000 + 20400 - 650000 + 220359);
 }
 
 TEST_F(SettlementTest, BadTeamsSettleNothing) {
-    Settle_Game_Finances(VISITOR, VISITOR, 50000);
-    Settle_Game_Finances(VISITOR, FREE_AGENTS, 50000);
+    Settle_Game_Finances(Hand_Game(VISITOR, VISITOR, 50000));
+    Settle_Game_Finances(Hand_Game(VISITOR, FREE_AGENTS, 50000));
     EXPECT_EQ(Fin(VISITOR, FS_CASH), 15000000);
     EXPECT_EQ(Fin(VISITOR, FS_GAMES_YEAR), 0);
     EXPECT_NE(Read_Log().find("Invalid teams in Settle_Game_Finances(0,36)"), std::string::npos);
@@ -104,7 +105,7 @@ TEST_F(SettlementTest, ExtremePricesAndCashSaturate) {
     Set_Fin(HOME, FS_TICKET_PRICE, INT_MAX32 / 2);
     Set_Fin(HOME, FS_CASH, INT_MAX32 - 1000);
     Set_Setting(SETTING_WEEK, 17);
-    Settle_Game_Finances(VISITOR, HOME, 70000);
+    Settle_Game_Finances(Hand_Game(VISITOR, HOME, 70000));
     EXPECT_EQ(Fin(HOME, FS_GATE_GAME), INT_MAX32);
     EXPECT_EQ(Fin(VISITOR, FS_TICKET_REVENUE_YEAR), Mul_Div(INT_MAX32, 34, 100));
     EXPECT_EQ(Fin(HOME, FS_CASH), INT_MAX32);

@@ -12,7 +12,7 @@ TEST_F(FinanceTest, ReferenceGameDemand) {
     EXPECT_EQ(Stadium_Quality(0), 1000);
     EXPECT_EQ(League_Cash_Factor(), 1000);
     EXPECT_EQ(Fan_Spending(1), 6000);
-    EXPECT_EQ(Compute_Attendance(0, 1), 56130);
+    EXPECT_EQ(Compute_Attendance(Hand_Game(0, 1)), 56130);
     // A human team at difficulty "Coach" spends the same; "Fan" 10 % more, "Brixo" 20 % less.
     Team_Block(1).values[TEAM_CONTROL] = CONTROL_HUMAN;
     EXPECT_EQ(Fan_Spending(1), 6000);
@@ -87,19 +87,19 @@ TEST_F(FinanceTest, AttendanceFollowsRecordsStreakPolicyAndPlayoffs) {
         int n = c.homeStreak > 0 ? c.homeStreak : -c.homeStreak;
         for (int g = 0; g < n; ++g)
             Make_Game(2 + g, 2, 1, c.homeStreak > 0 ? 3 : 20, c.homeStreak > 0 ? 17 : 6);
-        EXPECT_EQ(Compute_Attendance(0, 1), c.expected);
+        EXPECT_EQ(Compute_Attendance(Hand_Game(0, 1)), c.expected);
     }
 }
 
 TEST_F(FinanceTest, AttendanceFloorAndInvalidTeams) {
     // A visitor whose fans have no loyalty at all leaves no demand: D = 0, F = 0, and the floor gives 4000.
     Set_Fin(0, FS_LOYALTY, -1000);
-    EXPECT_EQ(Compute_Attendance(0, 1), 4000);
+    EXPECT_EQ(Compute_Attendance(Hand_Game(0, 1)), 4000);
     // A ticket priced far above demand empties the stadium.
     Set_Fin(0, FS_LOYALTY, 1000);
     Set_Fin(1, FS_TICKET_PRICE, 100000);
-    EXPECT_EQ(Compute_Attendance(0, 1), 0);
-    EXPECT_EQ(Compute_Attendance(0, 40), 0);
+    EXPECT_EQ(Compute_Attendance(Hand_Game(0, 1)), 0);
+    EXPECT_EQ(Compute_Attendance(Hand_Game(0, 40)), 0);
     EXPECT_NE(Read_Log().find("Invalid team in Compute_Attendance(0,40)"), std::string::npos);
 }
 
@@ -111,7 +111,7 @@ TEST_F(FinanceTest, ExtremeCitiesAndPricesSaturate) {
     EXPECT_GT(Market_Size(1), 0);
     EXPECT_EQ(Market_Value(1), INT_MAX32);
     EXPECT_EQ(Fan_Spending(1), INT_MAX32);
-    EXPECT_GE(Compute_Attendance(0, 1), 0);
+    EXPECT_GE(Compute_Attendance(Hand_Game(0, 1)), 0);
     EXPECT_GT(Local_Broadcast_Revenue(1, true), 0);
     EXPECT_EQ(Operating_Expense_Per_Game(1), INT_MAX32);
 }
