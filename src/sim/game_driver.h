@@ -37,4 +37,5 @@ bool Is_Game_Decided(const GAME_RECORD& g);
 int Game_Phase(const GAME_RECORD& g); // 0 first half, 1 second half, 2 overtime
 int Time_Left(const GAME_RECORD& g);  // in the half, or in the overtime period
 int Quarter(const GAME_RECORD& g);    // 1..4, then 5.. for the overtime periods
-bool Is_Playoff_Game(const GAME_RECORD& g); // the week of the game is a playoff week
+// Whether the game's week is a playoff week.
+bool Is_Playoff_Game(const GAME_RECORD& g);

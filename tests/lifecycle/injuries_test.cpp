@@ -3,8 +3,8 @@
 // modification they apply.
 #include "database/random.h"
 #include "database/team_record.h"
-#include "game_builder.h"
 #include "franchise/financial_stats.h"
+#include "game_builder.h"
 #include "lifecycle/injuries.h"
 #include "lifecycle/predicted_stats.h"
 #include "test_support.h"
