@@ -2,7 +2,6 @@
 
 #include "database/arithmetic.h"
 #include "database/cities.h"
-#include "franchise/financial_stats.h"
 #include "shell/error_log.h"
 
 #include <cstring>

@@ -68,8 +68,16 @@ int Rank_Team_Unit_Stat(int nTeam, int unit, int type, int stat);
 // Zeroes the unit statistics of every existing team (new season).
 void Clear_Team_Totals();
 
-// Financial statistics are read and written through the finance model
-// (franchise/financial_stats.h), which derives the computed indexes.
+// Financial statistics: indexes 0..79 are stored in the team block, 80..101
+// derived on every read by the finance model, which names the indexes and
+// defines these accessors (franchise/financial_stats.h).
+int32_t Get_Stored_Financial_Stat(int nTeam, int index);
+int32_t Get_Team_Financial_Stat(int nTeam, int index);
+void Set_Team_Financial_Stat(int nTeam, int index, int32_t value);
+// A stand-in for the finance model's reader, for the tests of other parts
+// that fix the figures they depend on; nullptr restores the model.
+using Financial_Stat_Function = int32_t (*)(int nTeam, int index);
+void Set_Financial_Stat_Function(Financial_Stat_Function pFunction);
 int Rank_Team_Financial_Stat(int nTeam, int index);
 
 // Season records: one row of 12 fields per season index 0..99.

@@ -11,6 +11,8 @@
 
 namespace {
 
+Financial_Stat_Function g_pStandIn = nullptr;
+
 constexpr int ROSTER_LIMIT = 53;
 constexpr int32_t REFERENCE_PAYROLL = 63000; // thousands
 
@@ -139,11 +141,24 @@ int32_t Get_Team_Financial_Stat(int nTeam, int index) {
         Log_Error("Invalid index in Get_Team_Financial_Stat(%d,%d)", nTeam, index);
         return 0;
     }
+    if (g_pStandIn) return g_pStandIn(nTeam, index);
     if (index >= FINANCIAL_STATS) return Computed(nTeam, index);
     int32_t value = Stored(nTeam, index);
     if (value == 0 && index == FS_OPERATING_EXPENSE_GAME) return Operating_Expense_Per_Game(nTeam);
     if (value == 0 && index == FS_PAYROLL_EXPENSE_GAME) return Payroll_Per_Game(nTeam);
     return value;
+}
+
+int32_t Get_Stored_Financial_Stat(int nTeam, int index) {
+    if (!Team_In_Range(nTeam) || index < 0 || index >= FINANCIAL_STATS) {
+        Log_Error("Invalid argument in Get_Stored_Financial_Stat(%d,%d)", nTeam, index);
+        return 0;
+    }
+    return Stored(nTeam, index);
+}
+
+void Set_Financial_Stat_Function(Financial_Stat_Function pFunction) {
+    g_pStandIn = pFunction;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // and the figures derived from them on every read.
 #pragma once
 
+#include "database/team_record.h"
+
 #include <cstdint>
 
 // Money is in whole dollars, prices in cents, payroll and salaries in
@@ -88,13 +90,13 @@ enum FINANCIAL_STAT : int {
 
 enum BROADCAST_POLICY : int32_t { BROADCAST_NORMAL = 0, BROADCAST_PAY_ONLY = 1, BROADCAST_BLACKOUT = 2 };
 
-// The stored value of index 0..79 or the derived value of index 80..101.
-// Reading the per-game operating or payroll expense while it holds 0 gives the
-// projection for the team's next game. A team number outside 0..40 or an
-// unknown index reads 0 (logged; NO_TEAM silently).
-int32_t Get_Team_Financial_Stat(int nTeam, int index);
-// Stores one statistic of team 0..36; NO_TEAM is ignored silently, other team
-// numbers and indexes outside 0..79 are logged and ignored.
-void Set_Team_Financial_Stat(int nTeam, int index, int32_t value);
+// Get_Team_Financial_Stat gives the stored value of index 0..79 or the derived
+// value of index 80..101; reading the per-game operating or payroll expense
+// while it holds 0 gives the projection for the team's next game. A team
+// number outside 0..40 or an unknown index reads 0 (logged; NO_TEAM silently).
+// Set_Team_Financial_Stat stores one statistic of team 0..36; NO_TEAM is
+// ignored silently, other team numbers and indexes outside 0..79 are logged
+// and ignored. Both are declared with the team record.
+
 // Adds to a stored statistic, saturating at the limits of the field.
 void Add_Team_Financial_Stat(int nTeam, int index, int64_t delta);

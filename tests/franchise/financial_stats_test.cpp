@@ -122,6 +122,16 @@ TEST_F(FinanceTest, BadArgumentsAreLoggedAndIgnored) {
     EXPECT_NE(log.find("nTeam out of bounds in Get_Team_Financial_Stat(-5,68)"), std::string::npos);
 }
 
+TEST_F(FinanceTest, AStandInReaderReplacesTheModelUntilRemoved) {
+    Set_Financial_Stat_Function([](int nTeam, int index) {
+        return index == FS_PAYROLL ? 7 : Get_Stored_Financial_Stat(nTeam, index);
+    });
+    EXPECT_EQ(Fin(0, FS_PAYROLL), 7);
+    EXPECT_EQ(Fin(0, FS_CASH), 15000000);
+    Set_Financial_Stat_Function(nullptr);
+    EXPECT_EQ(Fin(0, FS_PAYROLL), 50000);
+}
+
 TEST_F(FinanceTest, SumsSaturateInsteadOfWrapping) {
     Set_Fin(0, FS_TICKET_REVENUE_YEAR, INT_MAX32 - 10);
     Add_Team_Financial_Stat(0, FS_TICKET_REVENUE_YEAR, 100);
