@@ -91,6 +91,7 @@ class FinanceTest : public ::testing::Test {
         Set_Setting(SETTING_DIFFICULTY, 1);
     }
     void TearDown() override {
+        Set_Financial_Stat_Function(nullptr);
         Set_Random_State(m_Saved);
         Clear_Universe();
     }
