@@ -129,7 +129,7 @@ TEST_F(FinanceTest, AStandInReaderReplacesTheModelUntilRemoved) {
     EXPECT_EQ(Fin(0, FS_PAYROLL), 7);
     EXPECT_EQ(Fin(0, FS_CASH), 15000000);
     Set_Financial_Stat_Function(nullptr);
-    EXPECT_EQ(Fin(0, FS_PAYROLL), 50000); // the fixture's teardown removes it too
+    EXPECT_EQ(Fin(0, FS_PAYROLL), 50000);
 }
 
 TEST_F(FinanceTest, SumsSaturateInsteadOfWrapping) {
