@@ -53,3 +53,5 @@ struct NEW_GAME_STEPS {
     void (*pStart_First_Season)() = nullptr;
 };
 void Install_New_Game_Steps(const NEW_GAME_STEPS& steps);
+// Whether "Random Players" can be offered (its step is installed).
+bool Random_Players_Available();
