@@ -37,8 +37,11 @@ namespace fs = std::filesystem;
 constexpr int TICK_MS = 25;
 constexpr int WATCHDOG_MS = 120000;
 
-// What the robot does next: true when done, false to try again on the next tick.
-using STEP = std::function<bool()>;
+// What the robot does next: when `ready` says the screen is there, `act`.
+struct STEP {
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
 
 class Robot {
   public:
@@ -53,36 +56,48 @@ class Robot {
     void Answer(const std::string& key, QMessageBox::StandardButton button) { m_Answers[key] = button; }
 
   private:
+    // A timer never fires inside its own handler, so every action runs from
+    // the event queue: one that opens a dialog then runs the dialog's loop
+    // while the robot's ticks go on.
     void Tick() {
         if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            const std::string text = pBox->text().toStdString();
-            m_Messages.push_back(pBox->windowTitle().toStdString() + ": " + text);
-            for (const auto& [key, button] : m_Answers) {
-                if (text.find(key) != std::string::npos && pBox->button(button)) {
-                    pBox->button(button)->click();
-                    return;
-                }
-            }
-            if (pBox->defaultButton()) {
-                pBox->defaultButton()->click();
-            } else {
-                pBox->reject();
-            }
+            Answer_Box(pBox);
             return;
         }
-        if (m_Steps.empty()) return;
-        // A step that acts may open a dialog and run its loop; the ticks of that
-        // loop carry on with the steps after it. A step that cannot act yet did
-        // nothing and waits for the next tick.
-        STEP step = std::move(m_Steps.front());
+        if (m_Steps.empty() || m_bActing || !m_Steps.front().ready()) return;
+        std::function<void()> act = std::move(m_Steps.front().act);
         m_Steps.pop_front();
-        if (!step()) m_Steps.push_front(std::move(step));
+        m_bActing = true;
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, act] {
+                m_bActing = false;
+                act();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void Answer_Box(QMessageBox* pBox) {
+        const std::string text = pBox->text().toStdString();
+        for (const auto& [key, button] : m_Answers) {
+            if (text.find(key) != std::string::npos && pBox->button(button)) {
+                pBox->button(button)->click();
+                return;
+            }
+        }
+        m_Messages.push_back(pBox->windowTitle().toStdString() + ": " + text);
+        if (pBox->defaultButton()) {
+            pBox->defaultButton()->click();
+        } else {
+            pBox->reject();
+        }
     }
 
     QTimer m_Timer;
     std::deque<STEP> m_Steps;
     std::vector<std::string> m_Messages;
     std::map<std::string, QMessageBox::StandardButton> m_Answers;
+    bool m_bActing = false;
 };
 
 // The dialog in front, when it is the screen of that number.
@@ -91,15 +106,15 @@ Dialog* Screen(int32_t idDialog) {
     return pDialog && pDialog->Dialog_Id() == idDialog ? pDialog : nullptr;
 }
 
-bool Click_Button(int32_t idDialog, const char* caption) {
-    if (!Screen(idDialog)) return false;
+void Click_Button(int32_t idDialog, const char* caption) {
+    ASSERT_NE(Screen(idDialog), nullptr);
     for (QPushButton* pButton : QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
         if (pButton->text() == caption && pButton->isEnabled()) {
             pButton->click();
-            return true;
+            return;
         }
     }
-    return false;
+    ADD_FAILURE() << "no button " << caption << " in dialog " << idDialog;
 }
 
 // The main window is in front with no dialog.
@@ -115,7 +130,8 @@ fs::path Test_Folder(const char* name) {
 }
 
 QImage Screenshot(const std::string& page, const fs::path& file, const std::string& save) {
-    QStringList arguments{"--screenshot", QString::fromStdString(page), QString::fromStdString(file.string())};
+    QStringList arguments{"--screenshot", QString::fromStdString(page),
+                          QString::fromStdString(file.string())};
     if (!save.empty()) arguments << "--save" << QString::fromStdString(save);
     QProcess brixo;
     brixo.start(BRIXO_PROGRAM, arguments);
@@ -156,38 +172,29 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
     Set_Data_Folder(BRIXO_BUILD_DATA);
     Set_Preferences_File(game / "preferences.txt");
     int32_t weekPlayed = -1;
+    auto screen = [](int32_t idDialog) { return [idDialog] { return Screen(idDialog) != nullptr; }; };
     Robot robot({
-        [] { return Click_Button(IDD_WELCOME, "Start a &New Game of Football Brixo"); },
-        [] {
-            Dialog* pDialog = Screen(IDD_NEW_GAME);
-            if (!pDialog) return false;
-            pDialog->Set_Text(1141, "Desktop Tester");
-            return Click_Button(IDD_NEW_GAME, "&Play");
-        },
-        [] {
-            if (!Main_Window_Free()) return false;
-            Main_Window_Command(40045); // One Week
-            return true;
-        },
-        [&weekPlayed] {
-            if (!Main_Window_Free()) return false;
-            weekPlayed = Get_Week();
-            Main_Window_Command(40003); // Save Game
-            return true;
-        },
-        [] {
-            Dialog* pDialog = Screen(IDD_SAVE_GAME);
-            if (!pDialog) return false;
-            pDialog->Set_Text(1090, "Desktop Test");
-            return Click_Button(IDD_SAVE_GAME, "OK");
-        },
-        [] {
-            if (!Main_Window_Free()) return false;
-            Main_Window_Command(40007); // Exit
-            return true;
-        },
+        {screen(IDD_WELCOME), [] { Click_Button(IDD_WELCOME, "Start a &New Game of Football Brixo"); }},
+        {screen(IDD_NEW_GAME),
+         [] {
+             Screen(IDD_NEW_GAME)->Set_Text(1141, "Desktop Tester");
+             Click_Button(IDD_NEW_GAME, "&Play");
+         }},
+        {Main_Window_Free, [] { Main_Window_Command(40045); }}, // One Week
+        {Main_Window_Free,
+         [&weekPlayed] {
+             weekPlayed = Get_Week();
+             Main_Window_Command(40003); // Save Game
+         }},
+        {screen(IDD_SAVE_GAME),
+         [] {
+             Screen(IDD_SAVE_GAME)->Set_Text(1090, "Desktop Test");
+             Click_Button(IDD_SAVE_GAME, "OK");
+         }},
+        {Main_Window_Free, [] { Main_Window_Command(40007); }}, // Exit
     });
     robot.Answer("change the default team names", QMessageBox::No);
+    robot.Answer("will invalidate your Brixo Rating. Leave anyway?", QMessageBox::Yes);
     EXPECT_EQ(Run_Game(), 0);
     EXPECT_TRUE(robot.Done());
     for (const std::string& message : robot.Messages()) ADD_FAILURE() << "unexpected message: " << message;
@@ -221,7 +228,8 @@ TEST(DesktopGame, ScreenshotOfTheDefaultLeagueAndRefusals) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("XDG_DATA_HOME", (fs::temp_directory_path() / ("brixo-desktop-" + std::to_string(getpid()))).c_str(), 1);
+    setenv("XDG_DATA_HOME",
+           (fs::temp_directory_path() / ("brixo-desktop-" + std::to_string(getpid()))).c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     Qt_Platform platform;
