@@ -15,6 +15,9 @@ inline constexpr bool Known_Position(int position) {
 inline constexpr int FS_CASH_RATING = 98;
 inline constexpr int FS_PAYROLL_RATING = 99;
 inline constexpr int FS_VALUE_RATING = 100;
+// A team's cash in dollars and its payroll in thousands.
+inline constexpr int FS_CASH = 68;
+inline constexpr int FS_PAYROLL = 93;
 
 // True for an occupied slot; a team or slot out of range is logged (naming the
 // function) and gives false, as does an empty slot (silently).
