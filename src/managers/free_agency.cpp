@@ -32,6 +32,10 @@ bool Commissioner_Mode() {
 bool Is_Computer_Team(int nTeam) {
     return Valid_Team(nTeam) && Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_COMPUTER;
 }
+// The pool is no league team, so occupancy is read straight from the slot.
+bool Occupied_Slot(int nTeam, int nPlayer) {
+    return Player_Record(nTeam, nPlayer).vital[VS_ID] != 0;
+}
 bool Is_Healthy(int nTeam, int nPlayer) {
     return Get_Vital_Stat(nTeam, nPlayer, VS_INJURY_WEEKS) == 0;
 }
@@ -74,7 +78,7 @@ int Sign_Free_Agent(int nTeam, int nFreeAgent) {
 // cheapest end of the pool.
 int Find_Cheap_Free_Agent(int position) {
     for (int s = PLAYERS_PER_TEAM - 1; s >= 0; --s) {
-        if (Player_Exists(FREE_AGENTS, s) && Get_Vital_Stat(FREE_AGENTS, s, VS_POSITION) == position &&
+        if (Occupied_Slot(FREE_AGENTS, s) && Get_Vital_Stat(FREE_AGENTS, s, VS_POSITION) == position &&
             Is_Healthy(FREE_AGENTS, s))
             return s;
     }
@@ -101,7 +105,7 @@ void Fill_Position_Once(int nTeam, int position) {
 
 int Find_Free_Agent_By_Id(int32_t id) {
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
-        if (Player_Exists(FREE_AGENTS, s) && Get_Vital_Stat(FREE_AGENTS, s, VS_ID) == id) return s;
+        if (Occupied_Slot(FREE_AGENTS, s) && Get_Vital_Stat(FREE_AGENTS, s, VS_ID) == id) return s;
     return NO_PLAYER;
 }
 
@@ -123,7 +127,7 @@ int Choose_Player_To_Cut(int nTeam) {
     }
     int position = Surplus_Position(nTeam);
     for (int s = PLAYERS_PER_TEAM - 1; s >= 0; --s)
-        if (Player_Exists(nTeam, s) && Get_Vital_Stat(nTeam, s, VS_POSITION) == position) return s;
+        if (Occupied_Slot(nTeam, s) && Get_Vital_Stat(nTeam, s, VS_POSITION) == position) return s;
     return NO_PLAYER;
 }
 
@@ -136,7 +140,7 @@ int Choose_Salary_Cut(int nTeam) {
     int best = NO_PLAYER;
     int32_t bestValue = 0;
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-        if (!Player_Exists(nTeam, s) || Get_Vital_Stat(nTeam, s, VS_POSITION) != position) continue;
+        if (!Occupied_Slot(nTeam, s) || Get_Vital_Stat(nTeam, s, VS_POSITION) != position) continue;
         int32_t value = Get_Player_Worth(nTeam, s) - Get_Vital_Stat(nTeam, s, VS_SALARY);
         if (best == NO_PLAYER || value < bestValue) {
             best = s;
@@ -158,11 +162,7 @@ bool Is_Cash_Rich(int nTeam) {
 
 void Trim_Roster(int nTeam) {
     if (!Valid_Team(nTeam)) return;
-    while (Count_Players(nTeam) > TRIMMED_ROSTER) {
-        int last = Count_Players(nTeam) - 1;
-        if (!Player_Exists(nTeam, last)) break;
-        Release_Player(nTeam, last);
-    }
+    while (Count_Players(nTeam) > TRIMMED_ROSTER) Release_Player(nTeam, Count_Players(nTeam) - 1);
 }
 
 int Fill_Roster_Minimums(int nTeam) {
@@ -191,12 +191,12 @@ void Try_Free_Agent_Move(int nTeam) {
     Get_Team_Needs(nTeam, needs);
     if (Is_Cash_Rich(nTeam) && Payroll(nTeam) < Salary_Cap()) {
         int s = Random_Index(FREE_AGENT_LOOK);
-        if (Player_Exists(FREE_AGENTS, s) && Evaluate_Trade_Offer(Signing_Offer(nTeam, s), needs) > 1000 &&
+        if (Occupied_Slot(FREE_AGENTS, s) && Evaluate_Trade_Offer(Signing_Offer(nTeam, s), needs) > 1000 &&
             Sign_Free_Agent(nTeam, s) != NO_PLAYER)
             Order_Team_Depth_Chart(nTeam);
     } else {
         int s = Random_Index(PLAYERS_PER_TEAM);
-        if (Player_Exists(nTeam, s)) {
+        if (Occupied_Slot(nTeam, s)) {
             TRADE_OFFER offer;
             Clear_Trade_Offer(offer);
             offer.teamA = FREE_AGENTS;
@@ -236,7 +236,7 @@ void Free_Agent_Spree(bool bProgress) {
     int32_t value[LEAGUE_TEAMS][PLAYERS_PER_TEAM];
     int32_t ids[PLAYERS_PER_TEAM];
     for (int f = 0; f < PLAYERS_PER_TEAM; ++f)
-        ids[f] = Player_Exists(FREE_AGENTS, f) ? Get_Vital_Stat(FREE_AGENTS, f, VS_ID) : 0;
+        ids[f] = Occupied_Slot(FREE_AGENTS, f) ? Get_Vital_Stat(FREE_AGENTS, f, VS_ID) : 0;
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         for (int32_t& v : value[t]) v = 0;
         if (Is_Computer_Team(t) && Payroll(t) < Salary_Cap()) {

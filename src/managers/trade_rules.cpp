@@ -31,15 +31,13 @@ struct SIDE_PLAYERS {
     int slots[TRADE_ITEMS] = {};
 };
 
-// The players a side gives; false when a player item names an empty slot or
-// appears twice (the offer then moves no one sensibly).
+// The players a side gives; false when a player appears twice on the side.
 bool Side_Players(const TRADE_OFFER& offer, int side, SIDE_PLAYERS& players) {
     int nTeam = side == 0 ? offer.teamA : offer.teamB;
     const int8_t* items = Side_Items(offer, side);
     for (int i = 0; i < TRADE_ITEMS && items[i] != NO_TRADE_ITEM; ++i) {
         TRADE_ITEM resolved = Resolve_Trade_Item(nTeam, items[i]);
         if (resolved.kind != ITEM_PLAYER) continue;
-        if (!Player_Exists(nTeam, resolved.nPlayer)) return false;
         for (int k = 0; k < players.count; ++k)
             if (players.slots[k] == resolved.nPlayer) return false;
         players.slots[players.count++] = resolved.nPlayer;
