@@ -12,9 +12,9 @@
 
 class MarketTest : public ValuationTest {
   protected:
-    // The positions of a 53-man roster, offence first (QB..C), then defence
-    // (DE..S), then the kicker and the punter.
-    static constexpr int ROSTER_AT_POSITION[NUM_POSITIONS] = {3, 4, 3, 6, 4, 4, 2, 4, 4, 7, 5, 4, 1, 2};
+    // The positions of a 53-man roster that meets every position minimum,
+    // offence first (QB..C), then defence (DE..S), then kicker and punters.
+    static constexpr int ROSTER_AT_POSITION[NUM_POSITIONS] = {3, 4, 4, 6, 4, 4, 2, 4, 4, 6, 5, 4, 1, 2};
 
     void SetUp() override {
         ValuationTest::SetUp();

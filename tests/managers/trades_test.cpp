@@ -158,8 +158,8 @@ TEST_F(TradeTest, ImplementTransfersPicksByIdentityAndMovesCash) {
 TEST_F(TradeTest, ImplementRefusesIllegalOrUnfittableOffersUnchanged) {
     Fill_Roster(0, 53);
     Fill_Roster(1, 60);
-    // A hole in team 1's roster: only 54..59 count... Count_Players sees 53,
-    // but just one slot (53) is really empty.
+    // Team 1 has a hole at slot 53: Count_Players sees 53 players, but only
+    // that one slot is really empty.
     for (int s = 60; s < PLAYERS_PER_TEAM; ++s) Add_Player(1, s, POS_LB);
     Zero_Player(1, 53);
     ASSERT_EQ(Count_Players(1), 53);
