@@ -85,6 +85,16 @@ int Find_Cheap_Free_Agent(int position) {
     return NO_PLAYER;
 }
 
+// Moves the player in nPlayer up to just after the last player of his unit
+// (or of an earlier unit), so that the units stay grouped in roster order.
+void Join_Unit(int nTeam, int nPlayer) {
+    int unit = Class_Of_Position(Get_Vital_Stat(nTeam, nPlayer, VS_POSITION));
+    int target = 0;
+    for (int s = 0; s < nPlayer; ++s)
+        if (Class_Of_Position(Get_Vital_Stat(nTeam, s, VS_POSITION)) <= unit) target = s + 1;
+    for (int s = nPlayer; s > target; --s) Swap_Players(nTeam, s, nTeam, s - 1);
+}
+
 // Makes one more healthy player of the position: a free agent, else a
 // created veteran. When the roster is large a salary cut at another
 // position makes room first.
@@ -99,8 +109,8 @@ void Fill_Position_Once(int nTeam, int position) {
         Sign_Free_Agent(nTeam, agent);
         return;
     }
-    int empty = Find_Empty_Slot(nTeam);
-    if (empty != NO_PLAYER) Create_Player(nTeam, empty, position);
+    int count = Count_Players(nTeam);
+    if (count < PLAYERS_PER_TEAM && Create_Player(nTeam, count, position)) Join_Unit(nTeam, count);
 }
 
 int Find_Free_Agent_By_Id(int32_t id) {
@@ -229,7 +239,10 @@ void Manage_Computer_Rosters() {
 }
 
 void Free_Agent_Spree(bool bProgress) {
-    if (Commissioner_Mode()) return;
+    if (Commissioner_Mode()) {
+        if (bProgress) Step_Progress(2 * LEAGUE_TEAMS);
+        return;
+    }
     Trim_Computer_Rosters();
     // The value of each free agent to each team, with the free agents
     // remembered by ID: each signing closes a gap in the pool.

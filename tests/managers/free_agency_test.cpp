@@ -25,6 +25,12 @@ class FreeAgencyTest : public MarketTest {
         p.vital[VS_INJURY_WEEKS] = injuryWeeks;
     }
 
+    static bool Units_Grouped(int nTeam) {
+        for (int s = 1; s < Count_Players(nTeam); ++s)
+            if (Position_Class(nTeam, s) < Position_Class(nTeam, s - 1)) return false;
+        return true;
+    }
+
     static bool Meets_Minimums(int nTeam) {
         for (int p = 0; p < NUM_POSITIONS; ++p)
             if (Count_Healthy_Players_At_Position(nTeam, p) < MINIMUM_AT_POSITION[p]) return false;
@@ -46,6 +52,7 @@ TEST_F(FreeAgencyTest, FillsAShortRosterToEveryPositionMinimum) {
     EXPECT_EQ(Fill_Roster_Minimums(0), 0);
     EXPECT_TRUE(Meets_Minimums(0));
     EXPECT_TRUE(Contiguous(0));
+    EXPECT_TRUE(Units_Grouped(0));
     EXPECT_LE(Count_Players(0), PLAYERS_PER_TEAM);
     // The cheapest healthy quarterback came first, then the other healthy one.
     EXPECT_EQ(Roster_Ids(0).count(cheapHealthy), 1u);
