@@ -182,3 +182,46 @@ TEST_F(FreeAgencyTest, SpreeSignsAtMostOnePlayerPerComputerTeam) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<int> g_Priced;
+
+TEST_F(FreeAgencyTest, TheFreeAgentMoveAndRepricingComeOneWeekInSix) {
+    Fill_Roster(0, PLAYERS_PER_TEAM);
+    Fill_Roster(1, 53);
+    Set_Ratings(0, 500, 1000, 1000);
+    Set_Ratings(1, 500, 1000, 1000);
+    Set_Computer_Price_Function([](int nTeam) { g_Priced.push_back(nTeam); });
+    g_Priced.clear();
+    Set_Week(1); // (season 0 + team 0 + week 1) is no multiple of 6, but team 5's would be
+    Manage_Computer_Rosters();
+    EXPECT_EQ(Count_Players(0), PLAYERS_PER_TEAM);
+    EXPECT_TRUE(g_Priced.empty());
+    Set_Week(5); // team 1's week
+    Manage_Computer_Rosters();
+    EXPECT_EQ(Count_Players(0), PLAYERS_PER_TEAM);
+    EXPECT_EQ(g_Priced, std::vector<int>{1});
+    Set_Week(6); // team 0's week
+    Manage_Computer_Rosters();
+    EXPECT_EQ(Count_Players(0), 77);
+    EXPECT_EQ(g_Priced, (std::vector<int>{1, 0}));
+    Set_Computer_Price_Function(nullptr);
+}
+
+TEST_F(FreeAgencyTest, CashRichMeansRatingPlusRosterShareReaches2000) {
+    struct CASE {
+        int32_t rating;
+        int players;
+        bool bRich;
+    };
+    for (CASE c : {CASE{1000, 65, true}, CASE{1000, 66, false}, CASE{375, 40, true}, CASE{374, 40, false}}) {
+        Start_Test_League();
+        Make_Team(0, "City", "Team", 0);
+        Set_Ratings(0, c.rating, 1000, 1000);
+        for (int s = 0; s < c.players; ++s) Add_Player(0, s, POS_LB);
+        EXPECT_EQ(Is_Cash_Rich(0), c.bRich) << c.rating << " " << c.players;
+    }
+}
+
+} // namespace
