@@ -137,7 +137,7 @@ TEST_F(FreeAgencyTest, AFullPoolDropsTheLastPlayerOfItsSurplusPosition) {
 
 TEST_F(FreeAgencyTest, AFreeAgentMoveTrimsTo77AndCutsSalaryUnderTheCap) {
     Fill_Roster(0, PLAYERS_PER_TEAM);
-    Set_Ratings(0, 500, 1000, 1000); // not cash rich
+    Set_Cash_Rating(0, 500); // not cash rich
     Seed_Random(5);
     Try_Free_Agent_Move(0);
     EXPECT_EQ(Count_Players(0), 77);
@@ -146,7 +146,7 @@ TEST_F(FreeAgencyTest, AFreeAgentMoveTrimsTo77AndCutsSalaryUnderTheCap) {
     // Over the cap: salary cuts until under it, never below 53 players.
     Fill_Roster(1, 60);
     for (int s = 0; s < 60; ++s) Player_Record(1, s).vital[VS_SALARY] = 1000;
-    Set_Ratings(1, 500, 1000, 1000);
+    Set_Cash_Rating(1, 500);
     Set_League_Value(LV_SALARY_CAP, 57500000);
     Try_Free_Agent_Move(1);
     EXPECT_LT(Market_Financials(1, 93), 57500);
@@ -190,8 +190,8 @@ std::vector<int> g_Priced;
 TEST_F(FreeAgencyTest, TheFreeAgentMoveAndRepricingComeOneWeekInSix) {
     Fill_Roster(0, PLAYERS_PER_TEAM);
     Fill_Roster(1, 53);
-    Set_Ratings(0, 500, 1000, 1000);
-    Set_Ratings(1, 500, 1000, 1000);
+    Set_Cash_Rating(0, 500);
+    Set_Cash_Rating(1, 500);
     Set_Computer_Price_Function([](int nTeam) { g_Priced.push_back(nTeam); });
     g_Priced.clear();
     Set_Week(1); // (season 0 + team 0 + week 1) is no multiple of 6, but team 5's would be
@@ -218,7 +218,7 @@ TEST_F(FreeAgencyTest, CashRichMeansRatingPlusRosterShareReaches2000) {
     for (CASE c : {CASE{1000, 65, true}, CASE{1000, 66, false}, CASE{375, 40, true}, CASE{374, 40, false}}) {
         Start_Test_League();
         Make_Team(0, "City", "Team", 0);
-        Set_Ratings(0, c.rating, 1000, 1000);
+        Set_Cash_Rating(0, c.rating);
         for (int s = 0; s < c.players; ++s) Add_Player(0, s, POS_LB);
         EXPECT_EQ(Is_Cash_Rich(0), c.bRich) << c.rating << " " << c.players;
     }

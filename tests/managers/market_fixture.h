@@ -23,6 +23,10 @@ class MarketTest : public ValuationTest {
         for (int t = 0; t < TEAMS; ++t) Team_Block(t).financial[68] = 20000000;
     }
 
+    // The cash rating (financial statistic 98) alone, the others at the norm.
+    static void Set_Cash_Rating(int nTeam, int32_t rating) { Set_Ratings(nTeam, rating, 1000, 1000); }
+
+    // The payroll (financial statistic 93) is the sum of the annual costs.
     static int32_t Market_Financials(int nTeam, int index) {
         if (index != 93) return Financial_Ratings(nTeam, index);
         int32_t payroll = 0;
