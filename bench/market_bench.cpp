@@ -3,6 +3,7 @@
 // every team.
 #include "database/player_record.h"
 #include "database/random.h"
+#include "database/team_record.h"
 #include "managers/depth_charts.h"
 #include "managers/free_agency.h"
 #include "managers/trades.h"
@@ -12,9 +13,30 @@
 
 namespace {
 
+// A stand-in for the player lifecycle's veterans: a copy of the league's
+// first player of the position under a new ID, without history rows.
+int Copy_Veteran(int nTeam, int nPlayer, int position) {
+    static int32_t s_NextId = 2000000;
+    for (int t = 0; t < LEAGUE_TEAMS; ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) {
+            if (Get_Vital_Stat(t, s, VS_POSITION) != position) continue;
+            PLAYER_RECORD record;
+            Copy_Player_To_Memory(&record, t, s);
+            record.vital[VS_ID] = s_NextId++;
+            record.vital[VS_INJURY_WEEKS] = 0;
+            for (auto& row : record.history) row = -1;
+            record.currentHistory = -1;
+            Copy_Player_From_Memory(nTeam, nPlayer, &record);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 void Build_Sample() {
     Build_Sample_League(7);
     Install_Valuation_Hooks();
+    Set_Player_Creation_Function(Copy_Veteran);
     Order_All_Depth_Charts();
 }
 
