@@ -1,6 +1,8 @@
 #include "database/random.h"
 #include "market_fixture.h"
 
+#include <vector>
+
 namespace {
 
 class FreeAgencyTest : public MarketTest {

@@ -1,8 +1,7 @@
 #include "database/random.h"
 #include "market_fixture.h"
 
-#include <algorithm>
-#include <cstring>
+#include <vector>
 
 namespace {
 
