@@ -1,5 +1,6 @@
 #include "sim_commands.h"
 
+#include "fantasy_draft_command.h"
 #include "file_commands.h"
 #include "make_database_command.h"
 #include "manager_commands.h"
@@ -17,4 +18,5 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Make_Database_Command(app);
     Register_Standings_Command(app);
     Register_Manager_Commands(app);
+    Register_Fantasy_Draft_Command(app);
 }
