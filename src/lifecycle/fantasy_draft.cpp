@@ -117,15 +117,24 @@ void Start_Report() {
     std::fclose(f);
 }
 
-void Report_Pick(int nTeamOfPlayer, int nPlayer, int nPickingTeam, int overall) {
+// The words of a pick: the picking team's city and nickname, the player's
+// full name and his position's abbreviation.
+struct PICK_WORDS {
     char team[TEXT_HELPER_SIZE];
     char name[PLAYER_NAME_SIZE];
     char position[TEXT_HELPER_SIZE];
-    Get_Team_Label(nPickingTeam, team);
-    Get_Player_Full_Name(nTeamOfPlayer, nPlayer, name);
-    Position_Abbreviation(Get_Vital_Stat(nTeamOfPlayer, nPlayer, VS_POSITION), position);
+};
+PICK_WORDS Pick_Words(int nTeamOfPlayer, int nPlayer, int nPickingTeam) {
+    PICK_WORDS words;
+    Get_Team_Label(nPickingTeam, words.team);
+    Get_Player_Full_Name(nTeamOfPlayer, nPlayer, words.name);
+    Position_Abbreviation(Get_Vital_Stat(nTeamOfPlayer, nPlayer, VS_POSITION), words.position);
+    return words;
+}
+
+void Report_Pick(const PICK_WORDS& words, int overall) {
     char line[512];
-    std::snprintf(line, sizeof line, "%3d. %-25s %-25s %s", overall, team, name, position);
+    std::snprintf(line, sizeof line, "%3d. %-25s %-25s %s", overall, words.team, words.name, words.position);
     Append_Log_Line(Report_Path(), line);
 }
 
@@ -133,17 +142,11 @@ void Pick_Title(char* title, std::size_t capacity) {
     std::snprintf(title, capacity, "Round %d / Pick %d", g_State.round + 1, g_State.pick + 1);
 }
 
-void Announce_Pick(int nTeamOfPlayer, int nPlayer, int nPickingTeam) {
+void Announce_Pick(const PICK_WORDS& words) {
     char title[64];
-    char team[TEXT_HELPER_SIZE];
-    char name[PLAYER_NAME_SIZE];
-    char position[TEXT_HELPER_SIZE];
     Pick_Title(title, sizeof title);
-    Get_Team_Label(nPickingTeam, team);
-    Get_Player_Full_Name(nTeamOfPlayer, nPlayer, name);
-    Position_Abbreviation(Get_Vital_Stat(nTeamOfPlayer, nPlayer, VS_POSITION), position);
     if (Ask_Question(title, MB_OK_CANCEL, "%s pick %s (%s)\n(Click 'Cancel' to stop showing these messages)",
-                     team, name, position) == ID_CANCEL) {
+                     words.team, words.name, words.position) == ID_CANCEL) {
         Set_League_Value(LV_ANNOUNCE_PICKS, 0);
     }
 }
@@ -311,9 +314,10 @@ bool Record_Fantasy_Pick(int nTeamOfPlayer, int nPlayer, int nPickingTeam) {
     }
     int teams = Count_Teams();
     Destination(nTeamOfPlayer, nPlayer) = nPickingTeam;
-    Report_Pick(nTeamOfPlayer, nPlayer, nPickingTeam, g_State.round * teams + g_State.pick + 1);
+    PICK_WORDS words = Pick_Words(nTeamOfPlayer, nPlayer, nPickingTeam);
+    Report_Pick(words, g_State.round * teams + g_State.pick + 1);
     g_State.pickIds[g_State.round][g_State.pick] = Get_Vital_Stat(nTeamOfPlayer, nPlayer, VS_ID);
-    if (Get_League_Value(LV_ANNOUNCE_PICKS)) Announce_Pick(nTeamOfPlayer, nPlayer, nPickingTeam);
+    if (Get_League_Value(LV_ANNOUNCE_PICKS)) Announce_Pick(words);
     if (++g_State.pick >= teams) {
         g_State.pick = 0;
         ++g_State.round;
