@@ -5,6 +5,7 @@
 #include "database/league_structure.h"
 #include "database/universe_file.h"
 #include "lifecycle/fantasy_draft.h"
+#include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
 #include "platform/headless/headless_platform.h"
 #include "sim_commands.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     Set_Team_Sort_Step(Sort_Teams_By_Name);
     // The overall rating, the depth score and bulk moves read the managers' judgement.
     Install_Valuation_Hooks();
+    // A team left without a unit gets a created veteran.
+    Install_Player_Creation_Hook();
     // A game saved during a fantasy draft keeps the draft beside it.
     Install_Fantasy_Draft_Hooks();
     Register_Sim_Commands(app);

@@ -1,5 +1,6 @@
 #include "sim_commands.h"
 
+#include "career_commands.h"
 #include "fantasy_draft_command.h"
 #include "file_commands.h"
 #include "make_database_command.h"
@@ -20,5 +21,6 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Standings_Command(app);
     Register_Manager_Commands(app);
     Register_Play_Game_Command(app);
+    Register_Career_Commands(app);
     Register_Fantasy_Draft_Command(app);
 }
