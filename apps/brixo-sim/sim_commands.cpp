@@ -6,6 +6,7 @@
 #include "make_database_command.h"
 #include "manager_commands.h"
 #include "play_game_command.h"
+#include "scout_command.h"
 #include "standings_command.h"
 
 namespace {
@@ -23,4 +24,5 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Play_Game_Command(app);
     Register_Career_Commands(app);
     Register_Fantasy_Draft_Command(app);
+    Register_Scout_Command(app);
 }
