@@ -7,6 +7,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe_file.h"
+#include "franchise/financial_stats.h"
 #include "managers/player_valuation.h"
 #include "platform/atomic_file.h"
 #include "platform/platform.h"
@@ -26,8 +27,6 @@ namespace {
 // position filter (14 = any position).
 constexpr int SETTING_BOARD_TEAM = 86;
 constexpr int SETTING_BOARD_POSITION = 87;
-// Last season's revenue (a computed financial statistic).
-constexpr int FS_REVENUE_LAST_YEAR = 83;
 constexpr int LV_ANNOUNCE_PICKS = LV_FANTASY_DRAFT_VALUE;
 
 FANTASY_DRAFT_STATE g_State;

@@ -6,6 +6,7 @@
 #include "database/random.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
+#include "franchise/financial_stats.h"
 #include "lifecycle/injuries.h"
 #include "shell/error_log.h"
 
@@ -17,10 +18,6 @@
 #include <strings.h>
 
 namespace {
-
-constexpr int FS_MEDICAL_STAFF = 3;
-constexpr int FS_TEAM_CASH = 68;
-constexpr int FS_TEAM_PAYROLL = 93;
 
 constexpr std::size_t VALUE_SIZE = TEXT_HELPER_SIZE;
 // League and division names hold at most 15 characters.
@@ -148,10 +145,10 @@ void League_Abbreviation(int nTeam, int, char* dst) {
     if (name[0]) std::snprintf(dst, VALUE_SIZE, "%cFC", name[0]);
 }
 void Cash(int nTeam, int, char* dst) {
-    Print_Millions(Get_Team_Financial_Stat(nTeam, FS_TEAM_CASH), 1000000, dst);
+    Print_Millions(Get_Team_Financial_Stat(nTeam, FS_CASH), 1000000, dst);
 }
 void Payroll(int nTeam, int, char* dst) {
-    Print_Millions(Get_Team_Financial_Stat(nTeam, FS_TEAM_PAYROLL), 1000, dst);
+    Print_Millions(Get_Team_Financial_Stat(nTeam, FS_PAYROLL), 1000, dst);
 }
 void Division(int nTeam, int, char* dst) {
     Division_Name(nTeam, dst);
@@ -278,7 +275,7 @@ void Substitute_News_Strings(const int8_t* pSlot, char* text, std::size_t capaci
 }
 
 void Get_Permanent_Damage_Words(int nTeam, int nPlayer, char* text, std::size_t capacity) {
-    int32_t range = Mul_Div(5, 1000, Get_Team_Financial_Stat(nTeam, FS_MEDICAL_STAFF));
+    int32_t range = Mul_Div(5, 1000, Get_Team_Financial_Stat(nTeam, FS_MEDICAL_QUALITY));
     int32_t up = Random(range);
     int32_t down = Random(range);
     int32_t index = Get_Vital_Stat(nTeam, nPlayer, VS_INJURY_LOSS) / 20 + up - down;

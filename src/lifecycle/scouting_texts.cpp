@@ -3,13 +3,10 @@
 #include "database/arithmetic.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "lifecycle/news_strings.h"
 
 #include <cstring>
-
-namespace {
-constexpr int FS_SCOUTING_QUALITY = 2;
-}
 
 // clang-format off
 constexpr const char* const SCOUTING_TEXTS[CAREER_STAGES][POTENTIAL_GRADES][TEXT_VARIANTS] = {
@@ -358,7 +355,7 @@ int Get_Scouting_Error(int32_t nPlayerID) {
         int32_t own = Get_Team_Financial_Stat(user, FS_SCOUTING_QUALITY);
         if (own < 500) quality = own;
     }
-    int64_t offset = (100 * static_cast<int64_t>(Get_Setting(SETTING_DIFFICULTY)) + 1500 - quality) / 4;
+    int64_t offset = (100 * static_cast<int64_t>(Get_Difficulty()) + 1500 - quality) / 4;
     offset = offset < 0 ? 0 : offset;
     offset /= static_cast<int64_t>(Text_Hash(nPlayerID) % 100) + 1;
     int64_t error = offset % 2 != 0 ? -(offset + 1) / 2 : offset / 2;
