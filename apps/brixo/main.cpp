@@ -1,6 +1,7 @@
 // brixo: the desktop game. `brixo --screenshot PAGE FILE.png [--save SAVE]`
 // renders a news page to a picture without showing a window. "NOFONTALIAS"
 // anywhere on the command line switches off font smoothing.
+#include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
 #include "platform/fonts.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     Set_Font_Smoothing(line.bSmoothFonts);
     Install_Valuation_Hooks();
     Install_Player_Creation_Hook();
+    Install_Fantasy_Draft_Hooks();
     Register_Builtin_Pictures();
     const int exitCode =
         line.bScreenshot ? Take_Screenshot(platform, page, line.file, line.save) : Run_Game();

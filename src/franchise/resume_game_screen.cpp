@@ -1,6 +1,7 @@
 #include "database/universe_file.h"
 #include "franchise/help_pages.h"
 #include "franchise/saved_games.h"
+#include "managers/trades.h"
 #include "resources/dialog_numbers.h"
 #include "shell/commands.h"
 #include "shell/dialog_dispatcher.h"
@@ -11,8 +12,6 @@
 #include <system_error>
 
 namespace {
-
-void (*g_pOfferTrades)() = nullptr;
 
 // The trading deadline: computer managers make offers only before this week.
 constexpr int32_t TRADE_DEADLINE_WEEK = 12;
@@ -38,7 +37,7 @@ void After_Resume() {
     Update_Game_Menus();
     Show_Page(Get_Setting(SETTING_NEWS_PAGE));
     Update_Title();
-    if (Get_Week() < TRADE_DEADLINE_WEEK && g_pOfferTrades) g_pOfferTrades();
+    if (Get_Week() < TRADE_DEADLINE_WEEK) Offer_Computer_Trades_To_User();
 }
 
 class Resume_Game_Handler : public Dialog_Handler {
@@ -139,8 +138,4 @@ std::unique_ptr<Dialog_Handler> Create_Resume_Game_Handler() {
 
 bool Resume_Game_Dialog() {
     return Do_Dialog_Simple(IDD_RESUME_GAME) == ID_OK_BUTTON;
-}
-
-void Set_Resume_Trade_Offer_Step(void (*pStep)()) {
-    g_pOfferTrades = pStep;
 }

@@ -3,6 +3,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe_file.h"
+#include "lifecycle/fantasy_draft.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/messages.h"
@@ -14,8 +15,6 @@
 #include <system_error>
 
 namespace {
-
-void (*g_pSaveFantasyDraft)() = nullptr;
 
 constexpr char AUTO_SAVE_NAME[] = "[Auto Save]";
 
@@ -95,7 +94,11 @@ int Confirm_Leave_Game() {
             ID_YES) {
         return 0;
     }
-    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pSaveFantasyDraft) g_pSaveFantasyDraft();
+    if (Get_Fantasy_Draft_Phase() != FANTASY_NONE) {
+        char name[sizeof Universe().szSavedGameName];
+        Get_Saved_Game_Name(name);
+        Save_Fantasy_Draft(std::string(name) + SAVED_GAME_EXTENSION);
+    }
     if (!Universe_Changed_Since_Save()) return 1;
     switch (
         Ask_Question("Game Not Saved", MB_YES_NO_CANCEL, "Save changes to current game since last save?")) {
@@ -149,8 +152,4 @@ void Describe_Game(char* dst, std::size_t capacity) {
     char manager[sizeof Universe().szManagerName];
     Get_Manager_Name(manager);
     std::snprintf(dst, capacity, "%s - %s (%s)", team, manager, difficulty);
-}
-
-void Set_Fantasy_Draft_Save_Step(void (*pStep)()) {
-    g_pSaveFantasyDraft = pStep;
 }

@@ -49,12 +49,6 @@ void Auto_Save_Game();
 // with the human team's name, the manager's name and the difficulty.
 void Describe_Game(char* dst, std::size_t capacity);
 
-// Steps owned by later parts of the program: the fantasy draft writes its
-// working state before a game is left; the computer managers offer trades to
-// the user after a resume before week 12.
-void Set_Fantasy_Draft_Save_Step(void (*pStep)());
-void Set_Resume_Trade_Offer_Step(void (*pStep)());
-
 // The screens' templates and handlers.
 extern const DIALOG_TEMPLATE SAVE_GAME_TEMPLATE;
 extern const DIALOG_TEMPLATE RESUME_GAME_TEMPLATE;

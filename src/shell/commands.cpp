@@ -4,11 +4,13 @@
 #include "franchise/help_pages.h"
 #include "franchise/new_game.h"
 #include "franchise/saved_games.h"
+#include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "shell/back_buffer.h"
 #include "shell/dialog_dispatcher.h"
+#include "shell/fantasy_draft_menus.h"
 #include "shell/game_state.h"
 #include "shell/menus.h"
 #include "shell/messages.h"
@@ -110,8 +112,8 @@ constexpr REFUSAL REFUSALS[] = {
     {CMD_RETIRE, "Retiring", "Can't retire while simulations are in progress."},
     {CMD_END_DRAFT, "End Draft", "Can't end the draft while simulating games."},
     {CMD_LEAGUE_EDITOR, "League Editor", "Can't edit the league while simulating games."},
-    {CMD_COLLEGE_DRAFT, "College Draft", "Can't draft players while simulating games."},
-    {CMD_FANTASY_DRAFT, "Fantasy Draft", "Can't run a fantasy draft while simulating games."},
+    {MENU_COLLEGE_DRAFT, "College Draft", "Can't draft players while simulating games."},
+    {MENU_FANTASY_DRAFT, "Fantasy Draft", "Can't run a fantasy draft while simulating games."},
     {CMD_ADVANCED_TOOLS, "Advanced Tools", "Can't use the advanced tools while simulating games."},
 };
 
@@ -184,8 +186,8 @@ void League_Editor() {
 }
 
 void Fantasy_Draft() {
-    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) == 1) {
-        if (g_Steps.pEnd_Fantasy_Draft) g_Steps.pEnd_Fantasy_Draft();
+    if (Get_Fantasy_Draft_Phase() == FANTASY_RUNNING) {
+        End_Fantasy_Draft();
         return;
     }
     Do_Dialog_Simple(IDD_START_FANTASY_DRAFT);
@@ -263,10 +265,10 @@ void Main_Window_Command(int32_t command) {
     case CMD_LEAGUE_EDITOR:
         League_Editor();
         break;
-    case CMD_COLLEGE_DRAFT:
-        Do_Dialog_Simple(Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 ? IDD_FANTASY_DRAFT_ORDER : IDD_DRAFT);
+    case MENU_COLLEGE_DRAFT:
+        Do_Dialog_Simple(Get_Fantasy_Draft_Phase() != FANTASY_NONE ? IDD_FANTASY_DRAFT_ORDER : IDD_DRAFT);
         break;
-    case CMD_FANTASY_DRAFT:
+    case MENU_FANTASY_DRAFT:
         Fantasy_Draft();
         break;
     case CMD_ADVANCED_TOOLS:

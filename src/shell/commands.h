@@ -47,20 +47,17 @@ void Store_Window_Placement();
 
 // Steps owned by later parts of the program, each installed by its owner
 // (null: the command does nothing): retirement into the hall of fame (true
-// when the user retires), the end of the college draft, the end of a fantasy
-// draft, the next pick of a fantasy draft (posted message 1024), the
-// schedule rebuilt after the league editor, the data of the champions page.
+// when the user retires), the end of the college draft, the schedule rebuilt
+// after the league editor, the data of the champions page.
 struct COMMAND_STEPS {
     bool (*pRetire)() = nullptr;
     void (*pEnd_College_Draft)() = nullptr;
-    void (*pEnd_Fantasy_Draft)() = nullptr;
-    void (*pNext_Fantasy_Pick)() = nullptr;
     void (*pRebuild_Schedule)() = nullptr;
     void (*pPrepare_Champions)() = nullptr;
 };
 void Install_Command_Steps(const COMMAND_STEPS& steps);
 const COMMAND_STEPS& Command_Steps();
 
-// Window messages posted to the main window.
-inline constexpr int32_t MSG_NEXT_FANTASY_PICK = 1024;
+// The updater's answer posted to the main window (the fantasy draft posts
+// FANTASY_PICK_MESSAGE, lifecycle/fantasy_draft.h).
 inline constexpr int32_t MSG_UPDATE_CHECKED = 1032;

@@ -1,6 +1,8 @@
 #include "shell/game_window.h"
 
 #include "database/universe.h"
+#include "lifecycle/fantasy_draft.h"
+#include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
 #include "news/news_page.h"
 #include "platform/page.h"
@@ -148,6 +150,5 @@ void Game_Window::Size_Changed() {
 
 void Game_Window::Posted_Message(int32_t message) {
     if (message == MSG_UPDATE_CHECKED) Record_Update_Check();
-    if (message == MSG_NEXT_FANTASY_PICK && Command_Steps().pNext_Fantasy_Pick)
-        Command_Steps().pNext_Fantasy_Pick();
+    if (message == FANTASY_PICK_MESSAGE) Next_Fantasy_Pick();
 }

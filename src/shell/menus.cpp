@@ -1,8 +1,10 @@
 #include "shell/menus.h"
 
 #include "database/universe.h"
+#include "lifecycle/fantasy_draft.h"
 #include "platform/platform.h"
 #include "resources/menu_resources.h"
+#include "shell/fantasy_draft_menus.h"
 #include "shell/game_state.h"
 #include "shell/messages.h"
 
@@ -40,8 +42,6 @@ constexpr HELP_TITLE HELP_TITLES[] = {
 };
 constexpr char DEFAULT_HELP_TITLE[] = "&Help on News Page";
 
-Fantasy_Draft_Position_Function g_pFantasyPosition = nullptr;
-
 std::span<const MENU_ITEM> Season_Items() {
     if (Get_Setting(SETTING_DRAFT_ROUND) < NO_DRAFT_ROUND) return DRAFT_ITEMS;
     const int32_t week = Get_Week();
@@ -65,14 +65,8 @@ void Set_Play_Menu_Stop(bool bPlaying) {
                                bPlaying ? std::span<const MENU_ITEM>(STOP_ITEMS) : Season_Items());
 }
 
-void Update_Fantasy_Draft_Menus(bool bActive) {
-    Platform().Set_Menu_Item_Label(CMD_FANTASY_DRAFT, bActive ? "&End Fantasy Draft" : "&Fantasy Draft...");
-    Platform().Set_Menu_Item_Label(CMD_COLLEGE_DRAFT,
-                                   bActive ? "&Draft Picks...\tCtrl+P" : "College &Draft...\tCtrl+C");
-}
-
 void Update_Game_Menus() {
-    Update_Fantasy_Draft_Menus(Get_League_Value(LV_FANTASY_DRAFT_STATE) > 0);
+    Update_Fantasy_Draft_Menus(Get_Fantasy_Draft_Phase() != FANTASY_NONE);
     Rebuild_Play_Menu();
 }
 
@@ -83,19 +77,14 @@ const char* Help_Item_Title(int32_t page) {
     return DEFAULT_HELP_TITLE;
 }
 
-void Set_Fantasy_Draft_Position_Function(Fantasy_Draft_Position_Function pFunction) {
-    g_pFantasyPosition = pFunction;
-}
-
 void Update_Title() {
     char title[128];
-    int32_t round = 0;
-    int32_t pick = 0;
     if (!Game_In_Play()) {
         std::snprintf(title, sizeof title, "%s", PRODUCT_NAME);
-    } else if (Get_League_Value(LV_FANTASY_DRAFT_STATE) > 0 && g_pFantasyPosition &&
-               g_pFantasyPosition(&round, &pick)) {
-        std::snprintf(title, sizeof title, "Fantasy Draft: Round %d, Pick %d", round + 1, pick + 1);
+    } else if (Get_Fantasy_Draft_Phase() != FANTASY_NONE) {
+        const FANTASY_DRAFT_STATE& draft = Get_Fantasy_Draft_State();
+        std::snprintf(title, sizeof title, "Fantasy Draft: Round %d, Pick %d", draft.round + 1,
+                      draft.pick + 1);
     } else {
         std::snprintf(title, sizeof title, "%s: %d, Week %d%s", PRODUCT_NAME, Get_Season_Year(),
                       Get_Week() + 1, Simulation_Running() ? "  (Playing...)" : "");

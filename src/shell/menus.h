@@ -17,8 +17,6 @@ enum MENU_COMMAND_ID : int32_t {
     CMD_END_DRAFT = 40050,
     CMD_HELP_ON_PAGE = 40057,
     CMD_STOP = 40058,
-    CMD_COLLEGE_DRAFT = 40085,
-    CMD_FANTASY_DRAFT = 40088,
 };
 
 // The Play menu for the state of the season: only "&Stop" while games are
@@ -29,9 +27,8 @@ std::span<const MENU_ITEM> Play_Menu_Items();
 void Rebuild_Play_Menu();
 // The menu while a Play command runs (playing) or after it.
 void Set_Play_Menu_Stop(bool bPlaying);
-// The Tools and Players items' texts during a fantasy draft or outside one.
-void Update_Fantasy_Draft_Menus(bool bActive);
-// Both of the above for the game in memory (after every load).
+// The Play menu and the fantasy-draft items (shell/fantasy_draft_menus.h)
+// for the game in memory (after every load).
 void Update_Game_Menus();
 
 // The Help menu item 40057 for a page ("&Help on News Page" for others).
@@ -41,7 +38,3 @@ const char* Help_Item_Title(int32_t page);
 // "Football Brixo: %d, Week %d" with "  (Playing...)" while games are
 // simulated; just "Football Brixo" while no game is being played.
 void Update_Title();
-// The fantasy draft tells its round and pick (0-based) while one runs; it
-// installs its reader here.
-using Fantasy_Draft_Position_Function = bool (*)(int32_t* pRound, int32_t* pPick);
-void Set_Fantasy_Draft_Position_Function(Fantasy_Draft_Position_Function pFunction);

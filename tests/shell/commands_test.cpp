@@ -1,10 +1,12 @@
 #include "database/league_structure.h"
 #include "game_folders.h"
+#include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
 #include "resources/dialog_numbers.h"
 #include "resources/menu_resources.h"
 #include "shell/commands.h"
 #include "shell/dialog_dispatcher.h"
+#include "shell/fantasy_draft_menus.h"
 #include "shell/game_state.h"
 #include "shell/game_window.h"
 #include "shell/menus.h"
@@ -146,12 +148,18 @@ TEST_F(CommandsTest, ThePlayMenuFollowsTheSeason) {
 }
 
 TEST_F(CommandsTest, FantasyDraftLabelsAndTheTitle) {
-    Update_Fantasy_Draft_Menus(true);
-    EXPECT_EQ(P().Menu_Label(CMD_FANTASY_DRAFT), "&End Fantasy Draft");
-    EXPECT_EQ(P().Menu_Label(CMD_COLLEGE_DRAFT), "&Draft Picks...\tCtrl+P");
-    Update_Fantasy_Draft_Menus(false);
-    EXPECT_EQ(P().Menu_Label(CMD_FANTASY_DRAFT), "&Fantasy Draft...");
-    EXPECT_EQ(P().Menu_Label(CMD_COLLEGE_DRAFT), "College &Draft...\tCtrl+C");
+    Set_League_Value(LV_FANTASY_DRAFT_STATE, FANTASY_RUNNING);
+    Update_Game_Menus();
+    EXPECT_EQ(P().Menu_Label(MENU_FANTASY_DRAFT), "&End Fantasy Draft");
+    EXPECT_EQ(P().Menu_Label(MENU_COLLEGE_DRAFT), "&Draft Picks...\tCtrl+P");
+    Update_Title();
+    const FANTASY_DRAFT_STATE& draft = Get_Fantasy_Draft_State();
+    EXPECT_EQ(P().windowTitle, "Fantasy Draft: Round " + std::to_string(draft.round + 1) + ", Pick " +
+                                   std::to_string(draft.pick + 1));
+    Set_League_Value(LV_FANTASY_DRAFT_STATE, FANTASY_NONE);
+    Update_Game_Menus();
+    EXPECT_EQ(P().Menu_Label(MENU_FANTASY_DRAFT), "&Fantasy Draft...");
+    EXPECT_EQ(P().Menu_Label(MENU_COLLEGE_DRAFT), "College &Draft...\tCtrl+C");
 
     Set_Setting(SETTING_SEASON_INDEX, 1);
     Set_Week(4); // the week handler is the title's only when start-up installs it
@@ -161,16 +169,6 @@ TEST_F(CommandsTest, FantasyDraftLabelsAndTheTitle) {
     Update_Title();
     EXPECT_EQ(P().windowTitle, "Football Brixo: 2003, Week 5  (Playing...)");
     Set_Setting(SETTING_SIMULATING, 0);
-    Set_League_Value(LV_FANTASY_DRAFT_STATE, 1);
-    Set_Fantasy_Draft_Position_Function([](int32_t* pRound, int32_t* pPick) {
-        *pRound = 2;
-        *pPick = 11;
-        return true;
-    });
-    Update_Title();
-    EXPECT_EQ(P().windowTitle, "Fantasy Draft: Round 3, Pick 12");
-    Set_Fantasy_Draft_Position_Function(nullptr);
-    Set_League_Value(LV_FANTASY_DRAFT_STATE, 0);
     Set_Game_In_Play(false);
     Update_Title();
     EXPECT_EQ(P().windowTitle, "Football Brixo");
