@@ -4,6 +4,7 @@
 
 #include "database/league_structure.h"
 #include "database/universe_file.h"
+#include "managers/player_valuation.h"
 #include "platform/headless/headless_platform.h"
 #include "sim_commands.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     Set_Platform(&platform);
     // After every load the existing teams are put at the lowest numbers in name order.
     Set_Team_Sort_Step(Sort_Teams_By_Name);
+    // The overall rating, the depth score and bulk moves read the managers' judgement.
+    Install_Valuation_Hooks();
     Register_Sim_Commands(app);
     CLI11_PARSE(app, argc, argv);
     return Sim_Exit_Code();

@@ -2,6 +2,7 @@
 
 #include "file_commands.h"
 #include "make_database_command.h"
+#include "manager_commands.h"
 #include "standings_command.h"
 
 namespace {
@@ -15,4 +16,5 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_File_Commands(app);
     Register_Make_Database_Command(app);
     Register_Standings_Command(app);
+    Register_Manager_Commands(app);
 }

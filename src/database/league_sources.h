@@ -5,6 +5,7 @@
 // lines are comments; the CSV files open with a header line.
 #pragma once
 
+#include "database/team_record.h"
 #include "database/universe.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 inline constexpr std::size_t LEAGUE_NAME_SIZE = sizeof(UNIVERSE::leagueNames[0]);
 inline constexpr std::size_t DIVISION_NAME_SIZE = sizeof(UNIVERSE::divisionNames[0]);
 inline constexpr std::size_t NOTES_SIZE = 501;
-inline constexpr std::size_t TEAM_STRING_SIZE = sizeof(TEAM_BLOCK::strings[0]);
 inline constexpr std::size_t ABBREVIATION_SIZE = 4;
 inline constexpr std::size_t CITY_NAME_SIZE = sizeof(CITY_RECORD::szName);
 inline constexpr std::size_t COLLEGE_NAME_SIZE = sizeof(PLAYER_RECORD::szCollege);

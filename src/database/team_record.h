@@ -17,7 +17,7 @@ enum TEAM_STRING : int {
     TS_STADIUM_PHOTO = 4,
     TS_MANAGER = 5,
 };
-inline constexpr std::size_t TEAM_STRING_SIZE = 32;
+inline constexpr std::size_t TEAM_STRING_SIZE = sizeof(TEAM_BLOCK::strings[0]);
 
 // dst holds at least TEAM_STRING_SIZE bytes. Teams 36..40 give fixed labels
 // for the abbreviation and the city ("---" / "Free Agent" and so on).

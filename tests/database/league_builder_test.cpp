@@ -3,6 +3,7 @@
 #include "database/random.h"
 #include "database/stadium_value.h"
 #include "database/universe_file.h"
+#include "managers/player_valuation.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -20,12 +21,10 @@ constexpr int TEAMS = 32;
 constexpr uint32_t SEED = 2003;
 
 // The base formation of each unit, and how many players a position needs at
-// least and holds at most on a full depth chart.
+// least and holds at most on a full depth chart (from the managers' tables).
 constexpr int FORMATION[24] = {POS_QB, POS_RB, POS_RB, POS_TE, POS_WR, POS_WR, POS_T,  POS_G,
                                POS_C,  POS_G,  POS_T,  POS_DE, POS_DT, POS_DT, POS_DE, POS_LB,
                                POS_LB, POS_LB, POS_CB, POS_CB, POS_S,  POS_S,  POS_K,  POS_P};
-constexpr int MINIMUM_AT_POSITION[NUM_POSITIONS] = {2, 4, 4, 4, 4, 4, 2, 4, 4, 6, 4, 4, 1, 1};
-constexpr int DEPTH_TARGET[NUM_POSITIONS] = {3, 6, 4, 7, 4, 4, 2, 6, 4, 9, 6, 5, 2, 2};
 
 bool Field_Ok(const char* field, std::size_t size) {
     return field[0] != 0 && std::memchr(field, 0, size);
