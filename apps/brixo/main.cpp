@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/page.h"
 #include "platform/qt/qt_platform.h"
+#include "resources/builtin_pictures.h"
 #include "resources/menu_resources.h"
 #include "shell/back_buffer.h"
 #include "shell/error_log.h"
@@ -28,8 +29,10 @@ void Set_Folders() {
     std::error_code ec;
     Set_Game_Folder(Default_Game_Folder());
     std::filesystem::create_directories(Game_Folder(), ec);
+    // BRIXO_DATA overrides the data folder; otherwise it is looked up beside
+    // the program (the build tree's data folder, or the installed one).
     const char* data = std::getenv("BRIXO_DATA");
-    Set_Data_Folder(data && *data ? data : BRIXO_SOURCE_DATA);
+    if (data && *data) Set_Data_Folder(data);
 }
 
 void Release_Drawing_Resources() {
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
     Restart_Log();
     Set_Font_Smoothing(bSmoothFonts);
     Init_Picture_Caches();
+    Register_Builtin_Pictures();
 
     Title_Page page;
     int exitCode = 0;

@@ -1,0 +1,94 @@
+// brixo-art: draws the game's pictures into a data folder. The helmets take
+// their colours from the league sources (league/teams.csv), so that a league
+// with other clubs gets its own helmets: run it again after editing them.
+//
+//   brixo-art --data DIR --out DIR       every picture, under DIR's layout
+//   brixo-art --builtins DIR             the two pictures built into the program
+#include "art_kit.h"
+#include "art_pictures.h"
+#include "database/league_sources.h"
+#include "database/universe.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/platform.h"
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+const QColor NEUTRAL_PRIMARY(196, 200, 208);
+const QColor NEUTRAL_SECONDARY(40, 44, 56);
+
+std::vector<TEAM_ART> Team_Art(const LEAGUE_SOURCES& sources) {
+    std::vector<TEAM_ART> teams(LEAGUE_TEAMS, TEAM_ART{NEUTRAL_PRIMARY, NEUTRAL_SECONDARY, QString(), true});
+    for (std::size_t t = 0; t < sources.teams.size() && t < teams.size(); ++t) {
+        const SOURCE_TEAM& source = sources.teams[t];
+        TEAM_ART& art = teams[t];
+        art.primary = From_Hex(source.colours[0], NEUTRAL_PRIMARY);
+        art.secondary = From_Hex(source.colours[1], NEUTRAL_SECONDARY);
+        art.letter = QString::fromStdString(source.nickname).left(1).toUpper();
+        art.bNeutral = false;
+    }
+    return teams;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Football Brixo 2003 picture generator"};
+    std::string dataFolder;
+    std::string outFolder;
+    std::string builtinFolder;
+    std::string only;
+    app.add_option("--data", dataFolder,
+                   "Folder holding league/teams.csv (default: the installed data folder)");
+    app.add_option("--out", outFolder, "Data folder to write the pictures into");
+    app.add_option("--builtins", builtinFolder, "Write only the two built-in pictures, into this folder");
+    app.add_option("--only", only, "Write only the pictures whose names start with this");
+    CLI11_PARSE(app, argc, argv);
+    if (outFolder.empty() == builtinFolder.empty()) {
+        std::fprintf(stderr, "brixo-art: give either --out or --builtins\n");
+        return 2;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Headless_Platform platform;
+    platform.Set_Echo(true);
+    Set_Platform(&platform);
+
+    const auto start = std::chrono::steady_clock::now();
+    ART_OUTPUT out;
+    out.only = only;
+    if (!builtinFolder.empty()) {
+        out.folder = builtinFolder;
+        Make_Builtin_Pictures(out);
+    } else {
+        if (!dataFolder.empty()) Set_Data_Folder(dataFolder);
+        LEAGUE_SOURCES sources;
+        std::string error;
+        if (!Read_League_Sources(sources, error)) {
+            std::fprintf(stderr, "brixo-art: %s\n", error.c_str());
+            return 1;
+        }
+        out.folder = outFolder;
+        Make_News_Pages(out);
+        Make_Helmets(out, Team_Art(sources));
+        Make_Manager_Faces(out);
+        Make_Dialog_Pictures(out);
+        Make_Brand_Pictures(out);
+    }
+    Write_Pictures(out, static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency()))));
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    for (const std::string& name : out.failed)
+        std::fprintf(stderr, "brixo-art: could not write %s\n", name.c_str());
+    std::printf("brixo-art: %zu pictures in %lld ms\n", out.written.size(), static_cast<long long>(ms));
+    Set_Platform(nullptr);
+    return out.failed.empty() ? 0 : 1;
+}
