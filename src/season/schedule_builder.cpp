@@ -22,42 +22,80 @@ int32_t Games_Per_Season() {
     return Clamp(8, 16, Get_League_Value(LV_GAMES_PER_SEASON)) / 2 * 2;
 }
 
-// From the second season on, a team's position is its place in last
-// season's standings after the teams of all divisions numbered below its
-// own. NO_POSITION when the standings do not list it.
-int Standings_Position(int nTeam) {
-    int division = Get_Team_Division(nTeam);
-    if (division < 0 || division >= NUM_DIVISIONS) return NO_POSITION;
+using POSITION_TEAMS = std::array<int8_t, LEAGUE_TEAMS>;
+
+// A team's place within its division: its place in last season's standings
+// from the second season on, its rank by team number in the first.
+// NO_POSITION when the standings do not list it.
+int Place_In_Division(int nTeam, int division) {
+    if (Get_Season_Index() == 0) {
+        int place = 0;
+        for (int t = 0; t < nTeam; ++t) place += Valid_Team(t) && Get_Team_Division(t) == division;
+        return place;
+    }
     int place = Get_Team_Standing(nTeam);
-    if (place == NO_TEAM) return NO_POSITION;
-    int position = place;
-    for (int d = 0; d < division; ++d) position += Count_Teams_In_Division(d);
-    return position;
+    return place == NO_TEAM ? NO_POSITION : place;
 }
 
-// The team at each template position. Standings that do not give every team
-// its own position (a league edited since they were computed) fall back to
-// the first-season layout.
-std::array<int8_t, LEAGUE_TEAMS> Lay_Teams_On_Positions(const SCHEDULE_TEMPLATE& t) {
-    std::array<int8_t, LEAGUE_TEAMS> teamAt{};
-    if (Get_Season_Index() > 0) {
-        teamAt.fill(NO_TEAM);
-        bool bComplete = true;
-        for (int nTeam = 0; nTeam < t.teams && bComplete; ++nTeam) {
-            int position = Standings_Position(nTeam);
-            bComplete = position >= 0 && position < t.teams && teamAt[position] == NO_TEAM;
-            if (bComplete) teamAt[position] = static_cast<int8_t>(nTeam);
-        }
-        if (bComplete) return teamAt;
+// Each team after the teams of all divisions numbered below its own, at its
+// place in its division. False when that does not give every team its own
+// position (a team without a division or missing from the standings).
+bool Lay_Out_By_Division(const SCHEDULE_TEMPLATE& t, POSITION_TEAMS& teamAt) {
+    teamAt.fill(NO_TEAM);
+    for (int nTeam = 0; nTeam < t.teams; ++nTeam) {
+        int division = Get_Team_Division(nTeam);
+        if (division < 0 || division >= NUM_DIVISIONS) return false;
+        int place = Place_In_Division(nTeam, division);
+        if (place == NO_POSITION) return false;
+        int position = place;
+        for (int d = 0; d < division; ++d) position += Count_Teams_In_Division(d);
+        if (position >= t.teams || teamAt[position] != NO_TEAM) return false;
+        teamAt[position] = static_cast<int8_t>(nTeam);
     }
+    return true;
+}
+
+void Lay_Out_First_Season(const SCHEDULE_TEMPLATE& t, POSITION_TEAMS& teamAt) {
+    teamAt.fill(NO_TEAM);
     for (int nTeam = 0; nTeam < t.teams; ++nTeam)
         teamAt[t.firstSeasonPositions[nTeam]] = static_cast<int8_t>(nTeam);
+}
+
+// Whether the layout puts each division of the league on one division of
+// the pattern, so that division rivals meet twice.
+bool Keeps_Divisions_Together(const SCHEDULE_TEMPLATE& t, const POSITION_TEAMS& teamAt) {
+    std::array<bool, NUM_DIVISIONS> used{};
+    int first = 0;
+    for (int run = 0; run < t.divisions; ++run) {
+        int division = Get_Team_Division(teamAt[first]);
+        if (division < 0 || division >= NUM_DIVISIONS || used[division]) return false;
+        used[division] = true;
+        for (int p = first; p < first + t.divisionSizes[run]; ++p) {
+            if (Get_Team_Division(teamAt[p]) != division) return false;
+        }
+        first += t.divisionSizes[run];
+    }
+    return true;
+}
+
+// The team at each template position. The first season uses the pattern's
+// own table when it keeps the league's divisions together; otherwise, and in
+// later seasons, the teams are laid out by division and last season's
+// finish. Should that fail, the table is used all the same.
+POSITION_TEAMS Lay_Teams_On_Positions(const SCHEDULE_TEMPLATE& t) {
+    POSITION_TEAMS teamAt;
+    if (Get_Season_Index() == 0) {
+        Lay_Out_First_Season(t, teamAt);
+        if (Keeps_Divisions_Together(t, teamAt)) return teamAt;
+    }
+    if (Lay_Out_By_Division(t, teamAt)) return teamAt;
+    Lay_Out_First_Season(t, teamAt);
     return teamAt;
 }
 
 // Whole divisions change places within each conference, so that the
 // pattern of opponents changes from year to year.
-void Shuffle_Divisions(const SCHEDULE_TEMPLATE& t, std::array<int8_t, LEAGUE_TEAMS>& teamAt) {
+void Shuffle_Divisions(const SCHEDULE_TEMPLATE& t, POSITION_TEAMS& teamAt) {
     for (int c = 0; c < TEMPLATE_CONFERENCES; ++c) {
         for (int s = 0; s < t.shufflesPerConference; ++s) {
             int a = t.blockStarts[c][Random_Index(t.blockChoices)];
@@ -68,7 +106,7 @@ void Shuffle_Divisions(const SCHEDULE_TEMPLATE& t, std::array<int8_t, LEAGUE_TEA
 }
 
 void Fill_Template_Schedule(const SCHEDULE_TEMPLATE& t) {
-    std::array<int8_t, LEAGUE_TEAMS> teamAt = Lay_Teams_On_Positions(t);
+    POSITION_TEAMS teamAt = Lay_Teams_On_Positions(t);
     Shuffle_Divisions(t, teamAt);
     for (int w = 0; w < TEMPLATE_WEEKS; ++w) {
         for (int g = 0; g < t.gameSlots; ++g) {

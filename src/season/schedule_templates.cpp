@@ -99,8 +99,10 @@ constexpr std::array<int8_t, MAX_BLOCK_CHOICES> BLOCKS_2001[TEMPLATE_CONFERENCES
     {{16, 21, 26, 16, 21, 26}},
 };
 
-constexpr SCHEDULE_TEMPLATE TEMPLATE_2002 = {32, 16, WEEKS_2002, FIRST_SEASON_2002, 4, 4, 8, BLOCKS_2002};
-constexpr SCHEDULE_TEMPLATE TEMPLATE_2001 = {31, 15, WEEKS_2001, FIRST_SEASON_2001, 5, 3, 6, BLOCKS_2001};
+constexpr SCHEDULE_TEMPLATE TEMPLATE_2002 = {
+    32, 16, WEEKS_2002, 8, {{4, 4, 4, 4, 4, 4, 4, 4}}, FIRST_SEASON_2002, 4, 4, 8, BLOCKS_2002};
+constexpr SCHEDULE_TEMPLATE TEMPLATE_2001 = {
+    31, 15, WEEKS_2001, 6, {{5, 6, 5, 5, 5, 5}}, FIRST_SEASON_2001, 5, 3, 6, BLOCKS_2001};
 
 // Every position of a game slot is a position of the pattern or, in the empty
 // slots at the end of a week, NO_POSITION on both sides; so a lookup never
@@ -119,6 +121,9 @@ constexpr bool Well_Formed(const SCHEDULE_TEMPLATE& t) {
                 return false;
         }
     }
+    int positions = 0;
+    for (int d = 0; d < t.divisions; ++d) positions += t.divisionSizes[d];
+    if (positions != t.teams) return false;
     for (int c = 0; c < TEMPLATE_CONFERENCES; ++c) {
         for (int i = 0; i < t.blockChoices; ++i) {
             if (t.blockStarts[c][i] < 0 || t.blockStarts[c][i] + t.blockSize > t.teams) return false;

@@ -13,6 +13,7 @@ inline constexpr int TEMPLATE_GAME_SLOTS = 16; // room per week; 2001 uses 15
 inline constexpr int NO_POSITION = -128;       // an empty game slot (a bye slot)
 inline constexpr int TEMPLATE_CONFERENCES = 2;
 inline constexpr int MAX_BLOCK_CHOICES = 8;
+inline constexpr int MAX_TEMPLATE_DIVISIONS = 8;
 
 enum TEMPLATE_SIDE : int { TEMPLATE_VISITOR = 0, TEMPLATE_HOME = 1 };
 
@@ -26,6 +27,10 @@ struct SCHEDULE_TEMPLATE {
     int teams;     // positions 0..teams-1
     int gameSlots; // game slots of a week; the empty ones of a week are its last
     const TEMPLATE_WEEK* weeks;
+    // The divisions the pattern is made for: runs of consecutive positions,
+    // the first at position 0, each starting where the one before ends.
+    int divisions;
+    std::array<int8_t, MAX_TEMPLATE_DIVISIONS> divisionSizes;
     // Season index 0: team number -> position.
     const int8_t* firstSeasonPositions;
     // The yearly division shuffle: per conference, the first positions of the

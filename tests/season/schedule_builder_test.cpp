@@ -116,6 +116,19 @@ TEST_F(ScheduleBuilderTest, PatternLeaguesGetABalancedSeasonEveryYear) {
     }
 }
 
+// A league whose divisions the first-season table would split (its teams
+// numbered otherwise than the table's) is laid out by division instead, so
+// that division rivals meet twice in the first season too.
+TEST_F(ScheduleBuilderTest, FirstSeasonKeepsTheLeaguesOwnDivisionsTogether) {
+    for (int n : {32, 31}) {
+        SCOPED_TRACE(n);
+        Start_Test_League();
+        for (int t = 0; t < n; ++t) Make_Team(t, "City", "Team", Pattern_Division(n, t));
+        Fill_NFL_Schedule();
+        Expect_Pattern_Season();
+    }
+}
+
 // Standings that do not place every team (the league was edited since) lay
 // the teams out as in the first season, so the same draws give the same
 // schedule.

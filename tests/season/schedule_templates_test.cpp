@@ -131,6 +131,8 @@ TEST(ScheduleTemplates, EmptySlotsCloseTheWeek) {
 TEST(ScheduleTemplates, LayoutTablesFitThePattern) {
     for (const PATTERN_CASE& c : Patterns()) {
         SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.t.divisions, static_cast<int>(c.divisions.size()));
+        for (int d = 0; d < c.t.divisions; ++d) EXPECT_EQ(c.t.divisionSizes[d], c.divisions[d].size) << d;
         std::set<int> positions(c.t.firstSeasonPositions, c.t.firstSeasonPositions + c.t.teams);
         EXPECT_EQ(static_cast<int>(positions.size()), c.t.teams);
         EXPECT_EQ(*positions.begin(), 0);
