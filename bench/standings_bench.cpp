@@ -27,7 +27,7 @@ void Fill_Season() {
             int home = (g + week) % 32;
             int visitor = (home + 1 + week * 2) % 32;
             if (visitor == home) visitor = (visitor + 1) % 32;
-            GAME_RECORD_BYTES& rec = Game_Record(slot);
+            GAME_RECORD& rec = Game_Record(slot);
             Set_Game_Team(rec, VISITOR_SIDE, visitor);
             Set_Game_Team(rec, HOME_SIDE, home);
             int32_t homeScore = (slot * 7) % 31;

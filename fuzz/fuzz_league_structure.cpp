@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         b.players[0].vital[26] = in.Int();
     }
     for (int g = 0; g < 12; ++g) {
-        GAME_RECORD_BYTES& rec = Game_Record(in.Byte() % NUM_GAME_RECORDS);
+        GAME_RECORD& rec = Game_Record(in.Byte() % NUM_GAME_RECORDS);
         Set_Game_Team(rec, VISITOR_SIDE, in.Team_Byte());
         Set_Game_Team(rec, HOME_SIDE, in.Team_Byte());
         Set_Game_Score(rec, VISITOR_SIDE, in.Int());

@@ -3,6 +3,7 @@
 #include "file_commands.h"
 #include "make_database_command.h"
 #include "manager_commands.h"
+#include "play_game_command.h"
 #include "standings_command.h"
 
 namespace {
@@ -17,4 +18,5 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Make_Database_Command(app);
     Register_Standings_Command(app);
     Register_Manager_Commands(app);
+    Register_Play_Game_Command(app);
 }

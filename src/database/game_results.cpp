@@ -9,24 +9,24 @@
 namespace {
 
 // The side the team played on, -1 when the game does not involve it.
-int Team_Side(const GAME_RECORD_BYTES& g, int nTeam) {
+int Team_Side(const GAME_RECORD& g, int nTeam) {
     if (Game_Team(g, VISITOR_SIDE) == nTeam) return VISITOR_SIDE;
     if (Game_Team(g, HOME_SIDE) == nTeam) return HOME_SIDE;
     return -1;
 }
 
-int Result_Of_Side(const GAME_RECORD_BYTES& g, int side) {
+int Result_Of_Side(const GAME_RECORD& g, int side) {
     int32_t own = Game_Score(g, side);
     int32_t other = Game_Score(g, 1 - side);
     return own > other ? RESULT_WIN : (own < other ? RESULT_LOSS : RESULT_TIE);
 }
 
-bool Game_Scored(const GAME_RECORD_BYTES& g) {
+bool Game_Scored(const GAME_RECORD& g) {
     return Game_Score(g, VISITOR_SIDE) != 0 || Game_Score(g, HOME_SIDE) != 0;
 }
 
 // A game between two different league teams.
-bool League_Game(const GAME_RECORD_BYTES& g) {
+bool League_Game(const GAME_RECORD& g) {
     int a = Game_Team(g, VISITOR_SIDE);
     int b = Game_Team(g, HOME_SIDE);
     return League_Team_Number(a) && League_Team_Number(b) && a != b;
@@ -57,7 +57,7 @@ int Game_Result_For_Team(int nGame, int nTeam, int* pOpponent) {
         Log_Error("Invalid game record in Game_Result_For_Team(%d)", nGame);
         return RESULT_NONE;
     }
-    const GAME_RECORD_BYTES& g = Game_Record(nGame);
+    const GAME_RECORD& g = Game_Record(nGame);
     int side = Team_Side(g, nTeam);
     if (side < 0 || !Game_Played(g)) return RESULT_NONE;
     if (pOpponent) *pOpponent = Game_Team(g, 1 - side);
@@ -89,7 +89,7 @@ int Count_Results(int nTeam, int result, int opponent) {
 int32_t Sum_Points(int nTeam, bool bScored) {
     int64_t sum = 0; // a loaded file may hold any score
     for (int slot = 0; slot < NUM_GAME_RECORDS; ++slot) {
-        const GAME_RECORD_BYTES& g = Game_Record(slot);
+        const GAME_RECORD& g = Game_Record(slot);
         int side = Team_Side(g, nTeam);
         if (side >= 0 && Game_Played(g)) sum += Game_Score(g, bScored ? side : 1 - side);
     }
@@ -103,7 +103,7 @@ int32_t Sum_Game_Stat(int nTeam, int stat) {
     }
     int32_t sum = 0;
     for (int slot = 0; slot < NUM_GAME_RECORDS; ++slot) {
-        const GAME_RECORD_BYTES& g = Game_Record(slot);
+        const GAME_RECORD& g = Game_Record(slot);
         int side = Team_Side(g, nTeam);
         if (side >= 0 && Game_Played(g)) sum += Game_Team_Stat(g, side, stat);
     }
@@ -121,7 +121,7 @@ void Recent_Record_Text(char* dst, int nTeam, int n, std::size_t capacity) {
     int counts[3] = {};
     int games = 0;
     for (int slot = FIRST_POSTSEASON_GAME; slot >= 0 && games < n; --slot) {
-        const GAME_RECORD_BYTES& g = Game_Record(slot);
+        const GAME_RECORD& g = Game_Record(slot);
         int side = Team_Side(g, nTeam);
         if (side < 0 || !Game_Scored(g)) continue;
         ++counts[Result_Of_Side(g, side)];
@@ -137,7 +137,7 @@ void Recent_Record_Text(char* dst, int nTeam, int n, std::size_t capacity) {
 int Last_Game_Slot(int nTeam) {
     int anyTeam = -1;
     for (int slot = FIRST_POSTSEASON_GAME; slot >= 0; --slot) {
-        const GAME_RECORD_BYTES& g = Game_Record(slot);
+        const GAME_RECORD& g = Game_Record(slot);
         if (!Game_Scored(g)) continue;
         if (Team_Side(g, nTeam) >= 0) return slot;
         if (anyTeam < 0) anyTeam = slot;

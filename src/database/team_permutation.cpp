@@ -69,7 +69,8 @@ void Renumber_Schedules(const TEAM_RENUMBERING& r) {
 }
 
 void Renumber_Game_Records(const TEAM_RENUMBERING& r) {
-    for (auto& g : Universe().games) {
+    for (int n = 0; n < NUM_GAME_RECORDS; ++n) {
+        GAME_RECORD& g = Game_Record(n);
         // Records not yet used are all zero and stay so.
         if (Game_Team(g, VISITOR_SIDE) == Game_Team(g, HOME_SIDE) && !Game_Played(g)) continue;
         Set_Game_Team(g, VISITOR_SIDE, Map_Team(r, Game_Team(g, VISITOR_SIDE)));

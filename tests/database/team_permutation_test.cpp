@@ -128,7 +128,8 @@ REFERENCES Read_References() {
                 r.picks[{y, round, Tag(t)}] = Ref(Universe().draftPickOwners[y][round][t]);
         }
     }
-    for (const auto& g : Universe().games) {
+    for (int n = 0; n < NUM_GAME_RECORDS; ++n) {
+        const GAME_RECORD& g = Game_Record(n);
         if (!Game_Played(g)) continue; // records not yet used name no teams
         r.games.emplace_back(Ref(Game_Team(g, VISITOR_SIDE)), Ref(Game_Team(g, HOME_SIDE)),
                              Ref(Game_Possession(g)));
@@ -228,7 +229,7 @@ void Fill_Random_League(std::mt19937& rng, int teams) {
         Player_Record(FREE_AGENTS, s).vital[26] = any_team();
     }
     for (int g = 0; g < 120; ++g) {
-        GAME_RECORD_BYTES& rec = Game_Record(g);
+        GAME_RECORD& rec = Game_Record(g);
         Set_Game_Team(rec, VISITOR_SIDE, any_team());
         Set_Game_Team(rec, HOME_SIDE, any_team());
         Set_Game_Possession(rec, pick(2) ? Game_Team(rec, HOME_SIDE) : Game_Team(rec, VISITOR_SIDE));

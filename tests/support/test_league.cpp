@@ -33,7 +33,7 @@ void Make_Player(int nTeam, int nPlayer, int32_t id, int position) {
 }
 
 void Make_Game(int slot, int visitor, int home, int32_t visitorScore, int32_t homeScore, int32_t week) {
-    GAME_RECORD_BYTES& g = Game_Record(slot);
+    GAME_RECORD& g = Game_Record(slot);
     Set_Game_Team(g, VISITOR_SIDE, visitor);
     Set_Game_Team(g, HOME_SIDE, home);
     Set_Game_Score(g, VISITOR_SIDE, visitorScore);

@@ -1,0 +1,421 @@
+#include "sim/formations.h"
+
+#include "database/arithmetic.h"
+#include "database/random.h"
+#include "database/team_record.h"
+#include "lifecycle/injuries.h"
+#include "shell/error_log.h"
+#include "shell/messages.h"
+#include "sim/game_driver.h"
+#include "sim/kicking_plays.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr FORMATION_PLACE QB(int d) {
+    return {POS_QB, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE RB(int d) {
+    return {POS_RB, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE TE(int d) {
+    return {POS_TE, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE WR(int d) {
+    return {POS_WR, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE T(int d) {
+    return {POS_T, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE G(int d) {
+    return {POS_G, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE C(int d) {
+    return {POS_C, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE DE(int d) {
+    return {POS_DE, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE DT(int d) {
+    return {POS_DT, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE LB(int d) {
+    return {POS_LB, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE CB(int d) {
+    return {POS_CB, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE S(int d) {
+    return {POS_S, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE K(int d) {
+    return {POS_K, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE P(int d) {
+    return {POS_P, static_cast<int8_t>(d)};
+}
+constexpr FORMATION_PLACE RET(int d) {
+    return {POS_RETURNER, static_cast<int8_t>(d)};
+}
+
+constexpr int LAST_SUBSTITUTE_STEP = 7;
+
+bool Is_Used(const USED_PLACES* pUsed, int nPlayer) {
+    if (!pUsed || nPlayer == NO_PLAYER) return false;
+    for (int i = 0; i < pUsed->count; ++i)
+        if (pUsed->slots[i] == nPlayer) return true;
+    return false;
+}
+
+void Mark_Used(USED_PLACES* pUsed, int nPlayer) {
+    if (!pUsed || nPlayer == NO_PLAYER || pUsed->count >= USED_PLACES_CAPACITY) return;
+    pUsed->slots[pUsed->count++] = static_cast<uint8_t>(nPlayer);
+}
+
+void Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uint8_t* places) {
+    int nTeam = Side_Team(g, side);
+    USED_PLACES used;
+    Clear_Used_Places(used);
+    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
+        const FORMATION_PLACE& place = FORMATION_TABLE[code][k];
+        int depth = place.depth - 1;
+        if (bDecided && code <= LAST_DEFENSIVE_FORMATION) depth += GARBAGE_TIME_SHIFT[place.position];
+        int nPlayer = Get_Team_Position(nTeam, place.position, depth, &used, 0);
+        places[k] = nPlayer == NO_PLAYER ? EMPTY_PLACE : static_cast<uint8_t>(nPlayer);
+    }
+}
+
+int Team_Kicker(int nTeam) {
+    int side = Game_Read_Side(nTeam);
+    if (side < 0) return Get_Team_Position(nTeam, POS_K, 0, nullptr, 0);
+    if (!g_GameReads.bKickerKnown[side]) {
+        g_GameReads.kicker[side] = Get_Team_Position(nTeam, POS_K, 0, nullptr, 0);
+        g_GameReads.bKickerKnown[side] = true;
+    }
+    return g_GameReads.kicker[side];
+}
+
+// The depth-chart search of Get_Team_Position: the nIndex-th healthy player
+// at the position, then shallower, then the substitute positions.
+int Search_Position(const TEAM_BLOCK& team, const ROSTER_INDEX& index, int position, int nIndex,
+                    USED_PLACES* pUsed, int depth) {
+    if (depth > 0) position = SUBSTITUTE_POSITION[position][depth];
+    int last = NO_PLAYER;
+    int healthy = -1;
+    for (int i = 0; i < index.count[position]; ++i) {
+        int j = index.slots[position][i];
+        last = j;
+        if (team.players[j].vital[VS_INJURY_WEEKS] > 0) continue;
+        ++healthy;
+        if (healthy == nIndex && !Is_Used(pUsed, j)) {
+            Mark_Used(pUsed, j);
+            return j;
+        }
+    }
+    if (depth == 0) {
+        if (nIndex > 0) return Search_Position(team, index, position, nIndex - 1, pUsed, 0);
+        return Search_Position(team, index, position, 0, pUsed, 1);
+    }
+    if (depth < LAST_SUBSTITUTE_STEP) return Search_Position(team, index, position, 0, pUsed, depth + 1);
+    Mark_Used(pUsed, last);
+    return last;
+}
+
+// A designated returner who can take the field: the slot holds a healthy player.
+bool Returner_Available(int nTeam, int nPlayer) {
+    return Player_Exists(nTeam, nPlayer) && !Is_Injured(nTeam, nPlayer);
+}
+
+int Find_Returner(int nTeam, int which, USED_PLACES* pUsed) {
+    which = which == 1 ? 1 : 0;
+    int c = Get_Returner_Slot(nTeam, which);
+    if (!Returner_Available(nTeam, c)) c = Get_Returner_Slot(nTeam, 1 - which);
+    int position = Position_Of(nTeam, c);
+    if (!Returner_Available(nTeam, c) || position == POS_K || position == POS_P)
+        c = Get_Team_Position(nTeam, POS_WR, 3, pUsed, 0);
+    Mark_Used(pUsed, c);
+    return c;
+}
+
+void Set_Codes(GAME_RECORD& g, int offense, int defense) {
+    g.formation[Offense_Side(g)] = offense;
+    g.formation[Defense_Side(g)] = defense;
+}
+
+void Set_Try_Formations(GAME_RECORD& g) {
+    if (Go_For_Two(g))
+        Set_Codes(g, 0, 4);
+    else
+        Set_Codes(g, FORMATION_EXTRA_POINT, FORMATION_FIELD_GOAL_BLOCK);
+}
+
+void Set_Normal_Formations(GAME_RECORD& g, int down) {
+    int toGo = Yards_To_Go(g);
+    int position = Ball_Position(g);
+    int range = Kicker_Range(Offense_Team(g)) + (Offense_Lead(g) >= -3 ? 5 : 0);
+    if (Game_Phase(g) == 2 && down <= DOWN_FOURTH && position < range / 2) {
+        Set_Codes(g, FORMATION_FIELD_GOAL, FORMATION_FIELD_GOAL_BLOCK);
+        return;
+    }
+    switch (down) {
+    case DOWN_FIRST:
+        Set_Codes(g, 1, 6);
+        break;
+    case DOWN_SECOND:
+        if (toGo > 6)
+            Set_Codes(g, 2, 7);
+        else if (toGo >= 4)
+            Set_Codes(g, 1, 7);
+        else
+            Set_Codes(g, 0, 6);
+        break;
+    case DOWN_THIRD:
+        if (toGo >= 10)
+            Set_Codes(g, 3, 9);
+        else if (toGo >= 7)
+            Set_Codes(g, 2, 8);
+        else if (toGo >= 4)
+            Set_Codes(g, 1, 7);
+        else
+            Set_Codes(g, 0, 5);
+        break;
+    case DOWN_FOURTH:
+        if (toGo < 4 - (range + position - 5) / 25)
+            Set_Codes(g, 0, 4);
+        else if (position < range)
+            Set_Codes(g, FORMATION_FIELD_GOAL, FORMATION_FIELD_GOAL_BLOCK);
+        else
+            Set_Codes(g, FORMATION_PUNT, FORMATION_PUNT_RETURN);
+        break;
+    case DOWN_KICKOFF:
+    case DOWN_SAFETY_KICK:
+        Set_Codes(g, FORMATION_KICKOFF, FORMATION_KICKOFF_RETURN);
+        break;
+    case DOWN_CONVERSION:
+        Set_Try_Formations(g);
+        break;
+    default:
+        Show_Message("Set_Team_Formations()", "Unrecognized Down Flag: %d", down);
+        break;
+    }
+}
+
+void Set_Two_Minute_Formations(GAME_RECORD& g, int down) {
+    int toGo = Yards_To_Go(g);
+    int position = Ball_Position(g);
+    int phase = Game_Phase(g);
+    int lead = Offense_Lead(g);
+    bool f = phase == 0 || lead >= -3;
+    int range = Kicker_Range(Offense_Team(g)) + (f ? 3 : 0);
+    int window = g.timeouts[Offense_Side(g)] > 0 ? 30 : 15;
+    if (down <= DOWN_FOURTH && Time_Left(g) < window) {
+        if (f && position <= range) {
+            Set_Codes(g, FORMATION_FIELD_GOAL, FORMATION_FIELD_GOAL_BLOCK);
+            return;
+        }
+        if (phase >= 1 && position < 50) {
+            Set_Codes(g, 3, 10);
+            return;
+        }
+    }
+    switch (down) {
+    case DOWN_FIRST:
+        Set_Codes(g, 3, 10);
+        break;
+    case DOWN_SECOND:
+    case DOWN_THIRD:
+        if (toGo > 5)
+            Set_Codes(g, 3, 10);
+        else
+            Set_Codes(g, 2, 9);
+        break;
+    case DOWN_FOURTH:
+        if (f && position <= range)
+            Set_Codes(g, FORMATION_FIELD_GOAL, FORMATION_FIELD_GOAL_BLOCK);
+        else if (phase >= 1 && lead < 0)
+            Set_Codes(g, 3, 10);
+        else
+            Set_Codes(g, FORMATION_PUNT, FORMATION_PUNT_RETURN);
+        break;
+    case DOWN_KICKOFF:
+    case DOWN_SAFETY_KICK:
+        Set_Codes(g, FORMATION_KICKOFF, FORMATION_KICKOFF_RETURN);
+        break;
+    case DOWN_CONVERSION:
+        Set_Try_Formations(g);
+        break;
+    default:
+        Show_Message("Set_Team_Formations()", "Unrecognized Down Flag: %d", down);
+        break;
+    }
+}
+
+} // namespace
+
+const FORMATION_PLACE FORMATION_TABLE[NUM_FORMATIONS][PLAYERS_ON_FIELD] = {
+    {QB(1), RB(1), RB(2), TE(1), TE(2), WR(1), T(1), G(1), C(1), G(2), T(2)},
+    {QB(1), RB(1), RB(2), TE(1), WR(1), WR(2), T(1), G(1), C(1), G(2), T(2)},
+    {QB(1), RB(1), TE(1), WR(1), WR(2), WR(3), T(1), G(1), C(1), G(2), T(2)},
+    {QB(1), RB(1), WR(1), WR(2), WR(3), WR(4), T(1), G(1), C(1), G(2), T(2)},
+    {DE(1), DT(1), DT(2), DE(2), LB(1), LB(2), LB(3), LB(4), CB(1), S(1), S(2)},
+    {DE(1), DT(1), DT(2), DT(3), DE(2), LB(1), LB(2), CB(1), CB(2), S(1), S(2)},
+    {DE(1), DT(1), DT(2), DE(2), LB(1), LB(2), LB(3), CB(1), CB(2), S(1), S(2)},
+    {DE(1), DT(1), DE(2), LB(1), LB(2), LB(3), LB(4), CB(1), CB(2), S(1), S(2)},
+    {DE(1), DT(1), DT(2), DE(2), LB(1), LB(2), CB(1), CB(2), CB(3), S(1), S(2)},
+    {DE(1), DT(1), DT(2), DE(2), LB(1), CB(1), CB(2), CB(3), S(1), S(2), S(3)},
+    {DE(1), DT(1), DE(2), LB(1), CB(1), CB(2), CB(3), CB(4), S(1), S(2), S(3)},
+    {K(1), LB(4), LB(5), LB(6), TE(2), TE(3), RB(4), S(3), S(4), CB(3), CB(4)},
+    {P(1), TE(2), TE(3), RB(3), RB(4), S(4), T(3), G(3), C(2), G(4), T(4)},
+    {K(1), P(1), TE(2), TE(3), RB(3), RB(4), T(3), G(3), C(2), G(4), T(4)},
+    {K(1), P(1), TE(2), TE(3), RB(3), RB(4), T(3), G(3), C(2), G(4), T(4)},
+    {RET(1), WR(4), RB(3), T(3), T(4), G(3), G(4), TE(3), TE(4), LB(4), LB(5)},
+    {RET(2), RB(3), LB(4), LB(5), DE(3), DT(3), DE(4), CB(3), CB(4), S(3), S(4)},
+    {DE(3), DT(3), DT(4), DE(4), LB(4), LB(5), LB(6), CB(3), CB(4), S(3), S(4)},
+};
+
+const int8_t GARBAGE_TIME_SHIFT[NUM_POSITIONS] = {1, 1, 1, 2, 2, 2, 1, 2, 2, 3, 2, 2, 0, 0};
+
+const int8_t SUBSTITUTE_POSITION[NUM_POSITIONS][8] = {
+    {POS_QB, POS_RB, POS_WR, POS_TE, POS_K, POS_P, POS_CB, POS_S},
+    {POS_RB, POS_WR, POS_TE, POS_QB, POS_T, POS_G, POS_C, POS_CB},
+    {POS_TE, POS_WR, POS_RB, POS_CB, POS_S, POS_QB, POS_LB, POS_DE},
+    {POS_WR, POS_TE, POS_RB, POS_CB, POS_S, POS_QB, POS_LB, POS_DE},
+    {POS_T, POS_G, POS_C, POS_TE, POS_DT, POS_DE, POS_LB, POS_RB},
+    {POS_G, POS_C, POS_T, POS_TE, POS_DT, POS_DE, POS_LB, POS_RB},
+    {POS_C, POS_G, POS_T, POS_TE, POS_DT, POS_DE, POS_LB, POS_RB},
+    {POS_DE, POS_DT, POS_LB, POS_S, POS_CB, POS_T, POS_G, POS_C},
+    {POS_DT, POS_DE, POS_LB, POS_S, POS_CB, POS_T, POS_G, POS_C},
+    {POS_LB, POS_S, POS_DE, POS_DT, POS_CB, POS_TE, POS_RB, POS_T},
+    {POS_CB, POS_S, POS_LB, POS_WR, POS_TE, POS_RB, POS_DE, POS_DT},
+    {POS_S, POS_CB, POS_LB, POS_WR, POS_TE, POS_RB, POS_DE, POS_DT},
+    {POS_K, POS_P, POS_QB, POS_WR, POS_RB, POS_TE, POS_CB, POS_S},
+    {POS_P, POS_K, POS_QB, POS_WR, POS_RB, POS_TE, POS_CB, POS_S},
+};
+
+void Clear_Used_Places(USED_PLACES& used) {
+    std::memset(used.slots, EMPTY_PLACE, sizeof used.slots);
+    used.count = 0;
+}
+
+int32_t This_Season_Stat(int nTeam, int nPlayer, int stat) {
+    return Slot_In_Range(nPlayer) ? Get_Season_Stat(nTeam, nPlayer, THIS_SEASON, stat) : 0;
+}
+
+int32_t Career_Stat(int nTeam, int nPlayer, int stat) {
+    return Slot_In_Range(nPlayer) ? Get_Season_Stat(nTeam, nPlayer, CAREER, stat) : 0;
+}
+
+void Set_Team_Formations(GAME_RECORD& g) {
+    int down = Down_Flag(g);
+    if (Is_Hurry_Up(g))
+        Set_Two_Minute_Formations(g, down);
+    else
+        Set_Normal_Formations(g, down);
+}
+
+void Fill_Lineup(GAME_RECORD& g, int side) {
+    int code = g.formation[side];
+    int nTeam = Side_Team(g, side);
+    std::memset(g.lineup[side], EMPTY_PLACE, PLAYERS_ON_FIELD);
+    if (code < 0 || code >= NUM_FORMATIONS) {
+        Log_Error("Bad formation code in Fill_Lineup(%d)", code);
+        return;
+    }
+    bool bDecided = Is_Game_Decided(g);
+    // The players of a lineup are flagged as they are placed; a kept lineup's
+    // players were flagged when it was filled.
+    LINEUP_READ* pMemo =
+        Game_Read_Side(nTeam) == side ? &g_GameReads.lineups[side][code][bDecided ? 1 : 0] : nullptr;
+    if (!pMemo || !pMemo->bKnown) {
+        uint8_t places[PLAYERS_ON_FIELD];
+        Compute_Lineup(g, side, code, bDecided, places);
+        for (uint8_t slot : places)
+            if (slot != EMPTY_PLACE) Set_Vital_Stat(nTeam, slot, VS_PLAYED, 1);
+        if (!pMemo) {
+            std::memcpy(g.lineup[side], places, PLAYERS_ON_FIELD);
+            return;
+        }
+        std::memcpy(pMemo->places, places, PLAYERS_ON_FIELD);
+        pMemo->bKnown = true;
+    }
+    std::memcpy(g.lineup[side], pMemo->places, PLAYERS_ON_FIELD);
+}
+
+int Get_Team_Position(int nTeam, int position, int nIndex, USED_PLACES* pUsed, int depth) {
+    if (nIndex < 0)
+        Log_Error("Bad nIndex in Get_Team_Position(%d,%d,<%d>,--,%d)", nTeam, position, nIndex, depth);
+    if (!Team_In_Range(nTeam) || position < 0 || position > POS_RETURNER || depth < 0 ||
+        depth > LAST_SUBSTITUTE_STEP) {
+        Log_Error("Bad argument in Get_Team_Position(%d,%d,%d,--,%d)", nTeam, position, nIndex, depth);
+        return NO_PLAYER;
+    }
+    if (!Valid_Team(nTeam)) return NO_PLAYER;
+    if (position == POS_RETURNER) return Find_Returner(nTeam, nIndex, pUsed);
+    int side = Game_Read_Side(nTeam);
+    if (side >= 0)
+        return Search_Position(Team_Block(nTeam), g_GameReads.rosters[side], position, nIndex, pUsed, depth);
+    ROSTER_INDEX index;
+    Index_Roster(nTeam, index);
+    return Search_Position(Team_Block(nTeam), index, position, nIndex, pUsed, depth);
+}
+
+int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool bPenaltyWeighting) {
+    int side = positionClass == GROUP_DEFENCE ? Defense_Side(g) : Offense_Side(g);
+    int nTeam = Side_Team(g, side);
+    int64_t running[PLAYERS_ON_FIELD];
+    int64_t total = 0;
+    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
+        int nPlayer = On_Field(g, side, k);
+        int64_t w = 0;
+        if (nPlayer != NO_PLAYER) {
+            if (stat == -1)
+                w = 1000;
+            else if (Group_Of_Player(nTeam, nPlayer) == positionClass)
+                w = Max(0, Predicted_Stat(nTeam, nPlayer, stat));
+            if (bPenaltyWeighting) w *= Max(0, Predicted_Stat(nTeam, nPlayer, 10)) + 1;
+        }
+        total += w;
+        running[k] = total;
+    }
+    int place;
+    if (total > 0) {
+        int32_t x = Random(static_cast<int32_t>(total > INT32_MAX ? INT32_MAX : total));
+        place = PLAYERS_ON_FIELD - 1;
+        for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
+            if (running[k] >= x) {
+                place = k;
+                break;
+            }
+        }
+    } else if (positionClass == GROUP_SKILL && stat == 10) {
+        place = 1 + Random_Index(5);
+    } else {
+        place = Random_Index(PLAYERS_ON_FIELD);
+    }
+    return On_Field(g, side, place);
+}
+
+int Kicker_Range(int nTeam) {
+    int kicker = Team_Kicker(nTeam);
+    int longest = Kicker_Longest(nTeam, kicker);
+    int32_t pct = Predicted_Stat(nTeam, kicker, 122);
+    int32_t pct40 = Predicted_Stat(nTeam, kicker, 125);
+    int32_t pct50 = Predicted_Stat(nTeam, kicker, 126);
+    return ((pct40 / 10 + pct50 / 10) / 2 + pct / 10 - 100) / 10 + (longest + 35) / 2 - 17;
+}
+
+bool Go_For_Two(const GAME_RECORD& g) {
+    switch (Clamp(-17, 6, Offense_Lead(g))) {
+    case -16:
+    case -12:
+    case -9:
+    case -5:
+    case -2:
+    case 1:
+    case 5:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,45 @@
+// One game played play by play: set-up, coin toss, the play loop with the
+// clock, possession, scoring, downs and distance, overtime and the result.
+#pragma once
+
+#include "sim/game_record.h"
+
+#include <cstdint>
+
+inline constexpr int QUARTER_SECONDS = 900;
+inline constexpr int HALF_SECONDS = 1800;
+inline constexpr int GAME_SECONDS = 3600;
+inline constexpr int FIRST_OVERTIME_END = 4500;
+inline constexpr int KICKOFF_POSITION = 70; // the kicking team's own 30
+inline constexpr int TOUCHBACK_POSITION = 80;
+inline constexpr int TRY_POSITION = 2;
+
+// Plays the scheduled game of the week between two league teams into the
+// record: true when it was played. The record must be a game slot of the
+// block (setting 21 names the slot for the play-by-play file).
+bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord);
+
+// The steps of a game, also driven one by one by the tests.
+void Setup_Game(GAME_RECORD& g);
+void Start_Period(GAME_RECORD& g);
+// Clears the runoff, the yards gained, the possession change and the current
+// play before each play.
+void Reset_Current_Play(GAME_RECORD& g);
+void Simulate_Play(GAME_RECORD& g);
+void Finish_Play(GAME_RECORD& g);
+void Check_Clock(GAME_RECORD& g);
+void Record_Scoring_Play(GAME_RECORD& g);
+bool Game_Continues(const GAME_RECORD& g);
+
+// Situation tests.
+bool Is_Hurry_Up(const GAME_RECORD& g);
+bool Is_Game_Decided(const GAME_RECORD& g);
+int Game_Phase(const GAME_RECORD& g); // 0 first half, 1 second half, 2 overtime
+int Time_Left(const GAME_RECORD& g);  // in the half, or in the overtime period
+int Quarter(const GAME_RECORD& g);    // 1..4, then 5.. for the overtime periods
+bool Is_Playoff_Game(const GAME_RECORD& g);
+
+// The attendance of a game before the stadium's capacity caps it. The finance
+// model installs its estimate; until then every game sells out.
+using Attendance_Function = int32_t (*)(const GAME_RECORD& g);
+void Set_Attendance_Function(Attendance_Function pFunction);

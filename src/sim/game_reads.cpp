@@ -1,0 +1,51 @@
+#include "sim/game_reads.h"
+
+#include "lifecycle/injuries.h"
+
+#include <cstring>
+
+GAME_READS g_GameReads;
+
+void Index_Roster(int nTeam, ROSTER_INDEX& index) {
+    std::memset(index.count, 0, sizeof index.count);
+    for (int j = 0; j < PLAYERS_PER_TEAM && Player_Exists(nTeam, j); ++j) {
+        int position = Get_Vital_Stat(nTeam, j, VS_POSITION);
+        if (position < 0 || position >= NUM_POSITIONS) continue;
+        index.slots[position][index.count[position]++] = static_cast<uint8_t>(j);
+    }
+}
+
+void Begin_Game_Reads(const GAME_RECORD& g) {
+    g_GameReads.bActive = true;
+    for (int side = VISITOR_SIDE; side <= HOME_SIDE; ++side) {
+        int nTeam = Side_Team(g, side);
+        g_GameReads.teams[side] = nTeam;
+        Index_Roster(nTeam, g_GameReads.rosters[side]);
+        std::memset(g_GameReads.positions[side], -1, sizeof g_GameReads.positions[side]);
+        std::memset(g_GameReads.groups[side], -1, sizeof g_GameReads.groups[side]);
+        std::memset(g_GameReads.ids[side], 0, sizeof g_GameReads.ids[side]);
+        for (int j = 0; j < PLAYERS_PER_TEAM && Player_Exists(nTeam, j); ++j) {
+            g_GameReads.positions[side][j] = static_cast<int8_t>(Get_Vital_Stat(nTeam, j, VS_POSITION));
+            g_GameReads.groups[side][j] = static_cast<int8_t>(Position_Group(nTeam, j));
+            g_GameReads.ids[side][j] = Get_Vital_Stat(nTeam, j, VS_ID);
+        }
+        for (auto& player : g_GameReads.predicted[side])
+            for (int32_t& value : player) value = UNREAD;
+        std::memset(g_GameReads.lineups[side], 0, sizeof g_GameReads.lineups[side]);
+        g_GameReads.bKickerKnown[side] = false;
+        g_GameReads.injuryChance[side] = Play_Injury_Chance(nTeam);
+    }
+}
+
+void Forget_Game_Reads(int nTeam, int nPlayer) {
+    int side = Game_Read_Side(nTeam);
+    if (side < 0) return;
+    if (Slot_In_Range(nPlayer))
+        for (int32_t& value : g_GameReads.predicted[side][nPlayer]) value = UNREAD;
+    std::memset(g_GameReads.lineups[side], 0, sizeof g_GameReads.lineups[side]);
+    g_GameReads.bKickerKnown[side] = false;
+}
+
+void End_Game_Reads() {
+    g_GameReads.bActive = false;
+}

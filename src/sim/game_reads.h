@@ -1,0 +1,101 @@
+// What a game reads again and again about its two rosters: the players'
+// positions, their predicted statistics, the roster by position, the lineup
+// of each formation and the kicker. During a game a roster changes only when
+// a player is hurt (his status, and perhaps his predicted line), so these are
+// read once from the game's set-up on and read again after an injury; outside
+// a game every read goes to the rosters.
+#pragma once
+
+#include "database/player_record.h"
+#include "sim/game_record.h"
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+// The occupied slots of a roster by position, in roster order.
+struct ROSTER_INDEX {
+    uint8_t count[NUM_POSITIONS];
+    uint8_t slots[NUM_POSITIONS][PLAYERS_PER_TEAM];
+};
+void Index_Roster(int nTeam, ROSTER_INDEX& index);
+
+// The predicted statistics, derived values and ratings the plays read.
+inline constexpr int GAME_READ_SELECTORS[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,
+                                              13,  14,  15,  16,  17,  18,  19,  106, 109, 111, 112, 113, 114,
+                                              117, 118, 122, 125, 126, 129, 204, 208, 210, 211, 212, 213};
+inline constexpr int NUM_GAME_READ_SELECTORS = static_cast<int>(std::size(GAME_READ_SELECTORS));
+inline constexpr int LAST_GAME_READ_SELECTOR = 213;
+inline constexpr auto GAME_READ_INDEX = [] {
+    std::array<int8_t, LAST_GAME_READ_SELECTOR + 1> index{};
+    for (auto& i : index) i = -1;
+    for (int i = 0; i < NUM_GAME_READ_SELECTORS; ++i) index[GAME_READ_SELECTORS[i]] = static_cast<int8_t>(i);
+    return index;
+}();
+inline constexpr int32_t UNREAD = INT32_MIN;
+
+struct LINEUP_READ {
+    bool bKnown;
+    uint8_t places[PLAYERS_ON_FIELD];
+};
+
+struct GAME_READS {
+    bool bActive;
+    int teams[GAME_SIDES];
+    int8_t positions[GAME_SIDES][PLAYERS_PER_TEAM]; // -1 for an empty slot
+    int8_t groups[GAME_SIDES][PLAYERS_PER_TEAM];    // four-class group, -1 for an empty slot
+    int32_t ids[GAME_SIDES][PLAYERS_PER_TEAM];      // 0 for an empty slot
+    int32_t predicted[GAME_SIDES][PLAYERS_PER_TEAM][NUM_GAME_READ_SELECTORS]; // UNREAD until read
+    ROSTER_INDEX rosters[GAME_SIDES];
+    LINEUP_READ lineups[GAME_SIDES][NUM_FORMATIONS][2]; // by formation and whether the game is decided
+    int32_t injuryChance[GAME_SIDES];                   // per mille and play
+    bool bKickerKnown[GAME_SIDES];
+    int kicker[GAME_SIDES];
+};
+extern GAME_READS g_GameReads;
+
+void Begin_Game_Reads(const GAME_RECORD& g);
+// A player of the game was hurt: his team's lineups and his statistics are
+// read again.
+void Forget_Game_Reads(int nTeam, int nPlayer);
+void End_Game_Reads();
+
+// The side of a team of the game in progress, or -1.
+inline int Game_Read_Side(int nTeam) {
+    if (!g_GameReads.bActive) return -1;
+    if (nTeam == g_GameReads.teams[VISITOR_SIDE]) return VISITOR_SIDE;
+    if (nTeam == g_GameReads.teams[HOME_SIDE]) return HOME_SIDE;
+    return -1;
+}
+
+// A player's Predicted statistic or derived value; 0 for an empty slot.
+inline int32_t Predicted_Stat(int nTeam, int nPlayer, int stat) {
+    if (!Slot_In_Range(nPlayer)) return 0;
+    int side = Game_Read_Side(nTeam);
+    int index = stat >= 0 && stat <= LAST_GAME_READ_SELECTOR ? GAME_READ_INDEX[stat] : -1;
+    if (side < 0 || index < 0) return Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat);
+    int32_t& value = g_GameReads.predicted[side][nPlayer][index];
+    if (value == UNREAD) value = Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat);
+    return value;
+}
+
+// The position of the player in a slot, or -1 for an empty slot.
+inline int Position_Of(int nTeam, int nPlayer) {
+    int side = Game_Read_Side(nTeam);
+    if (side >= 0 && Slot_In_Range(nPlayer)) return g_GameReads.positions[side][nPlayer];
+    return Player_Exists(nTeam, nPlayer) ? Get_Vital_Stat(nTeam, nPlayer, VS_POSITION) : -1;
+}
+
+// His four-class group, or -1 for an empty slot.
+inline int Group_Of_Player(int nTeam, int nPlayer) {
+    int side = Game_Read_Side(nTeam);
+    if (side >= 0 && Slot_In_Range(nPlayer)) return g_GameReads.groups[side][nPlayer];
+    return Player_Exists(nTeam, nPlayer) ? Position_Group(nTeam, nPlayer) : -1;
+}
+
+// His player ID, 0 for an empty slot (shown as the team).
+inline int32_t Player_ID_Of(int nTeam, int nPlayer) {
+    int side = Game_Read_Side(nTeam);
+    if (side >= 0 && Slot_In_Range(nPlayer)) return g_GameReads.ids[side][nPlayer];
+    return Player_Exists(nTeam, nPlayer) ? Get_Vital_Stat(nTeam, nPlayer, VS_ID) : 0;
+}

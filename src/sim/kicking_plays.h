@@ -1,0 +1,13 @@
+// The kicking plays: kickoffs (also the free kick after a safety) and their
+// returns, punts, field-goal attempts and extra-point kicks.
+#pragma once
+
+#include "sim/game_record.h"
+
+void Kickoff_Play(GAME_RECORD& g);
+void Punt_Play(GAME_RECORD& g);
+void Field_Goal_Play(GAME_RECORD& g);
+void Extra_Point_Play(GAME_RECORD& g);
+// The kicker's estimated longest successful field goal in yards (one or two
+// random draws); the slot may be empty.
+int Kicker_Longest(int nTeam, int nKicker);

@@ -1,0 +1,523 @@
+#include "sim/play_by_play.h"
+
+#include "database/player_record.h"
+#include "database/team_record.h"
+#include "database/text_helpers.h"
+#include "platform/platform.h"
+#include "sim/formations.h"
+#include "sim/game_driver.h"
+#include "sim/penalties.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+constexpr std::size_t NAME_SIZE = 64;
+constexpr std::size_t LOG_RESERVE = 64 * 1024;
+
+constexpr const char* PERIOD_LABELS[] = {"1st Q", "2nd Q", "3rd Q", "4th Q", "OT   "};
+constexpr int NUM_PERIOD_LABELS = 5;
+
+bool g_bEnabled = true;
+std::string g_Text;
+
+// A text being put together in a fixed buffer, cut short when it is full.
+// The lines of a game are many, so they are assembled piece by piece rather
+// than through the printf machinery.
+struct TEXT {
+    char* p;
+    std::size_t size;
+    std::size_t length;
+};
+
+inline TEXT Text_In(char* dst, std::size_t size) {
+    dst[0] = 0;
+    return {dst, size, 0};
+}
+
+inline void Put_Chars(TEXT& t, const char* s, std::size_t n) {
+    if (t.length + 1 >= t.size) return;
+    n = std::min(n, t.size - 1 - t.length);
+    std::memcpy(t.p + t.length, s, n);
+    t.length += n;
+    t.p[t.length] = 0;
+}
+
+inline void Put_Blanks(TEXT& t, std::size_t n) {
+    if (t.length + 1 >= t.size) return;
+    n = std::min(n, t.size - 1 - t.length);
+    std::memset(t.p + t.length, ' ', n);
+    t.length += n;
+    t.p[t.length] = 0;
+}
+
+inline void Put(TEXT& t, const char* s) {
+    Put_Chars(t, s, std::strlen(s));
+}
+
+// "%*s" and "%-*s".
+inline void Put_Right(TEXT& t, const char* s, std::size_t width) {
+    std::size_t n = std::strlen(s);
+    if (n < width) Put_Blanks(t, width - n);
+    Put_Chars(t, s, n);
+}
+
+inline void Put_Left(TEXT& t, const char* s, std::size_t width) {
+    std::size_t n = std::strlen(s);
+    Put_Chars(t, s, n);
+    if (n < width) Put_Blanks(t, width - n);
+}
+
+// "%*d", and "%0*d" with a zero fill.
+inline void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
+    char digits[16];
+    std::size_t first = sizeof digits;
+    unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        digits[--first] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0) digits[--first] = '-';
+    std::size_t count = sizeof digits - first;
+    while (count < width && first > 0) {
+        digits[--first] = fill;
+        ++count;
+    }
+    Put_Chars(t, digits + first, count);
+}
+
+void Append_Text(const TEXT& t) {
+    if (g_Text.capacity() < LOG_RESERVE) g_Text.reserve(LOG_RESERVE);
+    g_Text.append(t.p, t.length);
+}
+
+void Team_String(int nTeam, int index, char* dst) {
+    Get_Team_String(dst, nTeam, index);
+}
+
+// The last name of a player by ID, or the city of the team the entry names.
+void Name_Or_Team(const GAME_RECORD& g, int32_t id, int side, char* dst) {
+    int8_t slot[2];
+    if (id != 0 && id != -1 && Find_Player_ID(slot, id)) {
+        Get_Last_Name(slot[0], slot[1], dst);
+        return;
+    }
+    Team_String(Side_Team(g, side), TS_CITY, dst);
+}
+
+// Whether the text of a result names player 1 or player 2.
+bool Names_Player(int result, int which) {
+    switch (result) {
+    case RESULT_PUNT_TOUCHBACK:
+    case RESULT_KICKOFF_TOUCHBACK:
+        return false;
+    case RESULT_INCOMPLETE:
+    case RESULT_COMPLETE:
+    case RESULT_INTERCEPTED:
+    case RESULT_SACKED:
+    case RESULT_KNOCKED_DOWN:
+    case RESULT_TD_PASS:
+    case RESULT_SAFETY:
+    case RESULT_FUMBLE:
+    case RESULT_FUMBLE_TD:
+    case RESULT_PUNT_FUMBLE:
+    case RESULT_KICKOFF_FUMBLE:
+        return true;
+    default:
+        return which == 1;
+    }
+}
+
+bool Ends_Scoring_Drive(int result) {
+    switch (result) {
+    case RESULT_SAFETY:
+    case RESULT_FIELD_GOAL:
+    case RESULT_EXTRA_POINT:
+    case RESULT_EXTRA_POINT_MISSED:
+    case RESULT_CONVERSION_GOOD:
+    case RESULT_CONVERSION_FAILED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Append_Score_Line(const GAME_RECORD& g) {
+    char visitor[TEAM_STRING_SIZE];
+    char home[TEAM_STRING_SIZE];
+    Team_String(Side_Team(g, VISITOR_SIDE), TS_NICKNAME, visitor);
+    Team_String(Side_Team(g, HOME_SIDE), TS_NICKNAME, home);
+    Upper_Case(visitor);
+    Upper_Case(home);
+    char line[128];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, "\n <><><><><><> ");
+    Put(t, visitor);
+    Put(t, " ");
+    Put_Number(t, g.score[VISITOR_SIDE]);
+    Put(t, " / ");
+    Put(t, home);
+    Put(t, " ");
+    Put_Number(t, g.score[HOME_SIDE]);
+    Put(t, " <><><><><><>\n");
+    Append_Text(t);
+}
+
+// "(%-3s %2d)": a team's abbreviation and a yard line.
+void Put_Yard_Line(TEXT& t, int nTeam, int yards) {
+    char abbreviation[TEAM_STRING_SIZE];
+    Team_String(nTeam, TS_ABBREVIATION, abbreviation);
+    Put(t, "(");
+    Put_Left(t, abbreviation, 3);
+    Put(t, " ");
+    Put_Number(t, yards, 2);
+    Put(t, ")");
+}
+
+} // namespace
+
+void Set_Play_By_Play_Enabled(bool bEnabled) {
+    g_bEnabled = bEnabled;
+}
+bool Play_By_Play_Enabled() {
+    return g_bEnabled;
+}
+const std::string& Play_By_Play_Text() {
+    return g_Text;
+}
+void Clear_Play_By_Play() {
+    g_Text.clear();
+}
+
+void Period_Label(int nPeriod, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    if (nPeriod >= 0 && nPeriod < NUM_PERIOD_LABELS) {
+        Put(t, PERIOD_LABELS[nPeriod]);
+    } else {
+        Put(t, "OT #");
+        Put_Number(t, nPeriod - 3);
+    }
+}
+
+void Format_Clock(int elapsed, bool bExtraPoint, char* dst, std::size_t size) {
+    int r = QUARTER_SECONDS - elapsed % QUARTER_SECONDS;
+    if (bExtraPoint && r == QUARTER_SECONDS) r = 0;
+    TEXT t = Text_In(dst, size);
+    Put_Number(t, r / 60);
+    Put(t, ":");
+    Put_Number(t, r % 60, 2, '0');
+}
+
+void Format_Down(const GAME_RECORD& g, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    int down = Down_Flag(g);
+    if (down >= DOWN_FIRST && down <= DOWN_FOURTH) {
+        Put_Number(t, down + 1);
+        Put(t, "-");
+        if (Yards_To_Go(g) >= Ball_Position(g))
+            Put(t, "G");
+        else
+            Put_Number(t, Yards_To_Go(g));
+    } else if (down == DOWN_KICKOFF) {
+        Put(t, "KICK");
+    } else if (down == DOWN_CONVERSION) {
+        Put(t, "CONV");
+    } else {
+        Put(t, "----");
+    }
+}
+
+void Format_Field_Position(const GAME_RECORD& g, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    int position = Ball_Position(g);
+    if (position < 50)
+        Put_Yard_Line(t, Defense_Team(g), position);
+    else if (position > 50)
+        Put_Yard_Line(t, Offense_Team(g), 100 - position);
+    else
+        Put(t, "(--  50)");
+}
+
+void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, std::size_t size) {
+    int result = Play_Result(play);
+    int side = Play_Side(play);
+    if (result == RESULT_SAFETY) side = 1 - side;
+    char n1[NAME_SIZE] = "";
+    char n2[NAME_SIZE] = "";
+    if (Names_Player(result, 1)) Name_Or_Team(g, play.player1, side, n1);
+    if (Names_Player(result, 2)) Name_Or_Team(g, play.player2, side, n2);
+    int y = Play_Yards(play);
+    int s = Play_Second_Value(play);
+
+    TEXT t = Text_In(dst, size);
+    switch (result) {
+    case RESULT_INCOMPLETE:
+        Put(t, n2);
+        Put(t, " incomplete to ");
+        Put(t, n1);
+        break;
+    case RESULT_COMPLETE:
+    case RESULT_TD_PASS:
+        Put(t, n2);
+        Put(t, " ");
+        Put_Number(t, y);
+        Put(t, result == RESULT_COMPLETE ? "-yard pass to " : "-yard TD pass to ");
+        Put(t, n1);
+        break;
+    case RESULT_INTERCEPTED:
+    case RESULT_KNOCKED_DOWN:
+        Put(t, "Pass to ");
+        Put(t, n2);
+        Put(t, result == RESULT_INTERCEPTED ? " intercepted by " : " knocked down by ");
+        Put(t, n1);
+        break;
+    case RESULT_SACKED:
+        Put(t, n1);
+        Put(t, " sacked by ");
+        Put(t, n2);
+        Put(t, " for ");
+        Put_Number(t, -y);
+        Put(t, "-yard loss");
+        break;
+    case RESULT_INTERCEPTION_TD:
+        Put(t, n1);
+        Put(t, " returns interception for a TD!");
+        break;
+    case RESULT_SAFETY:
+        Put(t, n1);
+        Put(t, " tackled by ");
+        Put(t, n2);
+        Put(t, " for safety");
+        break;
+    case RESULT_RUN_LEFT:
+    case RESULT_RUN_MIDDLE:
+    case RESULT_RUN_RIGHT:
+        Put(t, n1);
+        Put(t, " rushes ");
+        Put(t, result == RESULT_RUN_LEFT ? "left" : result == RESULT_RUN_MIDDLE ? "up the middle" : "right");
+        if (y > 1) {
+            Put(t, " for ");
+            Put_Number(t, y);
+            Put(t, " yards");
+        } else if (y == 1) {
+            Put(t, " for 1 yard");
+        } else if (y == 0) {
+            Put(t, " for no gain");
+        } else {
+            Put(t, " for a ");
+            Put_Number(t, -y);
+            Put(t, "-yard loss");
+        }
+        break;
+    case RESULT_TD_RUN:
+        Put(t, n1);
+        Put(t, " ");
+        Put_Number(t, y);
+        Put(t, " yard TD run!");
+        break;
+    case RESULT_FUMBLE:
+    case RESULT_FUMBLE_TD:
+        Put(t, n2);
+        Put(t, " fumble recovered by ");
+        Put(t, n1);
+        if (result == RESULT_FUMBLE_TD) Put(t, " for TD");
+        break;
+    case RESULT_FIELD_GOAL:
+    case RESULT_FIELD_GOAL_MISSED:
+        Put(t, n1);
+        Put(t, result == RESULT_FIELD_GOAL ? " kicks " : " misses ");
+        Put_Number(t, y);
+        Put(t, "-yard FG");
+        break;
+    case RESULT_PUNT:
+        Put_Number(t, y);
+        if (s != 0) {
+            Put(t, "-yard punt returned ");
+            Put_Number(t, s);
+            Put(t, " yards by ");
+        } else {
+            Put(t, "-yard punt - fair catch by ");
+        }
+        Put(t, n1);
+        break;
+    case RESULT_PUNT_TOUCHBACK:
+        Put(t, "Punt went into endzone for a touchback");
+        break;
+    case RESULT_PUNT_RETURN_TD:
+        Put(t, "Punt returned by ");
+        Put(t, n1);
+        Put(t, " for a TD!");
+        break;
+    case RESULT_PUNT_FUMBLE:
+        Put(t, n1);
+        Put(t, " fumbles punt - ");
+        Put(t, n2);
+        Put(t, " recovers");
+        break;
+    case RESULT_KICKOFF:
+        Put(t, n1);
+        if (s > 49) {
+            Put(t, " returns kickoff ");
+            Put_Number(t, y);
+            Put(t, " yards to his ");
+            Put_Number(t, 100 - s);
+        } else {
+            Put(t, " returns kickoff to opponent's ");
+            Put_Number(t, s);
+            Put(t, "!");
+        }
+        break;
+    case RESULT_KICKOFF_TOUCHBACK:
+        Put(t, "Kickoff downed in endzone for a touchback");
+        break;
+    case RESULT_KICKOFF_RETURN_TD:
+        Put(t, n1);
+        Put(t, " returned kickoff for a TD!");
+        break;
+    case RESULT_KICKOFF_FUMBLE:
+        Put(t, "Kickoff return fumbled by ");
+        Put(t, n1);
+        Put(t, " -- ");
+        Put(t, n2);
+        Put(t, " recovers");
+        break;
+    case RESULT_EXTRA_POINT:
+    case RESULT_EXTRA_POINT_MISSED:
+        Put(t, n1);
+        Put(t, result == RESULT_EXTRA_POINT ? " kicked the extra point" : " missed the extra point");
+        break;
+    case RESULT_CONVERSION_GOOD:
+    case RESULT_CONVERSION_FAILED:
+        Put(t,
+            result == RESULT_CONVERSION_GOOD ? "2-pt conversion successful (" : "2-pt conversion failed (");
+        Put(t, n1);
+        Put(t, ")");
+        break;
+    case RESULT_PENALTY: {
+        char name[NAME_SIZE];
+        std::snprintf(name, sizeof name, "%s", Penalty_Name(s));
+        Upper_Case(name);
+        Put(t, name);
+        Put(t, " (");
+        Put(t, n1);
+        Put(t, "): ");
+        Put_Number(t, y);
+        Put(t, " yards");
+        break;
+    }
+    default:
+        Put(t, "UNHANDLED nResult (");
+        Put_Number(t, result);
+        Put(t, ") in PLAY");
+        break;
+    }
+}
+
+void Append_Game_Header(const GAME_RECORD& g) {
+    if (!g_bEnabled) return;
+    char week[TEAM_STRING_SIZE];
+    char visitor[TEAM_STRING_SIZE];
+    char home[TEAM_STRING_SIZE];
+    Week_Label(g.week, week, sizeof week);
+    Team_String(Side_Team(g, VISITOR_SIDE), TS_NICKNAME, visitor);
+    Team_String(Side_Team(g, HOME_SIDE), TS_NICKNAME, home);
+    char line[128];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, week);
+    Put(t, ": ");
+    Put(t, visitor);
+    Put(t, " at ");
+    Put(t, home);
+    Put(t, "\n");
+    Append_Text(t);
+}
+
+void Append_Period_Header(const GAME_RECORD& g) {
+    if (!g_bEnabled) return;
+    char label[16];
+    Period_Label(Elapsed(g) / QUARTER_SECONDS, label, sizeof label);
+    char line[128];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, "\n ");
+    Put(t, label);
+    Put(t, " <=> Down Yardline Play\n ----- --- ---- -------- --------------------\n");
+    Append_Text(t);
+}
+
+void Build_Line_Prefix(const GAME_RECORD& g, char* prefix) {
+    TEXT t = Text_In(prefix, PLAY_PREFIX_SIZE);
+    if (!g_bEnabled) return;
+    char clock[16];
+    char offense[TEAM_STRING_SIZE];
+    char down[16];
+    char field[TEAM_STRING_SIZE + 8];
+    Format_Clock(Elapsed(g), g.formation[Offense_Side(g)] == FORMATION_EXTRA_POINT, clock, sizeof clock);
+    Team_String(Offense_Team(g), TS_ABBREVIATION, offense);
+    Format_Down(g, down, sizeof down);
+    Format_Field_Position(g, field, sizeof field);
+    Put(t, " ");
+    Put_Right(t, clock, 5);
+    Put(t, " ");
+    Put_Right(t, offense, 3);
+    Put(t, " ");
+    Put_Right(t, down, 4);
+    Put(t, " ");
+    Put_Right(t, field, 8);
+}
+
+void Append_Play_Line(const GAME_RECORD& g, const char* prefix) {
+    if (!g_bEnabled) return;
+    char line[PLAY_PREFIX_SIZE + PLAY_TEXT_SIZE + 2];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, prefix);
+    Put(t, " ");
+    char text[PLAY_TEXT_SIZE];
+    Format_Play_Text(g, g.play, text, sizeof text);
+    Put(t, text);
+    Put(t, "\n");
+    Append_Text(t);
+    if (Ends_Scoring_Drive(Play_Result(g.play))) Append_Score_Line(g);
+}
+
+void Append_Injury_Line(int nTeam, int nPlayer) {
+    if (!g_bEnabled) return;
+    char nickname[TEAM_STRING_SIZE];
+    char position[NAME_SIZE];
+    char name[NAME_SIZE];
+    Team_String(nTeam, TS_NICKNAME, nickname);
+    Position_Name(Get_Vital_Stat(nTeam, nPlayer, VS_POSITION), position, sizeof position);
+    Get_Player_Full_Name(nTeam, nPlayer, name);
+    char line[256];
+    TEXT t = Text_In(line, sizeof line);
+    Put(t, "<< ");
+    Put(t, nickname);
+    Put(t, " ");
+    Put(t, position);
+    Put(t, " ");
+    Put(t, name);
+    Put(t, " was injured on the play >>\n");
+    Append_Text(t);
+}
+
+void Write_Play_By_Play(const GAME_RECORD& g) {
+    if (g_bEnabled) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Output\\G-%02d-%03d.txt", g.year % 100,
+                      Get_Setting(SETTING_CURRENT_GAME));
+        std::string path = Game_Path(name).string();
+        std::FILE* pFile = std::fopen(path.c_str(), "w");
+        if (!pFile) {
+            // The output folder is made the first time it is missing.
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+            pFile = std::fopen(path.c_str(), "w");
+        }
+        if (pFile) {
+            std::fwrite(g_Text.data(), 1, g_Text.size(), pFile);
+            std::fclose(pFile);
+        }
+    }
+    Clear_Play_By_Play();
+}
