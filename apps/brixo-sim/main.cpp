@@ -4,6 +4,7 @@
 
 #include "database/league_structure.h"
 #include "database/universe_file.h"
+#include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
 #include "platform/headless/headless_platform.h"
 #include "sim_commands.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     Set_Team_Sort_Step(Sort_Teams_By_Name);
     // The overall rating, the depth score and bulk moves read the managers' judgement.
     Install_Valuation_Hooks();
+    // A team left without a unit gets a created veteran.
+    Install_Player_Creation_Hook();
     Register_Sim_Commands(app);
     CLI11_PARSE(app, argc, argv);
     return Sim_Exit_Code();

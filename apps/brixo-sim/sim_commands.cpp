@@ -1,5 +1,6 @@
 #include "sim_commands.h"
 
+#include "career_commands.h"
 #include "file_commands.h"
 #include "make_database_command.h"
 #include "manager_commands.h"
@@ -19,4 +20,5 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Standings_Command(app);
     Register_Manager_Commands(app);
     Register_Play_Game_Command(app);
+    Register_Career_Commands(app);
 }

@@ -1,0 +1,236 @@
+#include "lifecycle/contracts.h"
+
+#include "database/arithmetic.h"
+#include "database/league_structure.h"
+#include "database/player_record.h"
+#include "database/team_record.h"
+#include "managers/player_valuation.h"
+#include "shell/error_log.h"
+#include "shell/messages.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// Financial statistics a renewal reads and writes: cash in dollars, payroll
+// in thousands, cash rating per mille.
+constexpr int FS_CASH = 68;
+constexpr int FS_PAYROLL = 93;
+constexpr int FS_CASH_RATING = 98;
+
+// Salary demands are scaled from a $55,000,000 league to the $71,100,000 cap.
+constexpr int32_t DEMAND_SCALE_CAP = 71100000;
+constexpr int32_t DEMAND_BASE_CAP = 55000000;
+constexpr int32_t TRADING_DEADLINE_WEEK = 12;
+// A computer team with more players than this lets a player go when it cannot
+// meet his demand; with fewer it meets him halfway.
+constexpr int COMPUTER_ROSTER_ROOM = 59;
+
+Contract_Negotiation_Function g_pNegotiate = nullptr;
+Asking_Terms_Function g_pAskingTerms = nullptr;
+
+bool Checked_Player_Exists(int nTeam, int nPlayer, const char* op) {
+    if (Player_Exists(nTeam, nPlayer)) return true;
+    Log_Error("Invalid player in %s(%d,%d)", op, nTeam, nPlayer);
+    return false;
+}
+
+bool College_Player(int nTeam) {
+    return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
+}
+
+// The champion's bracket slot holds a team once a week has been played.
+bool Championship_Decided() {
+    if (Get_Week() <= 0) return false;
+    int champion = Count_Leagues() == 1 ? 28 : 30;
+    return League_Team_Number(Get_Playoff_Team(champion));
+}
+
+void Store_Terms(int nTeam, int nPlayer, int32_t salary, int32_t years) {
+    Set_Vital_Stat(nTeam, nPlayer, VS_SALARY, salary);
+    Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS, years);
+    Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_LENGTH, years);
+}
+
+void Pay_Bonus(int nTeam, int32_t bonus) {
+    int64_t cash =
+        static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, FS_CASH)) - 1000 * static_cast<int64_t>(bonus);
+    if (cash < std::numeric_limits<int32_t>::min()) cash = std::numeric_limits<int32_t>::min();
+    Set_Team_Financial_Stat(nTeam, FS_CASH, static_cast<int32_t>(cash));
+}
+
+// "City Nickname" of a league team.
+void Team_Title(int nTeam, char* dst, std::size_t size) {
+    char city[TEAM_STRING_SIZE];
+    char nickname[TEAM_STRING_SIZE];
+    Get_Team_String(city, nTeam, TS_CITY);
+    Get_Team_String(nickname, nTeam, TS_NICKNAME);
+    std::snprintf(dst, size, "%s %s", city, nickname);
+}
+
+// Until the negotiation screen is installed: one question on the terms that
+// stand in the record.
+int Ask_To_Re_Sign(int nTeam, int nPlayer) {
+    char title[2 * TEAM_STRING_SIZE];
+    char name[PLAYER_NAME_SIZE];
+    Team_Title(nTeam, title, sizeof title);
+    Get_Player_Full_Name(nTeam, nPlayer, name);
+    return Ask_Question(title, MB_YES_NO,
+                        "The contract of %s has run out. He asks for %d years at $%d,000 a season. "
+                        "Re-sign him?",
+                        name, Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS),
+                        Get_Vital_Stat(nTeam, nPlayer, VS_SALARY)) == ID_YES;
+}
+
+int Renew_With_User(int nTeam, int nPlayer, int32_t salary, int32_t length) {
+    if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0) {
+        char title[2 * TEAM_STRING_SIZE];
+        char name[PLAYER_NAME_SIZE];
+        Team_Title(nTeam, title, sizeof title);
+        Get_Player_Full_Name(nTeam, nPlayer, name);
+        Show_Message(
+            title,
+            "Because you are in debt, you may not discuss a new contract with %s. He is being released.",
+            name);
+        Release_Player(nTeam, nPlayer);
+        return 0;
+    }
+    Store_Terms(nTeam, nPlayer, salary, length);
+    Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, 0);
+    int bSigned = g_pNegotiate ? g_pNegotiate(nTeam, nPlayer) : Ask_To_Re_Sign(nTeam, nPlayer);
+    if (bSigned) return 1;
+    Release_Player(nTeam, nPlayer);
+    return 0;
+}
+
+// A computer team offers what the player is worth to it, scaled by its cash
+// and by how far its payroll is below the cap.
+int Renew_By_Computer(int nTeam, int nPlayer, int32_t salary, int32_t length, int32_t bonus) {
+    int32_t worth = Get_Player_Worth(nTeam, nPlayer);
+    int32_t rating = Get_Team_Financial_Stat(nTeam, FS_CASH_RATING);
+    int32_t willingness = rating < 0       ? 0
+                          : rating <= 1000 ? Mul_Div(worth, rating, 1000)
+                                           : Mul_Div(worth, rating + 1000, 2000);
+    int32_t cap = Get_League_Value(LV_SALARY_CAP);
+    int32_t payroll = Get_Team_Financial_Stat(nTeam, FS_PAYROLL);
+    int32_t offer = payroll > cap / 1000 + cap / 10000 ? 0 : Mul_Div(willingness, cap / 1000, payroll);
+    if (Count_Players(nTeam) <= COMPUTER_ROSTER_ROOM) {
+        salary = Max(MINIMUM_SALARY, (salary + offer) / 2);
+    } else if (offer < salary) {
+        Store_Terms(nTeam, nPlayer, salary, length);
+        Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, bonus);
+        Release_Player(nTeam, nPlayer);
+        return 0;
+    }
+    Store_Terms(nTeam, nPlayer, salary, length);
+    Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, bonus);
+    Pay_Bonus(nTeam, bonus);
+    return 1;
+}
+
+} // namespace
+
+int32_t Salary_Age_Factor(int32_t age) {
+    return SALARY_AGE_FACTOR[Clamp(0, SALARY_AGE_FACTORS - 1, age - SALARY_AGE_FACTOR_FIRST_AGE)];
+}
+
+int32_t Rookie_Scale_Value(const int32_t (&table)[ROOKIE_SCALE_ENTRIES], int32_t score) {
+    constexpr int32_t STEP = 50;
+    int32_t s = Clamp(0, (ROOKIE_SCALE_ENTRIES - 1) * STEP, score);
+    int32_t here = table[s / STEP];
+    int32_t next = table[Min(ROOKIE_SCALE_ENTRIES - 1, (s + STEP) / STEP)];
+    return here - Mul_Div(here - next, s % STEP, STEP);
+}
+
+int32_t Get_Draft_Slot_Score() {
+    return 100 * Get_Setting(SETTING_DRAFT_ROUND) +
+           Mul_Div(100, Get_Setting(SETTING_DRAFT_PICK), Count_Teams());
+}
+
+int32_t Get_Rookie_Salary() {
+    return Rookie_Scale_Value(ROOKIE_SALARY, Get_Draft_Slot_Score());
+}
+
+int32_t Get_Rookie_Bonus() {
+    return Rookie_Scale_Value(ROOKIE_BONUS, Get_Draft_Slot_Score());
+}
+
+int32_t Get_Rookie_Years() {
+    return Rookie_Scale_Value(ROOKIE_YEARS, Get_Draft_Slot_Score());
+}
+
+int32_t Get_Salary_Demand(int nTeam, int nPlayer) {
+    if (!Checked_Player_Exists(nTeam, nPlayer, "Get_Salary_Demand")) return MINIMUM_SALARY;
+    int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
+    int32_t experience = Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE);
+    int32_t g = Mul_Div(Get_Player_Worth(nTeam, nPlayer), Salary_Age_Factor(age), 100);
+    // Stars ask for less than their worth, veterans for more than theirs.
+    if (g > 6000) g = g / 2 + 3000;
+    if (g < 100 * experience) g = g + (g + 100 * experience) / 2;
+    // Free agents ask most once the season is over and come down as it goes on.
+    if (nTeam == FREE_AGENTS) {
+        int32_t week = Get_Week();
+        if (Championship_Decided())
+            g = Mul_Div(g, 1250, 1000);
+        else if (week < TRADING_DEADLINE_WEEK)
+            g = Mul_Div(g, 1250 - 100 * Min(week, 6), 1000);
+    }
+    int32_t h = Mul_Div(g, DEMAND_SCALE_CAP, DEMAND_BASE_CAP);
+    if (h <= MINIMUM_SALARY) return MINIMUM_SALARY;
+    return (h + 9) / 10 * 10;
+}
+
+int32_t Get_Bonus_Demand(int nTeam, int nPlayer) {
+    if (!Checked_Player_Exists(nTeam, nPlayer, "Get_Bonus_Demand")) return 0;
+    if (College_Player(nTeam)) return Get_Rookie_Bonus();
+    int32_t c = Mul_Div(Get_Salary_Demand(nTeam, nPlayer) / 2 - MINIMUM_SALARY, 18,
+                        Get_Vital_Stat(nTeam, nPlayer, VS_AGE) - 10);
+    return Max(0, c - c % 100);
+}
+
+int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer) {
+    if (!Checked_Player_Exists(nTeam, nPlayer, "Get_Contract_Length_Demand")) return 0;
+    if (College_Player(nTeam)) return Get_Rookie_Years();
+    int32_t f = 4 * Square_Root(Get_Player_Worth(nTeam, nPlayer)) + 350;
+    // Older players want shorter contracts.
+    int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
+    if (age >= 32) f = Mul_Div(f, 4, age - 27);
+    return Min(7, Max(2, f / 100));
+}
+
+int Check_Renew_Contract(int nTeam, int nPlayer) {
+    if (!Is_League_Player(nTeam, nPlayer)) {
+        Log_Error("Invalid player in Check_Renew_Contract(%d,%d)", nTeam, nPlayer);
+        return 0;
+    }
+    int32_t length = Get_Contract_Length_Demand(nTeam, nPlayer);
+    int32_t salary = Get_Salary_Demand(nTeam, nPlayer);
+    int32_t bonus = Get_Bonus_Demand(nTeam, nPlayer);
+    if (Get_Setting(SETTING_COMMISSIONER) != 0) {
+        Store_Terms(nTeam, nPlayer, salary, length);
+        return 1;
+    }
+    if (Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN)
+        return Renew_With_User(nTeam, nPlayer, salary, length);
+    return Renew_By_Computer(nTeam, nPlayer, salary, length, bonus);
+}
+
+void Set_Contract_Negotiation_Function(Contract_Negotiation_Function pFunction) {
+    g_pNegotiate = pFunction;
+}
+
+void Set_Asking_Terms_Function(Asking_Terms_Function pFunction) {
+    g_pAskingTerms = pFunction;
+}
+
+void Refresh_Asking_Terms(int nTeam, int nPlayer) {
+    if (!Checked_Player_Exists(nTeam, nPlayer, "Refresh_Asking_Terms")) return;
+    if (g_pAskingTerms) {
+        g_pAskingTerms(nTeam, nPlayer);
+        return;
+    }
+    int32_t length = Get_Contract_Length_Demand(nTeam, nPlayer);
+    Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, 0);
+    Store_Terms(nTeam, nPlayer, Get_Salary_Demand(nTeam, nPlayer), length);
+}

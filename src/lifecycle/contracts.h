@@ -1,0 +1,61 @@
+// Contracts: what a player asks for (salary, bonus, length), the rookie
+// scale of the college draft, and the renewal of a league player whose
+// contract runs out. The free-agent and negotiation screens use the same
+// demands.
+#pragma once
+
+#include <cstdint>
+
+// Salary demands by age, percent: index age - 20 for ages 20..39 (ages
+// outside are clamped).
+inline constexpr int SALARY_AGE_FACTOR_FIRST_AGE = 20;
+inline constexpr int SALARY_AGE_FACTORS = 20;
+inline constexpr int32_t SALARY_AGE_FACTOR[SALARY_AGE_FACTORS] = {
+    90, 93, 96, 99, 102, 105, 108, 111, 114, 117, 120, 120, 118, 116, 114, 112, 110, 108, 105, 100};
+int32_t Salary_Age_Factor(int32_t age);
+
+// The rookie scale, entries by draft slot score / 50 (scores 0..699 during a
+// draft); salaries and bonuses in thousands of dollars.
+inline constexpr int ROOKIE_SCALE_ENTRIES = 15;
+inline constexpr int32_t ROOKIE_SALARY[ROOKIE_SCALE_ENTRIES] = {4000, 1750, 1000, 700, 550, 450, 350, 325,
+                                                                300,  290,  280,  270, 260, 250, 250};
+inline constexpr int32_t ROOKIE_BONUS[ROOKIE_SCALE_ENTRIES] = {9500, 3500, 1500, 800, 600, 400, 300, 200,
+                                                               100,  100,  0,    0,   0,   0,   0};
+inline constexpr int32_t ROOKIE_YEARS[ROOKIE_SCALE_ENTRIES] = {6, 5, 5, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+// A rookie-scale table read at a score, interpolated linearly towards the
+// next entry. Scores beyond the table (outside a draft) read its last entry,
+// negative scores its first.
+int32_t Rookie_Scale_Value(const int32_t (&table)[ROOKIE_SCALE_ENTRIES], int32_t score);
+
+// 100 x round + Mul_Div(100, pick within the round, number of teams), from the
+// draft round and pick settings.
+int32_t Get_Draft_Slot_Score();
+int32_t Get_Rookie_Salary();
+int32_t Get_Rookie_Bonus();
+int32_t Get_Rookie_Years();
+
+// Demands, in thousands of dollars and in years.
+// Salary: at least 225, a multiple of 10 above it.
+int32_t Get_Salary_Demand(int nTeam, int nPlayer);
+// Signing bonus: a multiple of 100, at least 0.
+int32_t Get_Bonus_Demand(int nTeam, int nPlayer);
+// Contract length: 2..7 years.
+int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer);
+
+// The renewal of a league player whose contract ends: 1 if he re-signed, 0 if
+// he was released to the free agents.
+int Check_Renew_Contract(int nTeam, int nPlayer);
+
+// The negotiation with the user for one of his players whose contract ends,
+// on the terms already in the player's record: nonzero when he signed. The
+// contract negotiation screen installs itself here; until then the user is
+// asked whether to re-sign the player on those terms.
+using Contract_Negotiation_Function = int (*)(int nTeam, int nPlayer);
+void Set_Contract_Negotiation_Function(Contract_Negotiation_Function pFunction);
+
+// A free agent's asking terms for the coming season. The contract
+// negotiation installs its rule here; until then he asks for his ideal length
+// at his salary demand, without a bonus.
+using Asking_Terms_Function = void (*)(int nTeam, int nPlayer);
+void Set_Asking_Terms_Function(Asking_Terms_Function pFunction);
+void Refresh_Asking_Terms(int nTeam, int nPlayer);

@@ -1,0 +1,30 @@
+// The yearly step of a player in the off-season (development, retirement,
+// aging, the contract running down), and the hall of fame that the best
+// retiring veterans are voted into.
+#pragma once
+
+#include <cstdint>
+
+// Nobody retires younger: league players and free agents.
+inline constexpr int32_t LEAGUE_RETIREMENT_AGE = 41;
+inline constexpr int32_t FREE_AGENT_RETIREMENT_AGE = 38;
+
+// The yearly step of one league player or free agent: 1 if he is still in
+// the slot afterwards, 0 if he retired or was released (the slot then holds
+// the next player of the roster, or is empty).
+int Process_Player_Year(int nTeam, int nPlayer);
+// The yearly step of every player of one team, slot by slot; a slot whose
+// player left is processed again, as it now holds the next player.
+void Process_Team_Year(int nTeam);
+
+// The hall-of-fame score of a retiring player: production over his career
+// plus 3 points for each unit of his career distinction; 0 for kickers and
+// punters without distinction.
+int32_t Hall_Of_Fame_Score(int nTeam, int nPlayer);
+// At retirement: a player with at least 10 seasons whose score is above 74
+// is voted in. True when he was inducted.
+bool Consider_For_Hall_Of_Fame(int nTeam, int nPlayer);
+// Copies the player into the hall of fame (team 37), which stays ordered by
+// induction year; the year is 5 seasons away with 85 votes or more, later
+// with fewer. His record and history rows stay where they are.
+void Induct_Into_Hall_Of_Fame(int nTeam, int nPlayer, int32_t votes);
