@@ -3,6 +3,7 @@
 #include "database/arithmetic.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "shell/error_log.h"
 
 #include <cstdio>
@@ -190,7 +191,7 @@ int32_t Get_Franchise_History(int nTeam, int kind) {
     int32_t l = total[FH_LOSSES];
     int32_t t = total[FH_TIES];
     int32_t p = Mul_Div(1000, t + 2 * (w + total[FH_PLAYOFF_WINS]), 2 * (w + l + t));
-    int32_t b = Get_Team_Financial_Stat(nTeam, FS_BRIXO_BONUS);
+    int32_t b = Get_Team_Financial_Stat(nTeam, FS_RATING_BONUS);
     // Ten seasons or more weigh fully; the clamp keeps the product in range.
     int32_t n = Square_Root(Clamp(0, SEASON_RECORD_ROWS, seasons) * 100000);
     return Max(0, Mul_Div(p + b, Min(1000, n), 1000));

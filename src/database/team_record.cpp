@@ -13,8 +13,6 @@ constexpr const char* POOL_LABELS[TOTAL_NUMBER_OF_TEAMS - LEAGUE_TEAMS][2] = {
     {"UND", "Undrafted"},  {"UND", "Undrafted"},
 };
 
-Financial_Stat_Function g_pFinancialStat = nullptr;
-
 bool Unit_Arguments_Ok(int nTeam, int unit, int type, const char* op) {
     if (Team_In_Range(nTeam) && unit >= 0 && unit < TEAM_UNITS && type >= 0 && type < SEASON_TYPES)
         return true;
@@ -186,36 +184,6 @@ void Clear_Team_Totals() {
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         if (Valid_Team(t)) std::memset(Team_Block(t).unitStats, 0, sizeof Team_Block(t).unitStats);
     }
-}
-
-int32_t Get_Stored_Financial_Stat(int nTeam, int index) {
-    if (!Team_In_Range(nTeam) || index < 0 || index >= FINANCIAL_STATS) {
-        Log_Error("Invalid argument in Get_Stored_Financial_Stat(%d,%d)", nTeam, index);
-        return 0;
-    }
-    return Team_Block(nTeam).financial[index];
-}
-
-int32_t Get_Team_Financial_Stat(int nTeam, int index) {
-    if (g_pFinancialStat) return g_pFinancialStat(nTeam, index);
-    return (index >= 0 && index < FINANCIAL_STATS) ? Get_Stored_Financial_Stat(nTeam, index) : 0;
-}
-
-void Set_Team_Financial_Stat(int nTeam, int index, int32_t value) {
-    if (nTeam == NO_TEAM) return;
-    if (nTeam < 0 || nTeam > FREE_AGENTS) {
-        Log_Error("nTeam out of bounds in Set_Team_Financial_Stat()");
-        return;
-    }
-    if (index < 0 || index >= FINANCIAL_STATS) {
-        Log_Error("Invalid index in Set_Team_Financial_Stat(%d)", index);
-        return;
-    }
-    Team_Block(nTeam).financial[index] = value;
-}
-
-void Set_Financial_Stat_Function(Financial_Stat_Function pFunction) {
-    g_pFinancialStat = pFunction;
 }
 
 int Rank_Team_Financial_Stat(int nTeam, int index) {

@@ -68,14 +68,14 @@ int Rank_Team_Unit_Stat(int nTeam, int unit, int type, int stat);
 // Zeroes the unit statistics of every existing team (new season).
 void Clear_Team_Totals();
 
-// Financial statistics. The team block stores indexes 0..79; the finance
-// model derives the others (and per-game projections) and installs its
-// reader here. Until it does, every index reads as stored, and computed
-// indexes read 0.
-inline constexpr int FS_BRIXO_BONUS = 74;
+// Financial statistics: indexes 0..79 are stored in the team block, 80..101
+// derived on every read by the finance model, which names the indexes and
+// defines these accessors (franchise/financial_stats.h).
 int32_t Get_Stored_Financial_Stat(int nTeam, int index);
 int32_t Get_Team_Financial_Stat(int nTeam, int index);
 void Set_Team_Financial_Stat(int nTeam, int index, int32_t value);
+// A stand-in for the finance model's reader, for the tests of other parts
+// that fix the figures they depend on; nullptr restores the model.
 using Financial_Stat_Function = int32_t (*)(int nTeam, int index);
 void Set_Financial_Stat_Function(Financial_Stat_Function pFunction);
 int Rank_Team_Financial_Stat(int nTeam, int index);

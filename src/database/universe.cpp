@@ -82,6 +82,7 @@ int32_t Adjust_League_Value(int i, int32_t delta, int32_t lo, int32_t hi) {
 int32_t Get_Season_Index() { return Universe().settings[SETTING_SEASON_INDEX]; }
 int32_t Get_Season_Year() { return Universe().settings[SETTING_SEASON_INDEX] + Universe().leagueValues[LV_BASE_YEAR]; }
 int32_t Get_Week() { return Universe().settings[SETTING_WEEK]; }
+int32_t Get_Difficulty() { return Clamp(0, 3, Universe().settings[SETTING_DIFFICULTY]); }
 
 namespace {
 void (*g_pWeekChanged)() = nullptr;
@@ -129,6 +130,10 @@ void Set_Phase_Week(int i, int32_t v) {
 }
 
 int32_t Get_Regular_Season_Weeks() { return Max(Universe().phaseWeeks[0], 2); }
+
+bool Is_Playoff_Week(int32_t w) { return w >= Get_Regular_Season_Weeks(); }
+
+int32_t Get_Games_Per_Season() { return Clamp(8, 16, Universe().leagueValues[LV_GAMES_PER_SEASON]) / 2 * 2; }
 
 void Get_League_Name(int n, char* dst) {
     if (n < 0 || n >= NUM_LEAGUES) {

@@ -215,6 +215,8 @@ int32_t Adjust_League_Value(int i, int32_t delta, int32_t lo, int32_t hi);
 int32_t Get_Season_Index();
 int32_t Get_Season_Year();
 int32_t Get_Week();
+// The difficulty level 0 "Fan" .. 3 "Brixo" (setting 25, clamped as its labels are).
+int32_t Get_Difficulty();
 void Set_Week(int32_t w);
 // Called after every week change (the main window refreshes its title).
 void Set_Week_Changed_Handler(void (*pHandler)());
@@ -225,6 +227,13 @@ int32_t Day_Of_Month(int32_t day);
 int32_t Get_Phase_Week(int i);
 void Set_Phase_Week(int i, int32_t v);
 int32_t Get_Regular_Season_Weeks();
+// Whether games of week index w are playoff games: w at or after the first
+// playoff week (phase week 0, at least 2). Every part that tells the regular
+// season from the playoffs asks this.
+bool Is_Playoff_Week(int32_t w);
+// Games per team in the regular season (league value 0) brought into the
+// range the league supports: even, 8..16.
+int32_t Get_Games_Per_Season();
 
 // Names and texts. Destination buffers hold at least the field's size.
 void Get_League_Name(int n, char* dst);

@@ -4,6 +4,7 @@
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "managers/player_valuation.h"
 #include "shell/error_log.h"
 #include "shell/messages.h"
@@ -12,12 +13,6 @@
 #include <limits>
 
 namespace {
-
-// Financial statistics a renewal reads and writes: cash in dollars, payroll
-// in thousands, cash rating per mille.
-constexpr int FS_CASH = 68;
-constexpr int FS_PAYROLL = 93;
-constexpr int FS_CASH_RATING = 98;
 
 // Salary demands are scaled from a $55,000,000 league to the $71,100,000 cap.
 constexpr int32_t DEMAND_SCALE_CAP = 71100000;
@@ -108,7 +103,7 @@ int Renew_With_User(int nTeam, int nPlayer, int32_t salary, int32_t length) {
 // and by how far its payroll is below the cap.
 int Renew_By_Computer(int nTeam, int nPlayer, int32_t salary, int32_t length, int32_t bonus) {
     int32_t worth = Get_Player_Worth(nTeam, nPlayer);
-    int32_t rating = Get_Team_Financial_Stat(nTeam, FS_CASH_RATING);
+    int32_t rating = Get_Team_Financial_Stat(nTeam, FS_CASH_INDEX);
     int32_t willingness = rating < 0       ? 0
                           : rating <= 1000 ? Mul_Div(worth, rating, 1000)
                                            : Mul_Div(worth, rating + 1000, 2000);

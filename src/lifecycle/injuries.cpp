@@ -5,6 +5,7 @@
 #include "database/random.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
+#include "franchise/financial_stats.h"
 #include "lifecycle/predicted_stats.h"
 #include "shell/messages.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int MEDICAL_STAFF = 3; // financial statistic: the medical staff's quality
 constexpr int REINJURY_CHANCE = 50;
 constexpr int MILDER_CHOICE_CHANCE = 70;
 
@@ -229,7 +229,7 @@ void Get_Injury_Status(int nTeam, int nPlayer, char* dst, std::size_t size) {
 }
 
 int32_t Play_Injury_Chance(int nTeam) {
-    int better = Rank_Team_Financial_Stat(nTeam, MEDICAL_STAFF);
+    int better = Rank_Team_Financial_Stat(nTeam, FS_MEDICAL_QUALITY);
     int teams = Count_Teams();
     int32_t e = Mul_Div(2000, teams - better, teams);
     return Mul_Div(25, 2000, e + 1000);

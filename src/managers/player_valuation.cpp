@@ -5,6 +5,7 @@
 #include "database/arithmetic.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "managers/valuation_support.h"
 #include "shell/error_log.h"
 
@@ -183,15 +184,11 @@ int32_t Get_Received_Player_Value(int nTeamReceiving, int nTeam, int nPlayer) {
     // A rich buyer feels the salary less, a poor one more; without cash the
     // salary is not weighed at all.
     int32_t burden = Burden_Of(nTeam, nPlayer);
-    burden = Mul_Div(burden, 1000, Get_Team_Financial_Stat(nTeamReceiving, FS_CASH_RATING));
-    burden = Mul_Div(burden, Get_Team_Financial_Stat(nTeamReceiving, FS_PAYROLL_RATING) + 1000, 2000);
-    burden = Mul_Div(burden, 3000, Get_Team_Financial_Stat(nTeamReceiving, FS_VALUE_RATING) + 2000);
-    if (nTeamReceiving == nTeam) burden = Mul_Div(burden, 1000, 400 * Difficulty_Level() + 1800);
+    burden = Mul_Div(burden, 1000, Get_Team_Financial_Stat(nTeamReceiving, FS_CASH_INDEX));
+    burden = Mul_Div(burden, Get_Team_Financial_Stat(nTeamReceiving, FS_PAYROLL_INDEX) + 1000, 2000);
+    burden = Mul_Div(burden, 3000, Get_Team_Financial_Stat(nTeamReceiving, FS_VALUE_INDEX) + 2000);
+    if (nTeamReceiving == nTeam) burden = Mul_Div(burden, 1000, 400 * Get_Difficulty() + 1800);
     return Trade_Value_Of(nTeam, nPlayer, burden);
-}
-
-int32_t Difficulty_Level() {
-    return Clamp(0, 3, Get_Setting(SETTING_DIFFICULTY));
 }
 
 void Set_Depth_Player_Function(Depth_Player_Function pFunction) {

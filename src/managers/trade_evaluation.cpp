@@ -3,6 +3,7 @@
 #include "database/arithmetic.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "managers/trade_offer.h"
 #include "managers/valuation_support.h"
 #include "shell/error_log.h"
@@ -85,10 +86,10 @@ int32_t Pick_Items(int nTeam, const int8_t (&items)[TRADE_ITEMS]) {
 // Cash in B's eyes: what a million is worth to B's finances, discounted when
 // the user pays or asks for it, and weighing less than players.
 int32_t Cash_Value(const TRADE_OFFER& offer, bool bUserOffer) {
-    int32_t rating = Min(Get_Team_Financial_Stat(offer.teamB, FS_CASH_RATING), 2000);
+    int32_t rating = Min(Get_Team_Financial_Stat(offer.teamB, FS_CASH_INDEX), 2000);
     int32_t x = Mul_Div(1000 * offer.cash, 1000, rating);
     if (bUserOffer) {
-        int32_t d = Difficulty_Level();
+        int32_t d = Get_Difficulty();
         x = x > 0 ? Mul_Div(x, 100 - 20 * d, 100) : Mul_Div(x, 100 + 20 * d, 100);
     }
     return x > 0 ? x / 4 : x / 2;
@@ -143,7 +144,7 @@ int32_t Evaluate_Trade_Offer(const TRADE_OFFER& offer, const TEAM_NEEDS& needs) 
     int32_t denominator = Max(given, received / 20);
     int32_t result = denominator > 0 ? Min(Mul_Div(1000, received, denominator), MAXIMUM_RATIO) : 0;
     if (bUserOffer) {
-        result += Get_League_Value(LV_TRADE_GOODWILL) / 10 - 200 * Difficulty_Level() + 200;
+        result += Get_League_Value(LV_TRADE_GOODWILL) / 10 - 200 * Get_Difficulty() + 200;
     }
     return result;
 }

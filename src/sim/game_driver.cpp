@@ -4,6 +4,7 @@
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
+#include "franchise/finance.h"
 #include "lifecycle/injuries.h"
 #include "shell/error_log.h"
 #include "sim/formations.h"
@@ -24,8 +25,6 @@ constexpr int STADIUM_CAPACITY = 0;
 constexpr int SCHEDULE_KICKOFF_TIME = 2;
 constexpr int EVENING_KICKOFF = 700;
 constexpr int TWO_MINUTE_WARNING = 120;
-
-Attendance_Function g_pAttendance = nullptr;
 
 bool Is_Try_Result(int result) {
     return result >= RESULT_EXTRA_POINT && result <= RESULT_CONVERSION_FAILED;
@@ -90,10 +89,6 @@ void Settle_Down(GAME_RECORD& g, int d, int position) {
 
 } // namespace
 
-void Set_Attendance_Function(Attendance_Function pFunction) {
-    g_pAttendance = pFunction;
-}
-
 void Reset_Current_Play(GAME_RECORD& g) {
     Set_Runoff(g, 0);
     Set_Yards_Gained(g, 0);
@@ -127,7 +122,7 @@ int Quarter(const GAME_RECORD& g) {
 }
 
 bool Is_Playoff_Game(const GAME_RECORD& g) {
-    return g.week >= Get_Regular_Season_Weeks();
+    return Is_Playoff_Week(g.week);
 }
 
 bool Is_Game_Decided(const GAME_RECORD& g) {
@@ -177,7 +172,7 @@ void Setup_Game(GAME_RECORD& g) {
     g.weather = Random(120);
 
     int32_t capacity = Get_Stadium_Value(home, STADIUM_CAPACITY);
-    g.attendance = g_pAttendance ? Min(g_pAttendance(g), capacity) : capacity;
+    g.attendance = Min(Compute_Attendance(g), capacity);
 
     Begin_Game_Reads(g);
     Credit_Game_Starters(g);

@@ -37,9 +37,5 @@ bool Is_Game_Decided(const GAME_RECORD& g);
 int Game_Phase(const GAME_RECORD& g); // 0 first half, 1 second half, 2 overtime
 int Time_Left(const GAME_RECORD& g);  // in the half, or in the overtime period
 int Quarter(const GAME_RECORD& g);    // 1..4, then 5.. for the overtime periods
+// Whether the game's week is a playoff week.
 bool Is_Playoff_Game(const GAME_RECORD& g);
-
-// The attendance of a game before the stadium's capacity caps it. The finance
-// model installs its estimate; until then every game sells out.
-using Attendance_Function = int32_t (*)(const GAME_RECORD& g);
-void Set_Attendance_Function(Attendance_Function pFunction);

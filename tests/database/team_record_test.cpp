@@ -2,6 +2,7 @@
 #include "database/cities.h"
 #include "database/random.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "test_league.h"
 #include "test_support.h"
 
@@ -140,23 +141,17 @@ TEST_F(TeamRecordTest, DerivedUnitStatistics) {
     EXPECT_EQ(Get_Team_Unit_Stat(0, UNIT_DEFENCE, THIS_SEASON, 9), 0);
 }
 
-TEST_F(TeamRecordTest, FinancialStatisticsAreStoredUntilTheModelReadsThem) {
+TEST_F(TeamRecordTest, FinancialRanks) {
     Make_Team(0, "A", "A", 0);
     Make_Team(1, "B", "B", 0);
-    Set_Team_Financial_Stat(0, 68, 5000000);
-    Set_Team_Financial_Stat(1, 68, 7000000);
-    EXPECT_EQ(Get_Team_Financial_Stat(0, 68), 5000000);
-    EXPECT_EQ(Get_Team_Financial_Stat(0, 84), 0);
-    EXPECT_EQ(Rank_Team_Financial_Stat(0, 68), 1);
-    Set_Team_Financial_Stat(NO_TEAM, 68, 1);
-    EXPECT_EQ(Read_Log(), "");
-    Set_Team_Financial_Stat(37, 68, 1);
-    EXPECT_NE(Read_Log().find("nTeam out of bounds in Set_Team_Financial_Stat()"), std::string::npos);
-
-    Set_Financial_Stat_Function([](int nTeam, int index) { return index == 84 ? nTeam + 100 : 0; });
-    EXPECT_EQ(Get_Team_Financial_Stat(1, 84), 101);
-    EXPECT_EQ(Rank_Team_Financial_Stat(0, 84), 1);
-    Set_Financial_Stat_Function(nullptr);
+    Set_Team_Financial_Stat(0, FS_CASH, 5000000);
+    Set_Team_Financial_Stat(1, FS_CASH, 7000000);
+    EXPECT_EQ(Rank_Team_Financial_Stat(0, FS_CASH), 1);
+    EXPECT_EQ(Rank_Team_Financial_Stat(1, FS_CASH), 0);
+    // Computed indexes rank too: team 0 earned more this year.
+    Set_Team_Financial_Stat(0, FS_TICKET_REVENUE_YEAR, 100);
+    EXPECT_EQ(Rank_Team_Financial_Stat(0, FS_REVENUE_YEAR), 0);
+    EXPECT_EQ(Rank_Team_Financial_Stat(1, FS_REVENUE_YEAR), 1);
 }
 
 TEST_F(TeamRecordTest, RecordShortcutsAndText) {
@@ -268,10 +263,10 @@ TEST_F(TeamRecordTest, FranchiseHistory) {
     EXPECT_EQ(Get_Franchise_History(0, FH_CONFERENCE_TITLES), 1);
     EXPECT_EQ(Get_Franchise_History(0, FH_LEAGUE_TITLES), 1);
     // p = Mul_Div(1000, 1 + 2 x 29, 96) = 615; n = sqrt(300000) = 548.
-    Set_Team_Financial_Stat(0, FS_BRIXO_BONUS, 50);
+    Set_Team_Financial_Stat(0, FS_RATING_BONUS, 50);
     EXPECT_EQ(Get_Franchise_History(0, FH_SCORE), Mul_Div(615 + 50, 548, 1000));
     Set_Setting(SETTING_SEASON_INDEX, 12); // ten seasons or more count fully
-    Set_Team_Financial_Stat(0, FS_BRIXO_BONUS, -900);
+    Set_Team_Financial_Stat(0, FS_RATING_BONUS, -900);
     EXPECT_EQ(Get_Franchise_History(0, FH_SCORE), 0);
 }
 

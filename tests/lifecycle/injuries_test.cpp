@@ -3,6 +3,7 @@
 // modification they apply.
 #include "database/random.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "game_builder.h"
 #include "lifecycle/injuries.h"
 #include "lifecycle/predicted_stats.h"
@@ -83,8 +84,8 @@ TEST_F(Injuries, AnInjuredPlayerIsNeverHurtAgain) {
 }
 
 TEST_F(Injuries, ChanceFollowsTheRankOfTheMedicalStaff) {
-    Set_Team_Financial_Stat(TEST_HOME, 3, 1500);
-    Set_Team_Financial_Stat(TEST_VISITOR, 3, 900);
+    Set_Team_Financial_Stat(TEST_HOME, FS_MEDICAL_QUALITY, 1500);
+    Set_Team_Financial_Stat(TEST_VISITOR, FS_MEDICAL_QUALITY, 900);
     // Of two teams, the better staff: 25 x 2000 / 3000 = 17 per mille; the
     // other: e = 1000, 25 x 2000 / 2000 = 25 per mille.
     for (auto [nTeam, perMille] : {std::pair{TEST_HOME, 17}, std::pair{TEST_VISITOR, 25}}) {

@@ -180,12 +180,15 @@ TEST_F(PlayerValuationTest, ReceivedValueWeighsTheSalaryByTheBuyersFinances) {
         {1000, 1000, 4000, 750},                           // a valuable franchise less
         {0, 1000, 1000, 0},                                // without cash the salary is ignored
     };
+    // The buyer's payroll rating is its payroll against $63,000,000.
+    PLAYER_RECORD& contract = Add_Player(0, 0, POS_K);
     for (const Case& c : cases) {
-        Set_Ratings(0, c.cash, c.payroll, c.value);
+        Set_Ratings(0, c.cash, c.value);
+        contract.vital[VS_SALARY] = 63 * c.payroll;
         EXPECT_EQ(Get_Received_Player_Value(0, 1, 0), Mul_Div(1050 - c.burden, 115, 100)) << c.cash;
     }
     // His own team discounts the burden by the difficulty level.
-    Set_Ratings(1, 1000, 1000, 1000);
+    Add_Player(1, 1, POS_K).vital[VS_SALARY] = 63000 - 3000;
     Set_Setting(SETTING_DIFFICULTY, 2);
     EXPECT_EQ(Get_Received_Player_Value(1, 1, 0), Mul_Div(1050 - Mul_Div(1500, 1000, 2600), 115, 100));
 }

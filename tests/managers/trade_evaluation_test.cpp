@@ -149,7 +149,7 @@ TEST_F(TradeEvaluationTest, CashCountsByTheReceiversCashRating) {
         {1000, -2, 0, 1000}, // paying out counts half
     };
     for (const Case& c : cases) {
-        Set_Ratings(1, c.rating, 1000, 1000);
+        Set_Ratings(1, c.rating, 1000);
         EXPECT_EQ(Evaluate(Offer(0, 1, {}, {1}, c.cash)), Mul_Div(1000, c.received, given + c.extraGiven))
             << c.rating << " " << c.cash;
     }

@@ -1,11 +1,12 @@
 // A small league for the valuation and depth-chart suites: computer teams in
-// both conferences, hand-built players, and seams for the financial ratings,
-// the depth scores and player creation.
+// both conferences, hand-built players, average finances, and seams for the
+// depth scores and player creation.
 #pragma once
 
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "managers/player_valuation.h"
 #include "test_league.h"
 #include "test_support.h"
@@ -23,15 +24,13 @@ class ValuationTest : public ::testing::Test {
         for (int t = 0; t < TEAMS; ++t) Make_Team(t, "City", "Team", t < 2 ? 0 : 4);
         Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, NO_TEAM);
         Set_Setting(SETTING_DIFFICULTY, 0);
-        for (int t = 0; t < TEAMS; ++t) Set_Ratings(t, 1000, 1000, 1000);
-        Set_Financial_Stat_Function(Financial_Ratings);
+        for (int t = 0; t < TEAMS; ++t) Set_Ratings(t, 1000, 1000);
         Install_Valuation_Hooks();
         Rebuild_Player_Index();
         Clear_Log();
     }
 
     void TearDown() override {
-        Set_Financial_Stat_Function(nullptr);
         Set_Projected_Worth_Function(nullptr);
         Set_Statistical_Worth_Function(nullptr);
         Set_Depth_Player_Function(nullptr);
@@ -41,16 +40,11 @@ class ValuationTest : public ::testing::Test {
     }
 
   public:
-    // The cash, payroll and franchise-value ratings of a team (financial
-    // statistics 98, 99, 100), kept in its stored statistics 75..77.
-    static void Set_Ratings(int nTeam, int32_t cash, int32_t payroll, int32_t value) {
-        Team_Block(nTeam).financial[75] = cash;
-        Team_Block(nTeam).financial[76] = payroll;
-        Team_Block(nTeam).financial[77] = value;
-    }
-    static int32_t Financial_Ratings(int nTeam, int index) {
-        if (index >= 98 && index <= 100) return Team_Block(nTeam).financial[index - 98 + 75];
-        return Get_Stored_Financial_Stat(nTeam, index);
+    // The cash and franchise-value ratings of a team (1000 = $15,000,000 cash
+    // and a $200,000,000 franchise); the payroll rating follows its contracts.
+    static void Set_Ratings(int nTeam, int32_t cash, int32_t value) {
+        Set_Team_Financial_Stat(nTeam, FS_CASH, 15000 * cash);
+        Set_Team_Financial_Stat(nTeam, FS_FRANCHISE_VALUE, 200000 * value);
     }
 
     // A player in his prime with a one-year contract at the minimum salary.
