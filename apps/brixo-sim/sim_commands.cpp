@@ -4,7 +4,9 @@
 #include "file_commands.h"
 #include "make_database_command.h"
 #include "manager_commands.h"
+#include "play_command.h"
 #include "play_game_command.h"
+#include "report_command.h"
 #include "standings_command.h"
 
 namespace {
@@ -21,4 +23,6 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Manager_Commands(app);
     Register_Play_Game_Command(app);
     Register_Career_Commands(app);
+    Register_Play_Command(app);
+    Register_Report_Command(app);
 }

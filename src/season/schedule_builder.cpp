@@ -1,6 +1,5 @@
 #include "season/schedule_builder.h"
 
-#include "database/arithmetic.h"
 #include "database/league_structure.h"
 #include "database/random.h"
 #include "database/team_record.h"
@@ -15,12 +14,6 @@ namespace {
 constexpr int OPEN_WEEK = 6;
 
 using TEAM_FLAGS = std::array<bool, LEAGUE_TEAMS>;
-
-// Games per team in the regular season: league value 0 as an even number
-// 8..16, so that the weeks of a season always fit the schedule.
-int32_t Games_Per_Season() {
-    return Clamp(8, 16, Get_League_Value(LV_GAMES_PER_SEASON)) / 2 * 2;
-}
 
 using POSITION_TEAMS = std::array<int8_t, LEAGUE_TEAMS>;
 
@@ -184,7 +177,8 @@ void Fill_Random_Odd_Schedule(int n, int weeks) {
 
 void Fill_NFL_Schedule() {
     int n = Count_Teams();
-    int weeks = Games_Per_Season() + 1;
+    // Games per season comes as an even number 8..16, so the weeks always fit the schedule.
+    int weeks = Get_Games_Per_Season() + 1;
     for (int nTeam = 0; nTeam < n; ++nTeam) Clear_Scheduled_Games(nTeam, 0, SCHEDULE_WEEKS);
     if (const SCHEDULE_TEMPLATE* pTemplate = Schedule_Template_For_Teams(n)) {
         Fill_Template_Schedule(*pTemplate);

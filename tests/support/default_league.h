@@ -1,0 +1,10 @@
+// The default league for whole-season tests and benchmarks: built from the
+// league sources as the database is, loaded as a file is, and prepared as
+// the command line plays it (every team computer-run, the first season set up).
+#pragma once
+
+// Replaces the active block and installs the managers' valuation hooks, as
+// the programs do. Callers seed the random generator for the season.
+void Start_Default_League_Season();
+// Removes the hooks again, for the suites that run without them.
+void End_Default_League_Season();
