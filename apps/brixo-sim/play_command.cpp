@@ -103,7 +103,7 @@ void Print_Text(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
     std::vector<PLAYOFF_GAME> playoffs = Played_Playoff_Games();
     if (!playoffs.empty()) std::printf("\nPLAYOFFS\n");
     for (const PLAYOFF_GAME& p : playoffs) {
-        std::printf(" %-14s %-24s %3d  at  %-24s %3d%s\n", Week_Text(p.week).c_str(),
+        std::printf(" %-14s %-27s %3d  at  %-27s %3d%s\n", Week_Text(p.week).c_str(),
                     Team_Name(p.visitor).c_str(), p.visitorScore, Team_Name(p.home).c_str(), p.homeScore,
                     p.bOvertime ? "  (OT)" : "");
     }
