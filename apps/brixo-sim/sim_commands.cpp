@@ -1,12 +1,14 @@
 #include "sim_commands.h"
 
 #include "career_commands.h"
+#include "fantasy_draft_command.h"
 #include "file_commands.h"
 #include "make_database_command.h"
 #include "manager_commands.h"
 #include "play_command.h"
 #include "play_game_command.h"
 #include "report_command.h"
+#include "scout_command.h"
 #include "standings_command.h"
 
 namespace {
@@ -25,4 +27,6 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Career_Commands(app);
     Register_Play_Command(app);
     Register_Report_Command(app);
+    Register_Fantasy_Draft_Command(app);
+    Register_Scout_Command(app);
 }

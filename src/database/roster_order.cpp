@@ -37,6 +37,14 @@ void Set_Player_Creation_Function(Player_Creation_Function pFunction) {
     g_pCreatePlayer = pFunction;
 }
 
+int Create_Player(int nTeam, int nPlayer, int position) {
+    if (!Team_In_Range(nTeam) || !Slot_In_Range(nPlayer)) {
+        Log_Error("Invalid slot in Create_Player(%d,%d,%d)", nTeam, nPlayer, position);
+        return 0;
+    }
+    return g_pCreatePlayer && g_pCreatePlayer(nTeam, nPlayer, position) && Occupied(nTeam, nPlayer) ? 1 : 0;
+}
+
 int First_Slot_Of_Class(int nTeam, int positionClass) {
     if (!Team_In_Range(nTeam) || !Class_In_Range(positionClass)) {
         Log_Error("Invalid argument in First_Slot_Of_Class(%d,%d)", nTeam, positionClass);
@@ -59,7 +67,7 @@ int First_Slot_Of_Class(int nTeam, int positionClass) {
             return NO_PLAYER;
         }
         int position = CLASS_FIRST_POSITION[positionClass] + Random_Index(CLASS_POSITIONS[positionClass]);
-        if (!g_pCreatePlayer(nTeam, empty, position) || !Occupied(nTeam, empty)) {
+        if (!Create_Player(nTeam, empty, position)) {
             Log_Error("Could not create a player of position %d in First_Slot_Of_Class(%d)", position, nTeam);
             return NO_PLAYER;
         }

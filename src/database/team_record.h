@@ -193,6 +193,9 @@ int Roster_Room(int nTeam);
 // returning 1 on success. The player lifecycle installs it.
 using Player_Creation_Function = int (*)(int nTeam, int nPlayer, int position);
 void Set_Player_Creation_Function(Player_Creation_Function pFunction);
+// Makes a player with the installed routine: 1 when the slot then holds one,
+// 0 when no routine is installed or it made none.
+int Create_Player(int nTeam, int nPlayer, int position);
 
 // Empties a team's block and moves the later teams down one number; every
 // stored team reference follows its team, references to the erased team are

@@ -28,8 +28,21 @@ constexpr std::size_t MAX_FILE_SIZE = FILE_HEADER_SIZE + FILE_CHUNKS * (4 + MAX_
 
 bool g_bLoadState = false;
 void (*g_pSortTeams)() = nullptr;
-void (*g_pLoadFantasyDraft)() = nullptr;
+void (*g_pLoadFantasyDraft)(const std::string&) = nullptr;
+void (*g_pSaveFantasyDraft)(const std::string&) = nullptr;
 void (*g_pUpdateMenus)() = nullptr;
+bool g_bFileBusy = false;
+
+// Marks a save or load under way for as long as it lives.
+struct FILE_WORK {
+    FILE_WORK() : bOuter(!g_bFileBusy) { g_bFileBusy = true; }
+    ~FILE_WORK() {
+        if (bOuter) g_bFileBusy = false;
+    }
+    FILE_WORK(const FILE_WORK&) = delete;
+    FILE_WORK& operator=(const FILE_WORK&) = delete;
+    bool bOuter;
+};
 
 bool Same_Name_Ignoring_Case(const std::string& a, const char* b) {
     std::size_t n = std::strlen(b);
@@ -81,6 +94,7 @@ void Make_Header(uint8_t (&header)[FILE_HEADER_SIZE]) {
 }
 
 int Write_Universe(const std::string& fileName, int level, bool bProgress, void (*pCloseDialog)()) {
+    FILE_WORK work;
     ENCODED_CHUNKS encoded;
     if (!Reserve_Encoded_Chunks(encoded)) {
         Show_Save_Memory_Error();
@@ -118,6 +132,7 @@ int Write_Universe(const std::string& fileName, int level, bool bProgress, void 
         block.settings[SETTING_CHANGE_CHECKSUM] = previousChecksum;
         return SAVE_CANNOT_WRITE;
     }
+    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pSaveFantasyDraft) g_pSaveFantasyDraft(fileName);
     return SAVE_OK;
 }
 
@@ -310,6 +325,7 @@ bool Read_Universe_File(const std::string& fileName, UNIVERSE& block) {
 }
 
 bool Load_Universe(const std::string& fileName) {
+    FILE_WORK work;
     static UNIVERSE s_Scratch;
     g_bLoadState = false;
     if (!Read_Universe_File(fileName, s_Scratch)) {
@@ -333,7 +349,7 @@ bool Load_Universe(const std::string& fileName) {
     Set_Team_Count_Cache(false);
     Count_Teams();
     Rebuild_Player_Index();
-    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pLoadFantasyDraft) g_pLoadFantasyDraft();
+    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pLoadFantasyDraft) g_pLoadFantasyDraft(fileName);
     if (g_pUpdateMenus) g_pUpdateMenus();
     g_bLoadState = true;
     return true;
@@ -343,11 +359,18 @@ bool Get_Load_State() {
     return g_bLoadState;
 }
 
+bool Universe_File_Busy() {
+    return g_bFileBusy;
+}
+
 void Set_Team_Sort_Step(void (*pStep)()) {
     g_pSortTeams = pStep;
 }
-void Set_Fantasy_Draft_Load_Step(void (*pStep)()) {
+void Set_Fantasy_Draft_Load_Step(void (*pStep)(const std::string& fileName)) {
     g_pLoadFantasyDraft = pStep;
+}
+void Set_Fantasy_Draft_Save_Step(void (*pStep)(const std::string& fileName)) {
+    g_pSaveFantasyDraft = pStep;
 }
 void Set_Menu_Update_Step(void (*pStep)()) {
     g_pUpdateMenus = pStep;

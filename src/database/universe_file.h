@@ -42,6 +42,9 @@ bool Read_Universe_File(const std::string& fileName, UNIVERSE& block);
 bool Read_Universe_Data(const uint8_t* data, std::size_t size, const std::string& fileName, UNIVERSE& block);
 // Whether a universe has been loaded successfully (cleared when a load starts).
 bool Get_Load_State();
+// Whether a save or load is under way. Both let window messages through
+// between their steps; work posted to the window waits while this is true.
+bool Universe_File_Busy();
 
 // The kind letter of the header for setting 51: 'U' a database, 'C' a game in
 // progress, any other value as that byte.
@@ -55,7 +58,11 @@ bool Read_File_Header(const std::string& fileName, int* pVersion, char* pKind);
 // After-load steps owned by later parts of the program, each installed by its
 // owner (null: not installed): the league structure sorts the teams by city
 // and nickname; the fantasy draft reads its working state back while a draft
-// is in progress; the main window switches its fantasy-draft menu items.
+// is in progress (given the name of the file loaded); the main window
+// switches its fantasy-draft menu items.
 void Set_Team_Sort_Step(void (*pStep)());
-void Set_Fantasy_Draft_Load_Step(void (*pStep)());
+void Set_Fantasy_Draft_Load_Step(void (*pStep)(const std::string& fileName));
 void Set_Menu_Update_Step(void (*pStep)());
+// After a successful save while a fantasy draft is in progress, the draft
+// writes its working state beside the file saved (still within the save).
+void Set_Fantasy_Draft_Save_Step(void (*pStep)(const std::string& fileName));

@@ -84,7 +84,6 @@ void Prepare_Pick_Values();
 
 // Installs the worth functions into the player record (the overall rating
 // reads the blended worth, never below 0; selector 300 the statistical worth)
-// and the
-// ordering of every depth chart into the bulk player moves. Called once at
-// start-up.
+// and the ordering of every depth chart into the bulk player moves, and the
+// free-agent trimming rule into the player record. Called once at start-up.
 void Install_Valuation_Hooks();

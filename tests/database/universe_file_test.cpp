@@ -367,11 +367,20 @@ TEST_F(HostileFileTest, DatabaseFailureAsksForReinstall) {
 // the steps installed by later parts.
 int g_SortCalls = 0;
 int g_DraftCalls = 0;
+int g_DraftSaves = 0;
 int g_MenuCalls = 0;
+std::string g_DraftFile;
 
 TEST_F(UniverseFileTest, AfterLoadSteps) {
     Set_Team_Sort_Step([] { ++g_SortCalls; });
-    Set_Fantasy_Draft_Load_Step([] { ++g_DraftCalls; });
+    Set_Fantasy_Draft_Load_Step([](const std::string& fileName) {
+        ++g_DraftCalls;
+        g_DraftFile = fileName;
+    });
+    Set_Fantasy_Draft_Save_Step([](const std::string& fileName) {
+        ++g_DraftSaves;
+        g_DraftFile = fileName;
+    });
     Set_Menu_Update_Step([] { ++g_MenuCalls; });
     struct CASE {
         int32_t seasonIndex, baseYear, fantasyDraft;
@@ -385,10 +394,16 @@ TEST_F(UniverseFileTest, AfterLoadSteps) {
         Set_League_Value(LV_BASE_YEAR, c.baseYear);
         Set_League_Value(LV_FANTASY_DRAFT_STATE, c.fantasyDraft);
         Set_League_Value(LV_LOADED, 0);
+        g_DraftSaves = 0;
+        g_DraftFile.clear();
         ASSERT_EQ(Save_Universe("steps.brx"), SAVE_OK);
+        EXPECT_EQ(g_DraftSaves, c.draftCalls);
+        EXPECT_EQ(g_DraftFile, c.draftCalls ? "steps.brx" : "");
         Clear_Universe();
         g_SortCalls = g_DraftCalls = g_MenuCalls = 0;
+        g_DraftFile.clear();
         ASSERT_TRUE(Load_Universe("steps.brx"));
+        EXPECT_EQ(g_DraftFile, c.draftCalls ? "steps.brx" : "");
         EXPECT_EQ(Get_Setting(SETTING_SEASON_INDEX), c.expectedIndex);
         EXPECT_EQ(Get_League_Value(LV_BASE_YEAR), c.expectedBase);
         EXPECT_EQ(Get_League_Value(LV_LOADED), 1);
@@ -399,6 +414,7 @@ TEST_F(UniverseFileTest, AfterLoadSteps) {
     }
     Set_Team_Sort_Step(nullptr);
     Set_Fantasy_Draft_Load_Step(nullptr);
+    Set_Fantasy_Draft_Save_Step(nullptr);
     Set_Menu_Update_Step(nullptr);
 }
 

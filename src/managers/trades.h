@@ -1,0 +1,49 @@
+// Trades between teams: editing an offer, the legality check every trade path
+// shares, carrying out an agreed trade, and the computer managers' search for
+// trades among themselves and with the user's teams.
+#pragma once
+#include "managers/trade_offer.h"
+
+#include <cstddef>
+
+// The size of the explanation buffer Validate_Trade writes into.
+inline constexpr std::size_t TRADE_MESSAGE_SIZE = 768;
+// The largest item an offer can hold (items are signed bytes).
+inline constexpr int MAX_TRADE_ITEM = 127;
+
+// Editing. side 0 is team A's list, 1 team B's.
+void Clear_Trade_Items(TRADE_OFFER& offer);
+void Clear_Trade_Side(TRADE_OFFER& offer, int side);
+int Count_Trade_Items(const TRADE_OFFER& offer, int side);
+// True when item is 0..127, not yet on that side, and the side has room.
+bool Can_Add_Trade_Item(const TRADE_OFFER& offer, int side, int item);
+// Writes the item into the first free position; a full list or an item
+// Can_Add_Trade_Item refuses leaves the offer unchanged.
+void Add_Trade_Item(TRADE_OFFER& offer, int side, int item);
+
+// 1 when the trade is legal, else 0 and, for a reason the user can act on,
+// an explanation in message (TRADE_MESSAGE_SIZE bytes; may be null).
+int Validate_Trade(const TRADE_OFFER& offer, char* message = nullptr);
+// Carries out a legal trade on rosters, draft picks and cash; 1 when done, 0
+// (logged, nothing changed) when the offer is illegal or cannot be fitted.
+int Implement_Trade(const TRADE_OFFER& offer);
+
+// The computer managers' search. Extends an offer whose teams are set with
+// players the two teams can spare, first to raise both teams' gain, then to
+// balance them; returns the final score.
+int32_t Build_Computer_Trade(TRADE_OFFER& offer, const TEAM_NEEDS& needsA, const TEAM_NEEDS& needsB);
+// One random trade attempt between two computer teams.
+void Try_Computer_Trade();
+// A batch of offers from computer teams to human teams, shown through the
+// presentation routine.
+void Offer_Computer_Trades_To_User();
+// Adds one random draft pick of the team on the other side of side to that
+// team's list: 1, or 0 with the offer unchanged.
+int Add_Random_Draft_Pick(TRADE_OFFER& offer, int side);
+
+// The routine that shows a computer team's offer to the user and carries it
+// out if he accepts; the trade screens install it. Without one every offer is
+// declined.
+using Present_Offer_Function = void (*)(const TRADE_OFFER& offer);
+void Set_Present_Offer_Function(Present_Offer_Function pFunction);
+void Present_Computer_Offer(const TRADE_OFFER& offer);
