@@ -1,5 +1,6 @@
 // A whole season of the default league, the regular season and the playoffs
-// as two Play commands, with and without the play-by-play files.
+// as two Play commands, with and without the play-by-play files, and with
+// and without the computer managers' weekly roster moves and trades.
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/universe.h"
@@ -18,10 +19,11 @@ namespace {
 
 void BM_Season(benchmark::State& state) {
     bool bLogs = state.range(0) != 0;
+    bool bManagers = state.range(1) != 0;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "brixo-season-bench";
     Set_Game_Folder(folder);
     Set_Play_By_Play_Enabled(bLogs);
-    Start_Default_League_Season();
+    Start_Default_League_Season(bManagers);
     auto pStart = std::make_unique<UNIVERSE>(Universe());
     int64_t games = 0;
     for (auto _ : state) {
@@ -47,6 +49,13 @@ void BM_Season(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_Season)->ArgName("logs")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Season)
+    ->ArgNames({"logs", "managers"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "franchise/finance.h"
 #include "lifecycle/injuries.h"
 #include "managers/depth_charts.h"
+#include "managers/free_agency.h"
+#include "managers/trades.h"
 #include "platform/page.h"
 #include "platform/platform.h"
 #include "season/playoffs.h"
@@ -224,6 +226,11 @@ void Set_User_Trade_Offers_Step(Season_Step pStep) {
 }
 void Set_New_Season_Step(Season_Step pStep) {
     g_pNewSeason = pStep;
+}
+void Connect_Computer_Managers() {
+    Set_Computer_Rosters_Step(Manage_Computer_Rosters);
+    Set_Computer_Trade_Step(Try_Computer_Trade);
+    Set_User_Trade_Offers_Step(Offer_Computer_Trades_To_User);
 }
 void Set_Week_Played_Observer(Season_Step pObserver) {
     g_pWeekPlayed = pObserver;

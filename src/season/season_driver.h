@@ -46,6 +46,10 @@ void Set_User_Trade_Offers_Step(Season_Step pStep);
 // The new-season branch (expiring-contract warning and Process_Offseason):
 // taken instead of the weeks when the command starts after the championship.
 void Set_New_Season_Step(Season_Step pStep);
+// Installs the computer managers' steps (Manage_Computer_Rosters,
+// Try_Computer_Trade, Offer_Computer_Trades_To_User); the programs call it at
+// start-up.
+void Connect_Computer_Managers();
 // Called after each week has been played and the week counter moved on
 // (progress displays).
 void Set_Week_Played_Observer(Season_Step pObserver);

@@ -7,8 +7,10 @@
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/universe.h"
+#include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
 #include "platform/platform.h"
+#include "season/season_driver.h"
 #include "season/simulated_league.h"
 
 #include <filesystem>
@@ -41,11 +43,13 @@ const UNIVERSE& Built_League() {
 
 } // namespace
 
-void Start_Default_League_Season() {
+void Start_Default_League_Season(bool bComputerManagers) {
     Universe() = Built_League();
     Set_Team_Count_Cache(false);
     Rebuild_Player_Index();
     Install_Valuation_Hooks();
+    Install_Player_Creation_Hook();
+    if (bComputerManagers) Connect_Computer_Managers();
     Prepare_Simulated_League();
 }
 
@@ -53,4 +57,8 @@ void End_Default_League_Season() {
     Set_Projected_Worth_Function(nullptr);
     Set_Statistical_Worth_Function(nullptr);
     Set_Depth_Chart_Function(nullptr);
+    Set_Player_Creation_Function(nullptr);
+    Set_Computer_Rosters_Step(nullptr);
+    Set_Computer_Trade_Step(nullptr);
+    Set_User_Trade_Offers_Step(nullptr);
 }
