@@ -8,6 +8,7 @@
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
 #include "platform/headless/headless_platform.h"
+#include "season/season_driver.h"
 #include "sim_commands.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     Install_Player_Creation_Hook();
     // A game saved during a fantasy draft keeps the draft beside it.
     Install_Fantasy_Draft_Hooks();
+    // The Play command's weekly steps of the computer managers.
+    Connect_Computer_Managers();
     Register_Sim_Commands(app);
     CLI11_PARSE(app, argc, argv);
     return Sim_Exit_Code();

@@ -5,7 +5,9 @@
 #include "file_commands.h"
 #include "make_database_command.h"
 #include "manager_commands.h"
+#include "play_command.h"
 #include "play_game_command.h"
+#include "report_command.h"
 #include "scout_command.h"
 #include "standings_command.h"
 
@@ -23,6 +25,8 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Manager_Commands(app);
     Register_Play_Game_Command(app);
     Register_Career_Commands(app);
+    Register_Play_Command(app);
+    Register_Report_Command(app);
     Register_Fantasy_Draft_Command(app);
     Register_Scout_Command(app);
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_platform.h"
 #include "resources/builtin_pictures.h"
 #include "screenshot.h"
+#include "season/season_driver.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     Install_Valuation_Hooks();
     Install_Player_Creation_Hook();
     Install_Fantasy_Draft_Hooks();
+    Connect_Computer_Managers();
     Register_Builtin_Pictures();
     const int exitCode =
         line.bScreenshot ? Take_Screenshot(platform, page, line.file, line.save) : Run_Game();

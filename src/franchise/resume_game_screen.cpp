@@ -3,6 +3,7 @@
 #include "franchise/saved_games.h"
 #include "managers/trades.h"
 #include "resources/dialog_numbers.h"
+#include "season/season_driver.h"
 #include "shell/commands.h"
 #include "shell/dialog_dispatcher.h"
 #include "shell/game_state.h"
@@ -12,9 +13,6 @@
 #include <system_error>
 
 namespace {
-
-// The trading deadline: computer managers make offers only before this week.
-constexpr int32_t TRADE_DEADLINE_WEEK = 12;
 
 constexpr CONTROL_TEMPLATE RESUME_GAME_CONTROLS[] = {
     {CTL_STATIC_TEXT, 1183, 7, 6, 130, 10, "Saved Games"},
@@ -37,7 +35,7 @@ void After_Resume() {
     Update_Game_Menus();
     Show_Page(Get_Setting(SETTING_NEWS_PAGE));
     Update_Title();
-    if (Get_Week() < TRADE_DEADLINE_WEEK) Offer_Computer_Trades_To_User();
+    if (Get_Week() < TRADING_DEADLINE_WEEK) Offer_Computer_Trades_To_User();
 }
 
 class Resume_Game_Handler : public Dialog_Handler {

@@ -8,21 +8,20 @@
 #include "news/fame_file.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
+#include "season/playoffs.h"
+#include "season/season_driver.h"
 #include "shell/back_buffer.h"
 #include "shell/dialog_dispatcher.h"
 #include "shell/fantasy_draft_menus.h"
 #include "shell/game_state.h"
 #include "shell/menus.h"
 #include "shell/messages.h"
-#include "shell/season_link.h"
 #include "shell/start_up.h"
 #include "shell/updater.h"
 
 namespace {
 
 COMMAND_STEPS g_Steps;
-
-constexpr int32_t TRADE_DEADLINE_WEEK = 12;
 
 enum COMMAND : int32_t {
     CMD_SAVE_GAME = 40003,
@@ -133,18 +132,13 @@ bool Refused_While_Simulating(const REFUSAL& refusal) {
     return true;
 }
 
-bool Season_Is_Over() {
-    const int championSlot = Count_Leagues() > 1 ? 30 : 28;
-    return Get_Week() > 0 && Get_Playoff_Team(championSlot) != NO_TEAM;
-}
-
 void Trades() {
-    if (Get_Setting(SETTING_COMMISSIONER) != 0 || Get_Week() < TRADE_DEADLINE_WEEK || Season_Is_Over()) {
+    if (Get_Setting(SETTING_COMMISSIONER) != 0 || Get_Week() < TRADING_DEADLINE_WEEK || Is_Season_Over()) {
         Do_Dialog_Simple(IDD_TRADES);
         return;
     }
     Show_Message("Trading Deadline", "No trades are allowed after week %d of the season.",
-                 TRADE_DEADLINE_WEEK);
+                 TRADING_DEADLINE_WEEK);
 }
 
 void New_Game() {
@@ -218,7 +212,7 @@ bool Play(int32_t command) {
         if (p.command == command) {
             // A Play command arriving through the message pump of a running
             // one does nothing: simulations never nest.
-            if (!Simulation_Running() && Season_Driver().pPlay_Weeks) Season_Driver().pPlay_Weeks(p.nWeeks);
+            if (!Simulation_Running()) Play_Weeks(p.nWeeks);
             return true;
         }
     }
@@ -307,7 +301,7 @@ void Choose_Heading(int index, int32_t temporary, int32_t idDialog) {
 }
 
 void Stop_Simulation() {
-    if (Season_Driver().pStop_At_Current_Week) Season_Driver().pStop_At_Current_Week();
+    Stop_Play_Command();
     Set_Setting(SETTING_TRADE_ACCUMULATOR, 0);
 }
 

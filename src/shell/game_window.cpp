@@ -2,7 +2,6 @@
 
 #include "database/universe.h"
 #include "lifecycle/fantasy_draft.h"
-#include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
 #include "news/news_page.h"
 #include "platform/page.h"

@@ -46,7 +46,7 @@ std::span<const MENU_ITEM> Season_Items() {
     if (Get_Setting(SETTING_DRAFT_ROUND) < NO_DRAFT_ROUND) return DRAFT_ITEMS;
     const int32_t week = Get_Week();
     if (week > Get_Phase_Week(ALL_STAR_PHASE)) return NEXT_SEASON_ITEMS;
-    if (week < Get_Regular_Season_Weeks()) return REGULAR_SEASON_ITEMS;
+    if (!Is_Playoff_Week(week)) return REGULAR_SEASON_ITEMS;
     return PLAYOFF_ITEMS;
 }
 
@@ -87,7 +87,7 @@ void Update_Title() {
                       draft.pick + 1);
     } else {
         std::snprintf(title, sizeof title, "%s: %d, Week %d%s", PRODUCT_NAME, Get_Season_Year(),
-                      Get_Week() + 1, Simulation_Running() ? "  (Playing...)" : "");
+                      Get_Week() + 1, Get_Setting(SETTING_SIMULATING) == 1 ? "  (Playing...)" : "");
     }
     Platform().Set_Title(title);
 }

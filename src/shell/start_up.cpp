@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "resources/dialog_numbers.h"
+#include "season/season_driver.h"
 #include "shell/back_buffer.h"
 #include "shell/commands.h"
 #include "shell/dialog_dispatcher.h"
@@ -112,6 +113,7 @@ int Start_Up() {
     }
     Set_Week_Changed_Handler(Update_Title);
     Set_Menu_Update_Step(Update_Game_Menus);
+    Install_Play_Command_Window({Set_Play_Menu_Stop, Update_Title, Show_Page});
     Create_Background_Brushes();
     if (!Load_Universe(Database_File())) {
         Release_Shell_Resources();

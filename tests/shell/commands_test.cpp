@@ -4,22 +4,19 @@
 #include "news/fame_file.h"
 #include "resources/dialog_numbers.h"
 #include "resources/menu_resources.h"
+#include "season/season_driver.h"
 #include "shell/commands.h"
 #include "shell/dialog_dispatcher.h"
 #include "shell/fantasy_draft_menus.h"
 #include "shell/game_state.h"
 #include "shell/game_window.h"
 #include "shell/menus.h"
-#include "shell/season_link.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-std::vector<int32_t> g_Played;
-int g_Stops = 0;
 
 class CommandsTest : public Game_Folders_Test {
   protected:
@@ -30,15 +27,11 @@ class CommandsTest : public Game_Folders_Test {
         Create_Fame_File_If_Missing();
         ASSERT_TRUE(Create_Game_Window());
         Set_Game_In_Play(true);
-        g_Played.clear();
-        g_Stops = 0;
-        SEASON_DRIVER driver;
-        driver.pPlay_Weeks = [](int32_t n) { g_Played.push_back(n); };
-        driver.pStop_At_Current_Week = [] { ++g_Stops; };
-        Install_Season_Driver(driver);
+        // What start-up connects.
+        Set_Week_Changed_Handler(Update_Title);
+        Install_Play_Command_Window({Set_Play_Menu_Stop, Update_Title, Show_Page});
     }
     void TearDown() override {
-        Install_Season_Driver({});
         Set_Game_In_Play(false);
         Game_Folders_Test::TearDown();
     }
@@ -69,7 +62,8 @@ TEST_F(CommandsTest, CommandsThatWouldDisturbASimulationAreRefused) {
         P().dialogs.clear();
         Set_Setting(SETTING_SIMULATING, 1);
         Set_Setting(SETTING_TRADE_ACCUMULATOR, 9);
-        const int stops = g_Stops;
+        Set_Week(3);
+        Set_Stop_Target(22);
         if (c.key != 0) {
             ASSERT_TRUE(P().Press_Accelerator(c.key, c.modifiers));
         } else {
@@ -80,7 +74,7 @@ TEST_F(CommandsTest, CommandsThatWouldDisturbASimulationAreRefused) {
         EXPECT_EQ(P().messages[0].text,
                   std::string(c.text) + "\n\nPlease try again once this week's games are completed.");
         EXPECT_TRUE(P().dialogs.empty()) << c.command;
-        EXPECT_EQ(g_Stops, stops + 1) << "the simulation stops after this week";
+        EXPECT_EQ(Get_Stop_Target(), 3) << "the simulation stops after this week";
         EXPECT_EQ(Get_Setting(SETTING_TRADE_ACCUMULATOR), 0);
         EXPECT_TRUE(P().bWindowCreated) << "nothing closed the window";
     }
@@ -93,18 +87,35 @@ TEST_F(CommandsTest, PlayCommandsNeverNestAndStopLowersTheTarget) {
     Set_Setting(SETTING_SIMULATING, 1);
     for (int32_t key : {'1', '4', '8', '0'}) EXPECT_TRUE(P().Press_Accelerator(key, MOD_CTRL));
     EXPECT_TRUE(P().Press_Accelerator(KEY_F12, MOD_NONE));
-    EXPECT_TRUE(g_Played.empty());
+    EXPECT_EQ(Get_Week(), 0) << "no command runs inside another";
     EXPECT_TRUE(P().messages.empty());
-    EXPECT_TRUE(P().Choose_Menu_Command(CMD_STOP) == false) << "the menu is not the stop menu yet";
+    EXPECT_FALSE(P().Choose_Menu_Command(CMD_STOP)) << "the menu is not the stop menu yet";
     Rebuild_Play_Menu();
+    Set_Week(2);
+    Set_Stop_Target(10);
     EXPECT_TRUE(P().Choose_Menu_Command(CMD_STOP));
-    EXPECT_EQ(g_Stops, 1);
+    EXPECT_EQ(Get_Stop_Target(), 2);
+    Set_Week(0);
 
+    // The weeks of each command (the test league has no games scheduled).
     Set_Setting(SETTING_SIMULATING, 0);
-    Rebuild_Play_Menu();
-    for (int32_t key : {'1', '4', '8', '0'}) P().Press_Accelerator(key, MOD_CTRL);
-    P().Press_Accelerator(KEY_F12, MOD_NONE);
-    EXPECT_EQ(g_Played, (std::vector<int32_t>{1, 4, 8, 22, 1}));
+    struct CASE {
+        int32_t key;
+        uint8_t modifiers;
+        int32_t week;
+    };
+    constexpr CASE CASES[] = {{KEY_F12, MOD_NONE, 1},
+                              {'1', MOD_CTRL, 2},
+                              {'4', MOD_CTRL, 6},
+                              {'8', MOD_CTRL, 14},
+                              {'0', MOD_CTRL, 17}}; // the regular season ends at 17
+    for (const CASE& c : CASES) {
+        EXPECT_TRUE(P().Press_Accelerator(c.key, c.modifiers));
+        EXPECT_EQ(Get_Week(), c.week) << c.key;
+    }
+    EXPECT_EQ(P().windowTitle, "Football Brixo: 2002, Week 18");
+    EXPECT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION),
+              (std::vector<std::string>{"One &Week\tCtrl+1 / F12", "&Through Playoffs\tCtrl+0"}));
 }
 
 TEST_F(CommandsTest, ThePlayMenuFollowsTheSeason) {
@@ -200,6 +211,7 @@ TEST_F(CommandsTest, TradesCloseAtTheDeadlineUntilTheSeasonIsOver) {
     // After the championship (two leagues: slot 30) the trades screen opens; it
     // is not built yet, so the dispatcher says so.
     P().messages.clear();
+    Set_Week(21);
     Set_Playoff_Team(30, 3);
     Main_Window_Command(40008);
     ASSERT_EQ(P().messages.size(), 1u);

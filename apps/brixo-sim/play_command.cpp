@@ -1,0 +1,234 @@
+// brixo-sim play: plays weeks of a league with every team computer-controlled
+// and prints the standings, the playoff results and the champion.
+#include "play_command.h"
+
+#include "database/league_structure.h"
+#include "database/random.h"
+#include "database/standings_text.h"
+#include "database/team_record.h"
+#include "database/text_helpers.h"
+#include "database/universe_file.h"
+#include "platform/platform.h"
+#include "season/playoffs.h"
+#include "season/season_driver.h"
+#include "season/season_figures.h"
+#include "season/simulated_league.h"
+#include "sim/play_by_play.h"
+#include "sim_commands.h"
+#include "sim_json.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct PLAY_OPTIONS {
+    std::string file;
+    int weeks = 0; // 0: the whole season
+    bool bSeason = false;
+    int64_t seed = -1; // -1: from the clock
+    std::string out;
+    std::string logFolder;
+    bool bJson = false;
+    bool bQuiet = false;
+};
+
+using Clock = std::chrono::steady_clock;
+
+struct PROGRESS {
+    bool bShown = false;
+    Clock::time_point start;
+    int32_t firstWeek = 0;
+    int32_t firstGames = 0;
+};
+PROGRESS g_Progress;
+
+int32_t Played_Games() {
+    return Compute_Season_Figures().games;
+}
+
+double Seconds_Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The progress line on the terminal: weeks done and games per second.
+void Show_Progress() {
+    double seconds = Seconds_Since(g_Progress.start);
+    int32_t games = Played_Games() - g_Progress.firstGames;
+    std::fprintf(stderr, "\r%d weeks, %d games, %.0f games/s   ", Get_Week() - g_Progress.firstWeek, games,
+                 seconds > 0 ? games / seconds : 0.0);
+    std::fflush(stderr);
+}
+
+// As the user would: Play commands until the weeks are played (a command
+// that starts in the regular season ends with it) or the season is over.
+void Play(int weeks) {
+    int remaining = weeks > 0 ? weeks : 22;
+    while (remaining > 0 && !Is_Season_Over()) {
+        int32_t before = Get_Week();
+        Play_Weeks(remaining);
+        int32_t played = Get_Week() - before;
+        if (played <= 0) break;
+        if (weeks > 0) remaining -= played;
+    }
+}
+
+std::string Team_Name(int nTeam) {
+    char city[TEXT_HELPER_SIZE];
+    char nickname[TEXT_HELPER_SIZE];
+    Team_City(nTeam, city);
+    Team_Nickname(nTeam, nickname);
+    return std::string(city) + " " + nickname;
+}
+
+std::string Team_Abbreviation_Text(int nTeam) {
+    char text[TEXT_HELPER_SIZE];
+    Team_Abbreviation(nTeam, text);
+    return text;
+}
+
+std::string Week_Text(int32_t week) {
+    char text[TEXT_HELPER_SIZE];
+    Week_Label(week, text);
+    return text;
+}
+
+void Print_Text(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
+    std::printf("Season %d (seed %u): %d weeks played, %d games in %.2f s\n\n", Get_Season_Year(), seed,
+                weeks, games, seconds);
+    for (const std::string& line : Standings_Text_Lines()) std::printf("%s\n", line.c_str());
+    std::vector<PLAYOFF_GAME> playoffs = Played_Playoff_Games();
+    if (!playoffs.empty()) std::printf("\nPLAYOFFS\n");
+    for (const PLAYOFF_GAME& p : playoffs) {
+        std::printf(" %-14s %-27s %3d  at  %-27s %3d%s\n", Week_Text(p.week).c_str(),
+                    Team_Name(p.visitor).c_str(), p.visitorScore, Team_Name(p.home).c_str(), p.homeScore,
+                    p.bOvertime ? "  (OT)" : "");
+    }
+    int champion = Get_League_Champion();
+    if (Is_Season_Over() && champion != NO_TEAM) std::printf("\nCHAMPION: %s\n", Team_Name(champion).c_str());
+}
+
+void Print_Json(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
+    Json_Writer json;
+    json.Begin_Object();
+    json.Field("season", Get_Season_Year());
+    json.Field("seed", static_cast<int64_t>(seed));
+    json.Field("weeks_played", weeks);
+    json.Field("games", games);
+    json.Field("seconds", seconds);
+    json.Key("standings");
+    json.Begin_Array();
+    for (int league = 0; league < NUM_LEAGUES; ++league) {
+        if (Count_Teams_In_League(league) == 0) continue;
+        char name[32];
+        Get_League_Name(league, name);
+        json.Begin_Object();
+        json.Field("conference", name);
+        json.Key("divisions");
+        json.Begin_Array();
+        for (int d = league * DIVISIONS_PER_LEAGUE; d < (league + 1) * DIVISIONS_PER_LEAGUE; ++d) {
+            if (Count_Teams_In_Division(d) == 0) continue;
+            Get_Division_Name(d, name);
+            json.Begin_Object();
+            json.Field("division", name);
+            json.Key("teams");
+            json.Begin_Array();
+            for (int place = 0; place < STANDING_PLACES; ++place) {
+                int nTeam = Get_Standing_Entry(d, place);
+                if (nTeam == NO_TEAM) continue;
+                json.Begin_Object();
+                json.Field("abbreviation", Team_Abbreviation_Text(nTeam));
+                json.Field("team", Team_Name(nTeam));
+                json.Field("wins", Get_Team_Wins(nTeam));
+                json.Field("losses", Get_Team_Losses(nTeam));
+                json.Field("ties", Get_Team_Ties(nTeam));
+                json.End_Object();
+            }
+            json.End_Array();
+            json.End_Object();
+        }
+        json.End_Array();
+        json.End_Object();
+    }
+    json.End_Array();
+    json.Key("playoffs");
+    json.Begin_Array();
+    for (const PLAYOFF_GAME& p : Played_Playoff_Games()) {
+        json.Begin_Object();
+        json.Field("round", Week_Text(p.week));
+        json.Field("visitor", Team_Abbreviation_Text(p.visitor));
+        json.Field("visitor_score", p.visitorScore);
+        json.Field("home", Team_Abbreviation_Text(p.home));
+        json.Field("home_score", p.homeScore);
+        json.Field("overtime", p.bOvertime);
+        json.End_Object();
+    }
+    json.End_Array();
+    int champion = Get_League_Champion();
+    json.Key("champion");
+    if (Is_Season_Over() && champion != NO_TEAM) {
+        json.Value(Team_Abbreviation_Text(champion));
+    } else {
+        json.Null();
+    }
+    json.End_Object();
+    std::printf("%s\n", json.Text().c_str());
+}
+
+void Run_Play(const PLAY_OPTIONS& options) {
+    if (!Load_Universe(options.file)) {
+        Set_Sim_Exit_Code(1);
+        return;
+    }
+    if (!options.logFolder.empty()) Set_Game_Folder(options.logFolder);
+    Set_Play_By_Play_Enabled(!options.logFolder.empty());
+    uint32_t seed =
+        options.seed >= 0 ? static_cast<uint32_t>(options.seed) : static_cast<uint32_t>(std::time(nullptr));
+    Seed_Random(seed);
+    Prepare_Simulated_League();
+
+    g_Progress = {!options.bQuiet, Clock::now(), Get_Week(), Played_Games()};
+    if (g_Progress.bShown) Set_Week_Played_Observer(Show_Progress);
+    Play(options.bSeason ? 0 : options.weeks);
+    Set_Week_Played_Observer(nullptr);
+    if (g_Progress.bShown) std::fprintf(stderr, "\n");
+    double seconds = Seconds_Since(g_Progress.start);
+    int32_t weeks = Get_Week() - g_Progress.firstWeek;
+    int32_t games = Played_Games() - g_Progress.firstGames;
+
+    if (options.bJson) {
+        Print_Json(seed, weeks, games, seconds);
+    } else {
+        Print_Text(seed, weeks, games, seconds);
+    }
+    if (!options.out.empty() && Save_Universe(options.out) != SAVE_OK) {
+        std::fprintf(stderr, "brixo-sim: could not save \"%s\"\n", options.out.c_str());
+        Set_Sim_Exit_Code(1);
+    }
+}
+
+} // namespace
+
+void Register_Play_Command(CLI::App& app) {
+    auto options = std::make_shared<PLAY_OPTIONS>();
+    CLI::App* play = app.add_subcommand(
+        "play",
+        "Play weeks of a league with every team computer-controlled; print standings, playoffs, champion");
+    play->add_option("FILE", options->file, "Universe.dat or a saved game")->required();
+    CLI::Option* weeks = play->add_option("--weeks", options->weeks,
+                                          "Weeks to play (a command stops at the regular season's end)")
+                             ->check(CLI::Range(1, 40));
+    play->add_flag("--season", options->bSeason,
+                   "Play to the end of the season, through the championship (the default)")
+        ->excludes(weeks);
+    play->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
+        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    play->add_option("--out", options->out, "Save the league afterwards under this name");
+    play->add_option("--logs", options->logFolder, "Write the play-by-play files under DIR/Output");
+    play->add_flag("--json", options->bJson, "Print the results as JSON");
+    play->add_flag("--quiet", options->bQuiet, "No progress line");
+    play->callback([options] { Run_Play(*options); });
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+// play FILE [--weeks N | --season] [--seed N] [--out SAVE] [--logs DIR] [--json] [--quiet]
+void Register_Play_Command(CLI::App& app);

@@ -1,0 +1,40 @@
+#include "season/simulated_league.h"
+
+#include "database/league_structure.h"
+#include "database/player_record.h"
+#include "database/team_record.h"
+#include "database/universe.h"
+#include "franchise/finance.h"
+#include "season/playoffs.h"
+#include "season/schedule_builder.h"
+
+namespace {
+
+constexpr int32_t DATABASE_KIND = 0;
+constexpr int32_t GAME_KIND = 1;
+
+void Start_Database_Season() {
+    Initialize_Finances();
+    Clear_Playoff_Bracket();
+    Fill_NFL_Schedule();
+    Compute_Standings();
+    Seed_Playoffs();
+    Collect_History_Rows();
+    for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
+        for (int nPlayer = 0; nPlayer < Count_Players(nTeam); ++nPlayer)
+            Open_History_Row(nTeam, nPlayer, true);
+    }
+    Set_Setting(SETTING_DATABASE_KIND, GAME_KIND);
+}
+
+} // namespace
+
+void Prepare_Simulated_League() {
+    for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
+        if (Valid_Team(nTeam)) Set_Team_Stat(nTeam, TEAM_CONTROL, CONTROL_COMPUTER);
+    }
+    Set_Setting(SETTING_COMMISSIONER, 0);
+    Set_Setting(SETTING_AUTO_SAVE, 0);
+    Set_Setting(SETTING_INJURY_CONTINGENCY_WEEKS, 0);
+    if (Get_Setting(SETTING_DATABASE_KIND) == DATABASE_KIND) Start_Database_Season();
+}

@@ -1,0 +1,64 @@
+// The league sources and the team record headers do not share a translation
+// unit: this file includes the sources and no team record header.
+#include "default_league.h"
+
+#include "database/bulk_moves.h"
+#include "database/league_builder.h"
+#include "database/league_structure.h"
+#include "database/player_record.h"
+#include "database/universe.h"
+#include "lifecycle/player_generation.h"
+#include "managers/player_valuation.h"
+#include "platform/platform.h"
+#include "season/season_driver.h"
+#include "season/simulated_league.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The seed the installed database is made with.
+constexpr uint32_t DATABASE_SEED = 2003;
+
+// The league as built once, kept for every later start.
+const UNIVERSE& Built_League() {
+    static std::unique_ptr<UNIVERSE> pLeague;
+    if (pLeague) return *pLeague;
+    std::filesystem::path folder = Data_Folder();
+    Set_Data_Folder(BRIXO_DATA_SOURCES);
+    LEAGUE_SOURCES sources;
+    std::string error;
+    bool bRead = Read_League_Sources(sources, error);
+    Set_Data_Folder(folder);
+    if (!bRead) throw std::runtime_error("league sources: " + error);
+    pLeague = std::make_unique<UNIVERSE>();
+    Universe_Scope scope(*pLeague);
+    Build_League(sources, DATABASE_SEED);
+    Sort_Teams_By_Name();
+    return *pLeague;
+}
+
+} // namespace
+
+void Start_Default_League_Season(bool bComputerManagers) {
+    Universe() = Built_League();
+    Set_Team_Count_Cache(false);
+    Rebuild_Player_Index();
+    Install_Valuation_Hooks();
+    Install_Player_Creation_Hook();
+    if (bComputerManagers) Connect_Computer_Managers();
+    Prepare_Simulated_League();
+}
+
+void End_Default_League_Season() {
+    Set_Projected_Worth_Function(nullptr);
+    Set_Statistical_Worth_Function(nullptr);
+    Set_Depth_Chart_Function(nullptr);
+    Set_Player_Creation_Function(nullptr);
+    Set_Computer_Rosters_Step(nullptr);
+    Set_Computer_Trade_Step(nullptr);
+    Set_User_Trade_Offers_Step(nullptr);
+}

@@ -1,0 +1,11 @@
+// The default league for whole-season tests and benchmarks: built from the
+// league sources as the database is, loaded as a file is, and prepared as
+// the command line plays it (every team computer-run, the first season set up).
+#pragma once
+
+// Replaces the active block and installs the managers' valuation, the player
+// creation and (unless told not to) the computer managers' weekly steps, as
+// the programs do. Callers seed the random generator for the season.
+void Start_Default_League_Season(bool bComputerManagers = true);
+// Removes them again, for the suites that run without them.
+void End_Default_League_Season();
