@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "season/playoffs.h"
+#include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "shell/back_buffer.h"
 #include "shell/dialog_dispatcher.h"
@@ -172,8 +173,8 @@ void League_Editor() {
         Compute_Standings();
         bChanged = true;
     }
-    if (Get_Week() == 0 && g_Steps.pRebuild_Schedule) {
-        g_Steps.pRebuild_Schedule();
+    if (Get_Week() == 0) {
+        Fill_NFL_Schedule();
         bChanged = true;
     }
     if (bChanged) Redraw_Main_Window();
