@@ -52,6 +52,7 @@ TEST_F(CommandsTest, CommandsThatWouldDisturbASimulationAreRefused) {
         {0, 0, 40007, "Exit Game", "Can't exit while simulations are in progress."},
         {'N', MOD_CTRL, 40018, "New Game", "Can't start a new game while simulating games."},
         {0, 0, 40043, "Retiring", "Can't retire while simulations are in progress."},
+        {0, 0, 40050, "End Draft", "Can't end the draft while simulating games."},
         {0, 0, 40079, "League Editor", "Can't edit the league while simulating games."},
         {'P', MOD_CTRL, 40085, "College Draft", "Can't draft players while simulating games."},
         {0, 0, 40088, "Fantasy Draft", "Can't run a fantasy draft while simulating games."},
@@ -199,6 +200,16 @@ TEST_F(CommandsTest, NewsPagesAndTheirHelpItem) {
     ASSERT_EQ(P().messages.size(), 1u) << "no help page in the test's data folder";
     EXPECT_EQ(P().messages[0].title, "Help");
     EXPECT_NE(P().messages[0].text.find("contents.htm"), std::string::npos);
+}
+
+TEST_F(CommandsTest, NewGameAsksAboutUnsavedChangesInAnyWeek) {
+    ASSERT_EQ(Get_Week(), 0);
+    P().Script_Answers({ID_CANCEL});
+    ASSERT_TRUE(P().Press_Accelerator('N', MOD_CTRL));
+    ASSERT_EQ(P().messages.size(), 1u);
+    EXPECT_EQ(P().messages[0].title, "Game Not Saved");
+    EXPECT_TRUE(P().dialogs.empty()) << "Cancel keeps the game";
+    EXPECT_TRUE(Game_In_Play());
 }
 
 TEST_F(CommandsTest, TradesCloseAtTheDeadlineUntilTheSeasonIsOver) {
