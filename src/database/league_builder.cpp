@@ -5,6 +5,7 @@
 #include "database/random.h"
 #include "database/stadium_value.h"
 #include "database/universe_file.h"
+#include "franchise/financial_stats.h"
 #include "lifecycle/generation_tables.h"
 
 #include <algorithm>
@@ -417,6 +418,11 @@ void Build_Teams(const LEAGUE_SOURCES& sources, const std::vector<std::string>& 
         stadium[4] = Compute_Stadium_Value({team.capacity, team.structure, team.surface, team.convenience,
                                             team.comfort, team.sightLines, home.values[0], home.values[3]});
         std::copy(std::begin(stadium), std::end(stadium), block.stadium);
+        // The fans and the gate: loyalty (per mille) spread a little around
+        // the league norm, and a ticket price in whole dollars that follows
+        // the city's income ($30.00 at the reference income of $25,000).
+        block.financial[FS_LOYALTY] = 1000 + (static_cast<int32_t>(t * 37 % 7) - 3) * 40;
+        block.financial[FS_TICKET_PRICE] = Max(1500, Mul_Div(30, home.values[3], 25000) * 100);
     }
 }
 
