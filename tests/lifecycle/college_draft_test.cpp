@@ -232,6 +232,40 @@ TEST_F(CollegeDraftTest, AWholeDraftOfTheDefaultLeague) {
     EXPECT_EQ(humanLine.back(), ')');
 }
 
+// The draft screens keep the pick: the draft waits at the human team's pick
+// until the user lets the computer decide every remaining pick.
+int Waiting_Human_Pick(int) {
+    ++g_HumanCalls;
+    return 0;
+}
+
+TEST_F(CollegeDraftTest, TheDraftWaitsForTheUserUntilHeEndsIt) {
+    Set_Team_Stat(HUMAN, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Human_Draft_Pick_Function(Waiting_Human_Pick);
+    Start_College_Draft();
+    ASSERT_TRUE(Draft_Is_Running());
+    EXPECT_EQ(Current_Pick_Owner(), HUMAN);
+    EXPECT_EQ(g_HumanCalls, 1);
+    const int32_t year = Get_Season_Year();
+
+    Test_Platform().Script_Answers({ID_NO});
+    End_College_Draft();
+    EXPECT_TRUE(Draft_Is_Running());
+    EXPECT_EQ(Test_Platform().messages.back().title, "End College Draft?");
+
+    End_College_Draft(); // answered Yes
+    EXPECT_FALSE(Draft_Is_Running());
+    EXPECT_EQ(g_HumanCalls, 1);
+    int humanPicks = 0;
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        if (Player_Exists(HUMAN, s) &&
+            Get_Vital_Stat(HUMAN, s, VS_DRAFT_TEAM_YEAR) == (HUMAN + 1) * 10000 + year)
+            ++humanPicks;
+    }
+    EXPECT_EQ(humanPicks, DRAFT_ROUNDS);
+    EXPECT_EQ(Check_Block_Invariants(), "");
+}
+
 TEST_F(CollegeDraftTest, AnEmptyPoolPassesEveryPickAndEndsTheDraft) {
     Set_Team_Stat(HUMAN, TEAM_CONTROL, CONTROL_HUMAN);
     Set_Human_Draft_Pick_Function(Scripted_Human_Pick);
