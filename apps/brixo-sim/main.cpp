@@ -4,6 +4,7 @@
 
 #include "database/league_structure.h"
 #include "database/universe_file.h"
+#include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     Install_Valuation_Hooks();
     // A team left without a unit gets a created veteran.
     Install_Player_Creation_Hook();
+    // Pick values read the projected draft order; a new college class is sorted by CSS.
+    Install_College_Draft_Hooks();
     // A game saved during a fantasy draft keeps the draft beside it.
     Install_Fantasy_Draft_Hooks();
     // The Play command's weekly steps of the computer managers.

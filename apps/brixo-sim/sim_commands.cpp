@@ -1,6 +1,7 @@
 #include "sim_commands.h"
 
 #include "career_commands.h"
+#include "college_draft_command.h"
 #include "fantasy_draft_command.h"
 #include "file_commands.h"
 #include "make_database_command.h"
@@ -28,5 +29,6 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Play_Command(app);
     Register_Report_Command(app);
     Register_Fantasy_Draft_Command(app);
+    Register_College_Draft_Command(app);
     Register_Scout_Command(app);
 }

@@ -5,6 +5,7 @@
 #include "database/random.h"
 #include "database/stadium_value.h"
 #include "database/universe_file.h"
+#include "franchise/financial_stats.h"
 #include "lifecycle/generation_tables.h"
 
 #include <algorithm>
@@ -17,18 +18,21 @@ namespace {
 
 // A season line of an average full-time starter over a 16-game season; every
 // Predicted line is this line scaled by the player's workload and talent.
-// Returns are left out: they go to the players chosen as returners.
+// Returns are left out: they go to the players chosen as returners. The
+// passers' completions and the front seven's sacks are tuned so that a
+// simulated season completes close to 58 % of its passes and scores about
+// 21 points a team and game.
 constexpr int32_t STARTER_LINES[NUM_POSITIONS][SEASON_STATS] = {
-    {16, 16, 460, 272, 13, 3250, 22, 45, 170, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}, // QB
-    {16, 16, 0, 0, 0, 0, 0, 290, 1250, 9, 40, 330, 2, 2, 0, 0, 0, 0, 0, 0},     // RB
+    {16, 16, 460, 315, 11, 3450, 26, 45, 170, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}, // QB
+    {16, 16, 0, 0, 0, 0, 0, 290, 1370, 10, 40, 330, 2, 2, 0, 0, 0, 0, 0, 0},    // RB
     {16, 16, 0, 0, 0, 0, 0, 0, 0, 0, 70, 800, 5, 1, 0, 0, 0, 0, 0, 0},          // TE
     {16, 16, 0, 0, 0, 0, 0, 5, 30, 0, 80, 1150, 8, 1, 0, 0, 0, 0, 0, 0},        // WR
     {16, 16, 0, 0, 12, 0, 0, 115, 520, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},     // T
     {16, 16, 0, 0, 16, 0, 0, 310, 1160, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},    // G
     {16, 16, 0, 0, 20, 0, 0, 195, 640, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},     // C
-    {16, 16, 40, 20, 25, 3, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DE
-    {16, 16, 75, 30, 18, 2, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DT
-    {16, 16, 100, 35, 10, 1, 12, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},        // LB
+    {16, 16, 40, 20, 18, 3, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DE
+    {16, 16, 75, 30, 14, 2, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DT
+    {16, 16, 100, 35, 8, 1, 12, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},         // LB
     {16, 16, 60, 8, 2, 0, 21, 6, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},           // CB
     {16, 16, 80, 10, 5, 0, 12, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // S
     {16, 16, 0, 0, 0, 0, 0, 0, 40, 39, 8, 8, 10, 9, 8, 6, 3, 1, 52, 0},         // K
@@ -417,6 +421,11 @@ void Build_Teams(const LEAGUE_SOURCES& sources, const std::vector<std::string>& 
         stadium[4] = Compute_Stadium_Value({team.capacity, team.structure, team.surface, team.convenience,
                                             team.comfort, team.sightLines, home.values[0], home.values[3]});
         std::copy(std::begin(stadium), std::end(stadium), block.stadium);
+        // The fans and the gate: loyalty (per mille) spread a little around
+        // the league norm, and a ticket price in whole dollars that follows
+        // the city's income ($30.00 at the reference income of $25,000).
+        block.financial[FS_LOYALTY] = 1000 + (static_cast<int32_t>(t * 37 % 7) - 3) * 40;
+        block.financial[FS_TICKET_PRICE] = Max(1500, Mul_Div(30, home.values[3], 25000) * 100);
     }
 }
 

@@ -80,6 +80,13 @@ void Start_From_Template(int nTeam, int nPlayer, const PLAYER_TEMPLATE& source) 
     std::memset(&record, 0, sizeof record);
     std::memcpy(record.vital, source.vital, sizeof record.vital);
     std::memcpy(record.season[PREDICTED], source.predicted, sizeof record.season[PREDICTED]);
+    // The template lends his body of work, not his career: a new player has
+    // not been drafted, is not hurt and is not on his way anywhere.
+    for (int index : {VS_DRAFT_TEAM_YEAR, VS_DRAFT_ROUND_PICK, VS_INJURY_WEEKS, VS_INJURY_LOSS,
+                      VS_DESTINATION_TEAM, VS_DESTINATION_SLOT, VS_PLAYED})
+        record.vital[index] = 0;
+    record.vital[VS_INJURY] = -1;
+    record.vital[VS_LAST_INJURY] = -1;
     for (int32_t& entry : record.history) entry = NO_HISTORY_ROW;
     for (int32_t& entry : record.reservedList) entry = NO_HISTORY_ROW;
     record.currentHistory = NO_HISTORY_ROW;

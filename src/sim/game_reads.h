@@ -68,15 +68,27 @@ inline int Game_Read_Side(int nTeam) {
     return -1;
 }
 
+// Where the game keeps a Predicted statistic, or -1 when it reads it afresh.
+inline int Game_Read_Index(int stat) {
+    return stat >= 0 && stat <= LAST_GAME_READ_SELECTOR ? GAME_READ_INDEX[stat] : -1;
+}
+
+// A kept Predicted statistic of a player of the game in progress: side is
+// Game_Read_Side(nTeam), nPlayer in range and index Game_Read_Index(stat).
+// Loops over a lineup find side and index once and read through this.
+inline int32_t Kept_Predicted_Stat(int side, int nTeam, int nPlayer, int index, int stat) {
+    int32_t& value = g_GameReads.predicted[side][nPlayer][index];
+    if (value == UNREAD) value = Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat);
+    return value;
+}
+
 // A player's Predicted statistic or derived value; 0 for an empty slot.
 inline int32_t Predicted_Stat(int nTeam, int nPlayer, int stat) {
     if (!Slot_In_Range(nPlayer)) return 0;
     int side = Game_Read_Side(nTeam);
-    int index = stat >= 0 && stat <= LAST_GAME_READ_SELECTOR ? GAME_READ_INDEX[stat] : -1;
+    int index = Game_Read_Index(stat);
     if (side < 0 || index < 0) return Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat);
-    int32_t& value = g_GameReads.predicted[side][nPlayer][index];
-    if (value == UNREAD) value = Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat);
-    return value;
+    return Kept_Predicted_Stat(side, nTeam, nPlayer, index, stat);
 }
 
 // The position of the player in a slot, or -1 for an empty slot.

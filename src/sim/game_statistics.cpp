@@ -34,8 +34,15 @@ bool Class_Accepts(int positionClass, int group) {
 void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, int stat, int32_t amount) {
     if (Is_Playoff_Game(g)) return;
     Add_To_Current_History(nTeam, nPlayer, stat, amount);
-    Add_Season_Stat(nTeam, nPlayer, THIS_SEASON, stat, amount);
-    Add_Season_Stat(nTeam, nPlayer, CAREER, stat, amount);
+    if (!Team_In_Range(nTeam) || !Slot_In_Range(nPlayer) || stat < 0 || stat >= SEASON_STATS) {
+        // The checked setters report the bad argument.
+        for (int type : SEASON_TOTAL_TYPES) Add_Season_Stat(nTeam, nPlayer, type, stat, amount);
+        return;
+    }
+    // Both lines are stored in the record: credited for every statistic of
+    // every play, so written straight into it.
+    PLAYER_RECORD& record = Player_Record(nTeam, nPlayer);
+    for (int type : SEASON_TOTAL_TYPES) record.season[type][stat] += amount;
 }
 
 // The season totals of a team's unit: credited for every statistic of every

@@ -7,6 +7,7 @@
 #include "shell/error_log.h"
 #include "sim/formations.h"
 #include "sim/game_driver.h"
+#include "sim/game_reads.h"
 #include "sim/game_statistics.h"
 
 namespace {
@@ -32,7 +33,15 @@ void Add_Runoff(GAME_RECORD& g, int seconds) {
 int32_t Sum_Over(const GAME_RECORD& g, int side, int first, int last, int stat) {
     int nTeam = Side_Team(g, side);
     int32_t sum = 0;
-    for (int k = first; k <= last; ++k) sum += Predicted_Stat(nTeam, On_Field(g, side, k), stat);
+    int index = Game_Read_Index(stat);
+    if (index < 0 || Game_Read_Side(nTeam) != side) {
+        for (int k = first; k <= last; ++k) sum += Predicted_Stat(nTeam, On_Field(g, side, k), stat);
+        return sum;
+    }
+    for (int k = first; k <= last; ++k) {
+        int nPlayer = On_Field(g, side, k);
+        if (Slot_In_Range(nPlayer)) sum += Kept_Predicted_Stat(side, nTeam, nPlayer, index, stat);
+    }
     return sum;
 }
 

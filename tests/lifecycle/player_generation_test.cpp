@@ -30,6 +30,8 @@ class GenerationTest : public CareerTest {
             int count = position == missing ? 0 : position == few ? 3 : perPosition;
             for (int i = 0; i < count; ++i, t = (t + 1) % TEAMS) {
                 PLAYER_RECORD& p = Add_Player(t, slot[t]++, position);
+                p.vital[VS_DRAFT_TEAM_YEAR] = (t + 1) * 10000 + 1999; // a drafted professional
+                p.vital[VS_DRAFT_ROUND_PICK] = 10000 + 5;
                 for (int stat = 0; stat < SEASON_STATS; ++stat) {
                     p.season[PREDICTED][stat] = TYPICAL_STATS[position][stat];
                     p.season[LAST_SEASON][stat] = TYPICAL_STATS[position][stat];
@@ -123,6 +125,9 @@ TEST_F(GenerationTest, CollegeClassFillsThePoolWithCollegePlayers) {
         int32_t experience = p.vital[VS_EXPERIENCE];
         ASSERT_GE(experience, -4);
         ASSERT_LE(experience, -1);
+        EXPECT_EQ(p.vital[VS_DRAFT_TEAM_YEAR], 0); // nothing of the template's career
+        EXPECT_EQ(p.vital[VS_DRAFT_ROUND_PICK], 0);
+        EXPECT_EQ(p.vital[VS_INJURY], -1);
         EXPECT_GE(p.vital[VS_AGE], 22 + experience);
         EXPECT_LE(p.vital[VS_AGE], 23 + experience);
         EXPECT_GE(p.vital[VS_PEAK_AGE], 22);

@@ -1,0 +1,66 @@
+// brixo-sim draft FILE [--out SAVE] [--seed N]: the season index moves on a
+// year, a college class is created and drafted by the league's computer
+// managers, and the first round of the draft report is printed.
+#include "college_draft_command.h"
+
+#include "database/random.h"
+#include "database/team_record.h"
+#include "database/universe_file.h"
+#include "lifecycle/college_draft.h"
+#include "lifecycle/name_files.h"
+#include "lifecycle/player_templates.h"
+#include "platform/platform.h"
+#include "sim_commands.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct COLLEGE_DRAFT_OPTIONS {
+    std::string file;
+    std::string out;
+    uint32_t seed = 0;
+};
+
+// The report's heading (four lines) and the picks of the first round.
+void Print_First_Round() {
+    char name[32];
+    std::snprintf(name, sizeof name, DRAFT_REPORT_FORMAT, Get_Season_Index() % 100);
+    std::ifstream report(Game_Path(name));
+    std::string line;
+    for (int n = 0; n < 4 + Count_Teams() && std::getline(report, line); ++n)
+        std::printf("%s\n", line.c_str());
+}
+
+void Run_College_Draft(const COLLEGE_DRAFT_OPTIONS& options) {
+    if (!Load_Universe(options.file)) {
+        Set_Sim_Exit_Code(1);
+        return;
+    }
+    if (options.seed) Seed_Random(options.seed);
+    Build_Player_Templates();
+    Count_Name_Lines();
+    for (int t = 0; t < Count_Teams(); ++t) Set_Team_Stat(t, TEAM_CONTROL, CONTROL_COMPUTER);
+    Set_Setting(SETTING_SEASON_INDEX, Get_Season_Index() + 1);
+    Start_College_Draft();
+    Print_First_Round();
+    if (!options.out.empty() && Save_Universe(options.out) != SAVE_OK) {
+        std::fprintf(stderr, "brixo-sim: could not save \"%s\"\n", options.out.c_str());
+        Set_Sim_Exit_Code(1);
+    }
+}
+
+} // namespace
+
+void Register_College_Draft_Command(CLI::App& app) {
+    auto options = std::make_shared<COLLEGE_DRAFT_OPTIONS>();
+    CLI::App* draft = app.add_subcommand(
+        "draft", "Run a college draft with every team computer-controlled and print the first round");
+    draft->add_option("FILE", options->file, "Universe.dat or a saved game")->required();
+    draft->add_option("--out", options->out, "Saved game to write after the draft");
+    draft->add_option("--seed", options->seed, "Seed of the random generator");
+    draft->callback([options] { Run_College_Draft(*options); });
+}
