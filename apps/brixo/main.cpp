@@ -1,6 +1,7 @@
 // brixo: the desktop game. `brixo --screenshot PAGE FILE.png [--save SAVE]`
 // renders a news page to a picture without showing a window. "NOFONTALIAS"
 // anywhere on the command line switches off font smoothing.
+#include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     Install_Valuation_Hooks();
     Install_Player_Creation_Hook();
     Install_Fantasy_Draft_Hooks();
+    Install_College_Draft_Hooks();
     Connect_Computer_Managers();
     Register_Builtin_Pictures();
     const int exitCode =

@@ -4,6 +4,7 @@
 #include "franchise/help_pages.h"
 #include "franchise/new_game.h"
 #include "franchise/saved_games.h"
+#include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
 #include "platform/platform.h"
@@ -249,7 +250,7 @@ void Main_Window_Command(int32_t command) {
         Retire();
         break;
     case CMD_END_DRAFT:
-        if (g_Steps.pEnd_College_Draft) g_Steps.pEnd_College_Draft();
+        End_College_Draft();
         break;
     case CMD_HELP_ON_PAGE:
         Show_Help(Get_Setting(SETTING_NEWS_PAGE));

@@ -47,11 +47,9 @@ void Store_Window_Placement();
 
 // Steps owned by later parts of the program, each installed by its owner
 // (null: the command does nothing): retirement into the hall of fame (true
-// when the user retires), the end of the college draft, the data of the
-// champions page.
+// when the user retires) and the data of the champions page.
 struct COMMAND_STEPS {
     bool (*pRetire)() = nullptr;
-    void (*pEnd_College_Draft)() = nullptr;
     void (*pPrepare_Champions)() = nullptr;
 };
 void Install_Command_Steps(const COMMAND_STEPS& steps);

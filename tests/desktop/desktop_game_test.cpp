@@ -4,6 +4,7 @@
 // `brixo --screenshot` pictures of the pages of the game it saved.
 #include "database/universe.h"
 #include "database/universe_file.h"
+#include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
     Install_Valuation_Hooks();
     Install_Player_Creation_Hook();
     Install_Fantasy_Draft_Hooks();
+    Install_College_Draft_Hooks();
     Connect_Computer_Managers();
     Register_Builtin_Pictures();
     // A robot that waits for a screen that never comes must not hang the suite.
