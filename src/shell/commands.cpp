@@ -323,7 +323,3 @@ void Store_Window_Placement() {
 void Install_Command_Steps(const COMMAND_STEPS& steps) {
     g_Steps = steps;
 }
-
-const COMMAND_STEPS& Command_Steps() {
-    return g_Steps;
-}

@@ -53,7 +53,6 @@ struct COMMAND_STEPS {
     void (*pPrepare_Champions)() = nullptr;
 };
 void Install_Command_Steps(const COMMAND_STEPS& steps);
-const COMMAND_STEPS& Command_Steps();
 
 // The updater's answer posted to the main window (the fantasy draft posts
 // FANTASY_PICK_MESSAGE, lifecycle/fantasy_draft.h).

@@ -56,18 +56,8 @@ const HEADING_SPOT* Heading_Spot_At(int32_t page, int32_t x, int32_t y) {
     return nullptr;
 }
 
-} // namespace
-
-Game_Window& The_Game_Window() {
-    static Game_Window s_Window;
-    return s_Window;
-}
-
-bool Create_Game_Window() {
-    return Platform().Create_Main_Window(
-        {PRODUCT_NAME, MENU_101, ACCELERATORS_101, Get_Fame_Window_Rect(), &The_Game_Window()});
-}
-
+// The page drawn into the back buffer unless it is there already (straight
+// into dc when there is no back buffer).
 void Paint_News_Page(Draw_Context& dc) {
     if (!Has_Back_Buffer()) Create_Back_Buffer();
     const int32_t page = Shown_Page();
@@ -83,6 +73,7 @@ void Paint_News_Page(Draw_Context& dc) {
     Release_Back_Buffer();
 }
 
+// The pages' hot spots at a client point: the cursor to show, and a click.
 int Page_Cursor_At(int32_t clientX, int32_t clientY) {
     if (Simulation_Running()) return CURSOR_HOURGLASS;
     const int32_t page = Shown_Page();
@@ -116,6 +107,18 @@ void Page_Click_At(int32_t clientX, int32_t clientY) {
         }
         Calendar_Page_Click(x, y);
     }
+}
+
+} // namespace
+
+Game_Window& The_Game_Window() {
+    static Game_Window s_Window;
+    return s_Window;
+}
+
+bool Create_Game_Window() {
+    return Platform().Create_Main_Window(
+        {PRODUCT_NAME, MENU_101, ACCELERATORS_101, Get_Fame_Window_Rect(), &The_Game_Window()});
 }
 
 void Game_Window::Command(int32_t command) {

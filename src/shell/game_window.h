@@ -19,11 +19,3 @@ Game_Window& The_Game_Window();
 // Creates the window titled "Football Brixo" at the rectangle stored in the
 // permanent file, or maximised.
 bool Create_Game_Window();
-
-// Draws the page into the back buffer unless it is there already (straight
-// into dc when there is no back buffer).
-void Paint_News_Page(Draw_Context& dc);
-
-// The pages' hot spots at a client point: the cursor to show, and a click.
-int Page_Cursor_At(int32_t clientX, int32_t clientY);
-void Page_Click_At(int32_t clientX, int32_t clientY);

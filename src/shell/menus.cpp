@@ -52,12 +52,8 @@ std::span<const MENU_ITEM> Season_Items() {
 
 } // namespace
 
-std::span<const MENU_ITEM> Play_Menu_Items() {
-    return Simulation_Running() ? std::span<const MENU_ITEM>(STOP_ITEMS) : Season_Items();
-}
-
 void Rebuild_Play_Menu() {
-    Platform().Replace_Submenu(PLAY_MENU_POSITION, Play_Menu_Items());
+    Set_Play_Menu_Stop(Simulation_Running());
 }
 
 void Set_Play_Menu_Stop(bool bPlaying) {

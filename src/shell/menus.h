@@ -3,10 +3,7 @@
 // page shown and the title bar.
 #pragma once
 
-#include "platform/main_window.h"
-
 #include <cstdint>
-#include <span>
 
 // Commands whose menu items change.
 enum MENU_COMMAND_ID : int32_t {
@@ -23,7 +20,6 @@ enum MENU_COMMAND_ID : int32_t {
 // simulated, only "&End Draft" during a college draft, the regular season's
 // four items or the playoffs' two up to the all-star week, then "&Start Next
 // Season".
-std::span<const MENU_ITEM> Play_Menu_Items();
 void Rebuild_Play_Menu();
 // The menu while a Play command runs (playing) or after it.
 void Set_Play_Menu_Stop(bool bPlaying);

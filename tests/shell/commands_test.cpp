@@ -202,6 +202,35 @@ TEST_F(CommandsTest, NewsPagesAndTheirHelpItem) {
     EXPECT_NE(P().messages[0].text.find("contents.htm"), std::string::npos);
 }
 
+TEST_F(CommandsTest, ThePagesHotSpotsAnswerTheMouse) {
+    Show_Page(PAGE_STANDINGS);
+    Set_Setting(SETTING_SOUND, 1);
+    P().Mouse(MOUSE_MOVE, 400, 80); // the second heading column
+    EXPECT_EQ(P().cursor, CURSOR_130);
+    EXPECT_EQ(Get_Setting(SETTING_CURSOR_KIND), CURSOR_130);
+    P().Mouse(MOUSE_MOVE, 200, 300);
+    EXPECT_EQ(P().cursor, CURSOR_ARROW);
+    Set_Setting(1, 7);
+    P().Mouse(MOUSE_LEFT_CLICK, 400, 80);
+    ASSERT_EQ(P().dialogs.size(), 1u);
+    EXPECT_EQ(P().dialogs[0]->Dialog_Id(), IDD_STANDINGS_HEADING);
+    EXPECT_EQ(Get_Setting(1), 7) << "cancelled: the column keeps its heading";
+    EXPECT_EQ(P().soundsPlayed.size(), 1u);
+
+    // The calendar's other-team spot, and nothing while games are played.
+    Show_Page(PAGE_CALENDAR);
+    P().Mouse(MOUSE_LEFT_CLICK, 500, 20);
+    EXPECT_EQ(P().messages.back().title, "Do_Dialog()") << "the Other Team screen is not built yet";
+    Set_Setting(SETTING_SIMULATING, 1);
+    P().Mouse(MOUSE_MOVE, 400, 80);
+    EXPECT_EQ(P().cursor, CURSOR_HOURGLASS);
+    const std::size_t dialogs = P().dialogs.size();
+    P().Mouse(MOUSE_LEFT_CLICK, 400, 60);
+    EXPECT_EQ(P().dialogs.size(), dialogs);
+    Set_Setting(SETTING_SIMULATING, 0);
+    Set_Setting(SETTING_SOUND, 0);
+}
+
 TEST_F(CommandsTest, NewGameAsksAboutUnsavedChangesInAnyWeek) {
     ASSERT_EQ(Get_Week(), 0);
     P().Script_Answers({ID_CANCEL});
