@@ -1,7 +1,5 @@
 // brixo-sim: the headless league program. Builds, plays, saves and reports on
 // leagues from the command line.
-#include <CLI/CLI.hpp>
-
 #include "database/league_structure.h"
 #include "database/universe_file.h"
 #include "lifecycle/college_draft.h"
@@ -9,8 +7,11 @@
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
 #include "platform/headless/headless_platform.h"
+#include "season/new_season.h"
 #include "season/season_driver.h"
 #include "sim_commands.h"
+
+#include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     CLI::App app{"Football Brixo 2003 headless simulator"};
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     Install_Player_Creation_Hook();
     // Pick values read the projected draft order; a new college class is sorted by CSS.
     Install_College_Draft_Hooks();
+    Install_New_Season_Hooks();
     // A game saved during a fantasy draft keeps the draft beside it.
     Install_Fantasy_Draft_Hooks();
     // The Play command's weekly steps of the computer managers.

@@ -1,6 +1,7 @@
 // brixo: the desktop game. `brixo --screenshot PAGE FILE.png [--save SAVE]`
 // renders a news page to a picture without showing a window. "NOFONTALIAS"
 // anywhere on the command line switches off font smoothing.
+#include "franchise/new_game.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/qt_platform.h"
 #include "resources/builtin_pictures.h"
 #include "screenshot.h"
+#include "season/new_season.h"
 #include "season/season_driver.h"
 #include "shell/start_up.h"
 
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
     Install_Player_Creation_Hook();
     Install_Fantasy_Draft_Hooks();
     Install_College_Draft_Hooks();
+    Install_New_Season_Hooks();
+    Install_New_Game_Steps({nullptr, Start_First_Season});
     Connect_Computer_Managers();
     Register_Builtin_Pictures();
     const int exitCode =

@@ -44,21 +44,8 @@ void Run_Step(Season_Step pStep) {
     if (pStep) pStep();
 }
 
-void Switch_Page(int32_t page) {
-    if (g_Window.pShow_Page) {
-        g_Window.pShow_Page(page);
-        return;
-    }
-    Set_Setting(SETTING_NEWS_PAGE, page);
-    Invalidate_Client();
-}
-
 void Set_Menu_Stop(bool bPlaying) {
     if (g_Window.pSet_Play_Menu_Stop) g_Window.pSet_Play_Menu_Stop(bPlaying);
-}
-
-void Refresh_Title() {
-    Run_Step(g_Window.pUpdate_Title);
 }
 
 void Auto_Save(int n) {
@@ -118,7 +105,7 @@ void Play_Week_And_Weekly_Steps() {
         bool bFirstPlayoffWeek = week == Get_Regular_Season_Weeks();
         if (bFirstPlayoffWeek) Seed_Playoffs();
         Schedule_Playoff_Round();
-        if (bFirstPlayoffWeek && Get_Setting(SETTING_NEWS_PAGE) == PAGE_STANDINGS) Switch_Page(PAGE_PLAYOFFS);
+        if (bFirstPlayoffWeek && Get_Setting(SETTING_NEWS_PAGE) == PAGE_STANDINGS) Switch_Season_Page(PAGE_PLAYOFFS);
     }
     Invalidate_Client();
     Run_Step(g_pWeekPlayed);
@@ -145,6 +132,19 @@ void Report_Waiting_Injury() {
 
 } // namespace
 
+void Switch_Season_Page(int32_t page) {
+    if (g_Window.pShow_Page) {
+        g_Window.pShow_Page(page);
+        return;
+    }
+    Set_Setting(SETTING_NEWS_PAGE, page);
+    Invalidate_Client();
+}
+
+void Refresh_Season_Title() {
+    Run_Step(g_Window.pUpdate_Title);
+}
+
 void Play_Weeks(int n) {
     if (g_bRunning) return;
     g_bRunning = true;
@@ -167,16 +167,16 @@ void Play_Weeks(int n) {
         Run_Step(g_pNewSeason);
     } else {
         Set_Setting(SETTING_SIMULATING, 1);
-        Refresh_Title();
+        Refresh_Season_Title();
         while (Get_Week() < g_StopTarget) Play_Week_And_Weekly_Steps();
         Set_Setting(SETTING_SIMULATING, 0);
-        Refresh_Title();
+        Refresh_Season_Title();
     }
 
     Order_Computer_Depth_Charts();
     Report_Waiting_Injury();
     Set_Menu_Stop(false);
-    if (Is_Season_Over() && Best_Human_Finish() != NO_TEAM) Switch_Page(PAGE_CHAMPIONS);
+    if (Is_Season_Over() && Best_Human_Finish() != NO_TEAM) Switch_Season_Page(PAGE_CHAMPIONS);
     Invalidate_Client();
     if (Get_Week() < TRADING_DEADLINE_WEEK) Run_Step(g_pUserTradeOffers);
     g_LastMilliseconds = Platform().Milliseconds_Since_Start() - start;

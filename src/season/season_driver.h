@@ -67,3 +67,7 @@ struct PLAY_COMMAND_WINDOW {
     void (*pShow_Page)(int32_t page) = nullptr;
 };
 void Install_Play_Command_Window(const PLAY_COMMAND_WINDOW& window);
+// Shows a news page through the installed window (or stores it in setting 26
+// and asks for a repaint), and refreshes the title.
+void Switch_Season_Page(int32_t page);
+void Refresh_Season_Title();

@@ -5,8 +5,7 @@
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
-#include "season/playoffs.h"
-#include "season/schedule_builder.h"
+#include "season/new_season.h"
 
 namespace {
 
@@ -15,15 +14,7 @@ constexpr int32_t GAME_KIND = 1;
 
 void Start_Database_Season() {
     Initialize_Finances();
-    Clear_Playoff_Bracket();
-    Fill_NFL_Schedule();
-    Compute_Standings();
-    Seed_Playoffs();
-    Collect_History_Rows();
-    for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
-        for (int nPlayer = 0; nPlayer < Count_Players(nTeam); ++nPlayer)
-            Open_History_Row(nTeam, nPlayer, true);
-    }
+    Start_First_Season();
     Set_Setting(SETTING_DATABASE_KIND, GAME_KIND);
 }
 

@@ -4,6 +4,7 @@
 // `brixo --screenshot` pictures of the pages of the game it saved.
 #include "database/universe.h"
 #include "database/universe_file.h"
+#include "franchise/new_game.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/qt_platform.h"
 #include "resources/builtin_pictures.h"
 #include "resources/dialog_numbers.h"
+#include "season/new_season.h"
 #include "season/season_driver.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
@@ -209,10 +211,10 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
     EXPECT_EQ(Run_Game(), 0);
     EXPECT_TRUE(robot.Done());
     for (const std::string& message : robot.Messages()) ADD_FAILURE() << "unexpected message: " << message;
-    // One Week plays the first week of a season that has its schedule; the
-    // first season's set-up (schedule, free agents) is installed into New
-    // Game by the off-season's part of the program when it is there.
-    EXPECT_EQ(weekPlayed, firstPlayoffWeek > 0 ? 1 : 0) << "One Week played the first week";
+    // New Game sets up the first season (schedule, free agents), and One Week
+    // plays its first week.
+    EXPECT_GT(firstPlayoffWeek, 0) << "the new game has a schedule";
+    EXPECT_EQ(weekPlayed, 1) << "One Week played the first week";
     const fs::path save = game / "Desktop Test.brx";
     ASSERT_TRUE(fs::exists(save));
     EXPECT_TRUE(fs::exists(game / "BrxFame.dat"));
@@ -252,6 +254,8 @@ int main(int argc, char** argv) {
     Install_Player_Creation_Hook();
     Install_Fantasy_Draft_Hooks();
     Install_College_Draft_Hooks();
+    Install_New_Season_Hooks();
+    Install_New_Game_Steps({nullptr, Start_First_Season});
     Connect_Computer_Managers();
     Register_Builtin_Pictures();
     // A robot that waits for a screen that never comes must not hang the suite.
