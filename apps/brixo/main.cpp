@@ -11,8 +11,8 @@
 #include "platform/qt/qt_platform.h"
 #include "resources/builtin_pictures.h"
 #include "screenshot.h"
-#include "season/new_season.h"
 #include "season/season_driver.h"
+#include "shell/league_hooks.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
@@ -80,13 +80,7 @@ int main(int argc, char** argv) {
     Set_Platform(&platform);
     Set_Folders();
     Set_Font_Smoothing(line.bSmoothFonts);
-    Install_Valuation_Hooks();
-    Install_Player_Creation_Hook();
-    Install_Fantasy_Draft_Hooks();
-    Install_College_Draft_Hooks();
-    Install_New_Season_Hooks();
-    Install_New_Game_Steps({nullptr, Start_First_Season});
-    Connect_Computer_Managers();
+    Install_League_Hooks();
     Register_Builtin_Pictures();
     const int exitCode =
         line.bScreenshot ? Take_Screenshot(platform, page, line.file, line.save) : Run_Game();

@@ -15,10 +15,10 @@
 #include "platform/qt/qt_platform.h"
 #include "resources/builtin_pictures.h"
 #include "resources/dialog_numbers.h"
-#include "season/new_season.h"
 #include "season/season_driver.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
+#include "shell/league_hooks.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
@@ -250,13 +250,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     Qt_Platform platform;
     Set_Platform(&platform);
-    Install_Valuation_Hooks();
-    Install_Player_Creation_Hook();
-    Install_Fantasy_Draft_Hooks();
-    Install_College_Draft_Hooks();
-    Install_New_Season_Hooks();
-    Install_New_Game_Steps({nullptr, Start_First_Season});
-    Connect_Computer_Managers();
+    Install_League_Hooks();
     Register_Builtin_Pictures();
     // A robot that waits for a screen that never comes must not hang the suite.
     QTimer::singleShot(WATCHDOG_MS, [] {
