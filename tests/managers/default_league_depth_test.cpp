@@ -1,9 +1,8 @@
-// Kept apart from the other depth-chart suites: the league sources and the
-// team record headers cannot share a translation unit.
+// Depth charts of the default league as a new game orders them.
 #include "database/bulk_moves.h"
-#include "database/league_builder.h"
 #include "database/player_record.h"
 #include "database/random.h"
+#include "default_league.h"
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"
 #include "platform/platform.h"
@@ -39,16 +38,9 @@ class DefaultLeagueDepthChartTest : public ::testing::Test {
 // every team starts its best players at their formation positions.
 TEST_F(DefaultLeagueDepthChartTest, StartersAreTheBestAtTheirPositions) {
     RANDOM_STATE saved = Get_Random_State();
-    std::filesystem::path folder = Data_Folder();
-    Set_Data_Folder(BRIXO_DATA_SOURCES);
-    LEAGUE_SOURCES sources;
-    std::string error;
-    bool bRead = Read_League_Sources(sources, error);
-    Set_Data_Folder(folder);
-    ASSERT_TRUE(bRead) << error;
     std::unique_ptr<UNIVERSE> pLeague = std::make_unique<UNIVERSE>();
     Universe_Scope scope(*pLeague);
-    Build_League(sources, 2003);
+    Copy_Default_League();
     Install_Valuation_Hooks();
     Order_All_Depth_Charts();
     Set_Random_State(saved);

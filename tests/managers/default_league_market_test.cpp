@@ -1,11 +1,10 @@
 // The market on the default league: a new game's computer trades, then a few
 // weeks of roster management and the signing round, must leave every roster
-// legal. Kept apart because the league sources and the team record headers
-// cannot share a translation unit.
+// legal.
 #include "database/bulk_moves.h"
-#include "database/league_builder.h"
 #include "database/player_record.h"
 #include "database/random.h"
+#include "default_league.h"
 #include "managers/free_agency.h"
 #include "managers/trades.h"
 #include "platform/platform.h"
@@ -31,16 +30,9 @@ class DefaultLeagueMarketTest : public ::testing::Test {
 
 TEST_F(DefaultLeagueMarketTest, TradesAndSigningsKeepRostersLegal) {
     RANDOM_STATE saved = Get_Random_State();
-    std::filesystem::path folder = Data_Folder();
-    Set_Data_Folder(BRIXO_DATA_SOURCES);
-    LEAGUE_SOURCES sources;
-    std::string error;
-    bool bRead = Read_League_Sources(sources, error);
-    Set_Data_Folder(folder);
-    ASSERT_TRUE(bRead) << error;
     std::unique_ptr<UNIVERSE> pLeague = std::make_unique<UNIVERSE>();
     Universe_Scope scope(*pLeague);
-    Build_League(sources, 2003);
+    Copy_Default_League();
     Install_Valuation_Hooks();
     Rebuild_Player_Index();
 

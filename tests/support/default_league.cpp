@@ -1,5 +1,3 @@
-// The league sources and the team record headers do not share a translation
-// unit: this file includes the sources and no team record header.
 #include "default_league.h"
 
 #include "database/bulk_moves.h"
@@ -43,8 +41,12 @@ const UNIVERSE& Built_League() {
 
 } // namespace
 
-void Start_Default_League_Season(bool bComputerManagers) {
+void Copy_Default_League() {
     Universe() = Built_League();
+}
+
+void Start_Default_League_Season(bool bComputerManagers) {
+    Copy_Default_League();
     Set_Team_Count_Cache(false);
     Rebuild_Player_Index();
     Install_Valuation_Hooks();

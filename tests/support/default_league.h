@@ -3,6 +3,8 @@
 // the command line plays it (every team computer-run, the first season set up).
 #pragma once
 
+// Copies the default league, as built from its sources, into the active block.
+void Copy_Default_League();
 // Replaces the active block and installs the managers' valuation, the player
 // creation and (unless told not to) the computer managers' weekly steps, as
 // the programs do. Callers seed the random generator for the season.
