@@ -13,12 +13,14 @@
 #include "season/season_driver.h"
 #include "season/season_figures.h"
 #include "season/simulated_league.h"
+#include "season/universe_check.h"
 #include "sim/play_by_play.h"
 #include "sim_commands.h"
 #include "sim_json.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -34,6 +36,7 @@ struct PLAY_OPTIONS {
     std::string logFolder;
     bool bJson = false;
     bool bQuiet = false;
+    bool bCheck = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -178,6 +181,25 @@ void Print_Json(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
     std::printf("%s\n", json.Text().c_str());
 }
 
+// --check: the universe's invariants before the first week and after every
+// week; the first that breaks one ends the program with its violations and
+// exit code 2.
+bool g_bCheck = false;
+
+void Exit_If_Broken(const std::string& when) {
+    std::vector<std::string> violations = Check_Universe();
+    if (violations.empty()) return;
+    std::fprintf(stderr, "\nbrixo-sim: invariants broken %s:\n", when.c_str());
+    for (const std::string& line : violations) std::fprintf(stderr, "  %s\n", line.c_str());
+    std::exit(2);
+}
+
+void After_Week() {
+    if (g_Progress.bShown) Show_Progress();
+    if (g_bCheck)
+        Exit_If_Broken("after " + Week_Text(Get_Week() - 1) + ", " + std::to_string(Get_Season_Year()));
+}
+
 void Run_Play(const PLAY_OPTIONS& options) {
     if (!Load_Universe(options.file)) {
         Set_Sim_Exit_Code(1);
@@ -191,7 +213,9 @@ void Run_Play(const PLAY_OPTIONS& options) {
     Prepare_Simulated_League();
 
     g_Progress = {!options.bQuiet, Clock::now(), Get_Week(), Played_Games()};
-    if (g_Progress.bShown) Set_Week_Played_Observer(Show_Progress);
+    g_bCheck = options.bCheck;
+    if (g_bCheck) Exit_If_Broken("before the first week");
+    Set_Week_Played_Observer(After_Week);
     Play(options.bSeason ? 0 : options.weeks);
     Set_Week_Played_Observer(nullptr);
     if (g_Progress.bShown) std::fprintf(stderr, "\n");
@@ -230,5 +254,8 @@ void Register_Play_Command(CLI::App& app) {
     play->add_option("--logs", options->logFolder, "Write the play-by-play files under DIR/Output");
     play->add_flag("--json", options->bJson, "Print the results as JSON");
     play->add_flag("--quiet", options->bQuiet, "No progress line");
+    play->add_flag(
+        "--check", options->bCheck,
+        "Check the league's invariants after every week; exit with code 2 at the first broken one");
     play->callback([options] { Run_Play(*options); });
 }
