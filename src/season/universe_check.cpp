@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* CLASS_NAMES[] = {"offence", "defence", "kicking"};
 constexpr int NO_OWNER = -1;
+// A player's draft field: (drafting team + 1) x 10000 + year of the draft.
+constexpr int32_t DRAFT_TEAM_UNIT = 10000;
 
 class VIOLATIONS {
   public:
@@ -305,6 +307,29 @@ void Check_League_Tables(VIOLATIONS& v) {
     }
 }
 
+// The settings that name a team or a slot name one that exists (or none),
+// and a drafted player's draft field names a league team or none.
+void Check_Stored_Teams(VIOLATIONS& v) {
+    for (int n : {SETTING_SHOWN_TEAM, SETTING_TRADE_PARTNER, SETTING_ACTIVE_HUMAN_TEAM}) {
+        int32_t nTeam = Get_Setting(n);
+        if (nTeam != NO_TEAM && !Existing_League_Team(nTeam))
+            v.Add("setting %d: team %d does not exist", n, nTeam);
+    }
+    int32_t viewed = Get_Setting(SETTING_VIEW_TEAM);
+    if (viewed != NO_TEAM && !Team_In_Range(viewed)) v.Add("setting %d: team %d", SETTING_VIEW_TEAM, viewed);
+    int32_t slot = Get_Setting(SETTING_VIEW_SLOT);
+    if (slot != NO_PLAYER && !Slot_In_Range(slot)) v.Add("setting %d: slot %d", SETTING_VIEW_SLOT, slot);
+    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            if (!Occupied(t, s)) continue;
+            int32_t drafter = Record(t, s).vital[VS_DRAFT_TEAM_YEAR] / DRAFT_TEAM_UNIT - 1;
+            if (drafter >= LEAGUE_TEAMS || drafter < -1)
+                v.Add("team %d slot %d: player %d drafted by team %d", t, s, Record(t, s).vital[VS_ID],
+                      drafter);
+        }
+    }
+}
+
 // The counts the block keeps agree with the played games of the season: the
 // season record row and the games of the finance books.
 void Check_Season_Counts(VIOLATIONS& v) {
@@ -396,6 +421,7 @@ std::vector<std::string> Check_Universe(const UNIVERSE_CHECK_OPTIONS& options) {
     }
     Check_Game_Records(v);
     Check_League_Tables(v);
+    Check_Stored_Teams(v);
     Check_Season_Counts(v);
     Check_Finances(v);
     return std::move(v).Lines();

@@ -44,6 +44,8 @@ void Make_Sound_League() {
         for (auto& year : Universe().draftPickOwners)
             for (auto& round : year) round[t] = static_cast<int8_t>(t);
     }
+    Set_Setting(SETTING_TRADE_PARTNER, NO_TEAM);
+    Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, NO_TEAM);
     Make_Player(FREE_AGENTS, 0, 9, POS_RB);
     Make_Player(HALL_OF_FAME, 0, 10, POS_S);
     for (auto& slot : Universe().playoffTeams) slot = NO_TEAM;
@@ -153,6 +155,13 @@ const BROKEN_CASE BROKEN_CASES[] = {
          Universe().draftOrder[1] = 30;
      },
      {"draft order 1: team 30 does not exist"}},
+    {"setting of a missing team",
+     [] { Set_Setting(SETTING_SHOWN_TEAM, 4); },
+     {"setting 28: team 4 does not exist"}},
+    {"viewed slot outside the roster", [] { Set_Setting(SETTING_VIEW_SLOT, 80); }, {"setting 30: slot 80"}},
+    {"drafting team outside the league",
+     [] { Player(1, 2).vital[VS_DRAFT_TEAM_YEAR] = 37 * 10000 + 2001; },
+     {"team 1 slot 2: player 7 drafted by team 36"}},
     {"season record against the games",
      [] { Set_Team_Record_Stat(0, SR_WINS, 1); },
      {"team 0: season record has 1 wins, the game records 0"}},
