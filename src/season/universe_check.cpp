@@ -20,22 +20,10 @@ constexpr int NO_OWNER = -1;
 // A player's draft field: (drafting team + 1) x 10000 + year of the draft.
 constexpr int32_t DRAFT_TEAM_UNIT = 10000;
 
+// The lines found so far: the first MAX_LISTED_VIOLATIONS, and a count of all.
 class VIOLATIONS {
   public:
-#if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    void
-    Add(const char* format, ...) {
-        ++m_Found;
-        if (m_Lines.size() >= static_cast<std::size_t>(MAX_LISTED_VIOLATIONS)) return;
-        char line[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(line, sizeof line, format, args);
-        va_end(args);
-        m_Lines.emplace_back(line);
-    }
+    void Add(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     std::vector<std::string> Lines() && {
         if (m_Found > MAX_LISTED_VIOLATIONS)
@@ -48,6 +36,17 @@ class VIOLATIONS {
     std::vector<std::string> m_Lines;
     int m_Found = 0;
 };
+
+void VIOLATIONS::Add(const char* format, ...) {
+    ++m_Found;
+    if (m_Lines.size() >= static_cast<std::size_t>(MAX_LISTED_VIOLATIONS)) return;
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    m_Lines.emplace_back(line);
+}
 
 const PLAYER_RECORD& Record(int nTeam, int nPlayer) {
     return Universe().teams[nTeam].players[nPlayer];
@@ -65,12 +64,14 @@ bool Position_Valid(int position) {
     return position >= 0 && position < NUM_POSITIONS;
 }
 
+// The class of a position already found valid.
 int Class_Of(int position) {
-    return position <= POS_C ? CLASS_OFFENCE : (position <= POS_S ? CLASS_DEFENCE : CLASS_KICKING);
+    return Class_Of_Position(position);
 }
 
+// Any stored byte or int as a team number: a league team that exists.
 bool Existing_League_Team(int nTeam) {
-    return League_Team_Number(nTeam) && Universe().teams[nTeam].values[TEAM_CONTROL] != CONTROL_NONE;
+    return League_Team_Number(nTeam) && Valid_Team(nTeam);
 }
 
 // Existing teams hold the lowest numbers; a team slot that does not exist is
