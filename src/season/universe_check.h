@@ -12,8 +12,9 @@
 
 struct UNIVERSE_CHECK_OPTIONS {
     // Computer-controlled teams hold at most 53 players. Off by default: the
-    // computer managers cut to 53 only at their weekly roster step, so a
-    // roster may be above it in the middle of a week (draft, trades).
+    // computer managers cut down to 53 only while a team's payroll is at or
+    // above the cap, and their roster filling counts healthy players, so a
+    // roster usually carries a few injured players beyond 53 (up to 80).
     bool bRosterLimit = false;
 };
 
