@@ -2,6 +2,12 @@
 // code keeps true between weeks, checked as a whole. Tests run it after they
 // change the league, and `brixo-sim play --check` after every week played.
 //
+// The season record row and the games counted by the finance books are
+// compared with the played game records of the current season year. They
+// agree whenever a week has been played and once a new season is set up;
+// within the off-season the books are closed before the season index moves
+// on, and a check between those steps reports the difference.
+//
 // It only reads the block (the payroll is read through the finance model,
 // which raises a stored salary below the league minimum to it, as every
 // reader of the salary does).
