@@ -32,7 +32,7 @@ NEW_GAME_STEPS g_Steps;
 
 constexpr int32_t NO_DRAFT_ROUND = 7;
 constexpr int SHUFFLE_PASSES = 10;
-constexpr int32_t SHUFFLE_STEP = 10;
+constexpr int32_t SHUFFLE_STEP = REDISTRIBUTION_PROGRESS / SHUFFLE_PASSES;
 
 struct VALUE {
     int index;
@@ -93,20 +93,9 @@ void Store_Choices(const NEW_GAME_CHOICES& choices) {
 }
 
 void Shuffle_Players() {
-    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
-        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            if (Occupied(t, s)) Set_Vital_Stat(t, s, VS_DESTINATION_SLOT, 0);
-        }
-    }
-    Open_Progress("Shuffling Players...", PROGRESS_PERCENT, SHUFFLE_PASSES * SHUFFLE_STEP);
-    Set_League_Value(LV_LOADED, 0);
-    for (int pass = 0; pass < SHUFFLE_PASSES; ++pass) {
-        Redistribution_Pass();
-        Step_Progress(SHUFFLE_STEP);
-    }
-    Set_League_Value(LV_LOADED, 1);
+    Open_Progress("Shuffling Players...", PROGRESS_PERCENT, REDISTRIBUTION_PROGRESS);
+    Redistribute_Players();
     Close_Progress();
-    Order_All_Depth_Charts();
 }
 
 // Every file the play-by-play and the reports of the last game left.
@@ -137,6 +126,21 @@ bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile) {
         Set_Team_Stat(t, TEAM_CONTROL, t < teams ? CONTROL_COMPUTER : CONTROL_NONE);
     }
     return true;
+}
+
+void Redistribute_Players() {
+    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            if (Occupied(t, s)) Set_Vital_Stat(t, s, VS_DESTINATION_SLOT, 0);
+        }
+    }
+    Set_League_Value(LV_LOADED, 0);
+    for (int pass = 0; pass < SHUFFLE_PASSES; ++pass) {
+        Redistribution_Pass();
+        Step_Progress(SHUFFLE_STEP);
+    }
+    Set_League_Value(LV_LOADED, 1);
+    Order_All_Depth_Charts();
 }
 
 void Redistribution_Pass() {

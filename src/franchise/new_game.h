@@ -38,6 +38,12 @@ void Start_New_Game(const NEW_GAME_CHOICES& choices);
 // The heading columns of the news pages as a new game starts them.
 void Set_News_Page_Defaults();
 
+// Ten redistribution passes with no new history rows, each advancing the open
+// progress window by a tenth of REDISTRIBUTION_PROGRESS, then every league
+// team's depth chart: "Shuffle Players", and the first step of "Random
+// Players".
+inline constexpr int32_t REDISTRIBUTION_PROGRESS = 100;
+void Redistribute_Players();
 // One redistribution pass of "Shuffle Players": every player not yet moved
 // gets a random destination (the free-agent pool when the draw equals the
 // number of teams) and is moved there when it has room.

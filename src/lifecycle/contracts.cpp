@@ -155,6 +155,11 @@ int32_t Get_Rookie_Years() {
     return Rookie_Scale_Value(ROOKIE_YEARS, Get_Draft_Slot_Score());
 }
 
+int32_t Round_Salary(int32_t salary) {
+    if (salary <= MINIMUM_SALARY) return MINIMUM_SALARY;
+    return (salary + 9) / 10 * 10;
+}
+
 int32_t Get_Salary_Demand(int nTeam, int nPlayer) {
     if (!Checked_Player_Exists(nTeam, nPlayer, "Get_Salary_Demand")) return MINIMUM_SALARY;
     int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
@@ -171,9 +176,7 @@ int32_t Get_Salary_Demand(int nTeam, int nPlayer) {
         else if (week < TRADING_DEADLINE_WEEK)
             g = Mul_Div(g, 1250 - 100 * Min(week, 6), 1000);
     }
-    int32_t h = Mul_Div(g, DEMAND_SCALE_CAP, DEMAND_BASE_CAP);
-    if (h <= MINIMUM_SALARY) return MINIMUM_SALARY;
-    return (h + 9) / 10 * 10;
+    return Round_Salary(Mul_Div(g, DEMAND_SCALE_CAP, DEMAND_BASE_CAP));
 }
 
 int32_t Get_Bonus_Demand(int nTeam, int nPlayer) {

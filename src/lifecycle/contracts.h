@@ -34,6 +34,10 @@ int32_t Get_Rookie_Salary();
 int32_t Get_Rookie_Bonus();
 int32_t Get_Rookie_Years();
 
+// A computed salary as contracts pay it: 225 below 226, otherwise rounded up
+// to a multiple of 10 (thousands of dollars).
+int32_t Round_Salary(int32_t salary);
+
 // Demands, in thousands of dollars and in years.
 // Salary: at least 225, a multiple of 10 above it.
 int32_t Get_Salary_Demand(int nTeam, int nPlayer);

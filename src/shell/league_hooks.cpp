@@ -3,6 +3,7 @@
 #include "database/league_structure.h"
 #include "database/universe_file.h"
 #include "franchise/new_game.h"
+#include "franchise/random_players.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
@@ -19,9 +20,10 @@ void Install_League_Hooks() {
     Install_Player_Creation_Hook();
     // Pick values read the projected draft order; a new college class is sorted by CSS.
     Install_College_Draft_Hooks();
-    // The end of the college draft, and a new game, start the regular season.
+    // The end of the college draft, and a new game, start the regular season;
+    // a new game can be played with fictional players.
     Install_New_Season_Hooks();
-    Install_New_Game_Steps({nullptr, Start_First_Season});
+    Install_New_Game_Steps({Create_Random_Players, Start_First_Season});
     // A game saved during a fantasy draft keeps the draft beside it.
     Install_Fantasy_Draft_Hooks();
     // The Play command's weekly steps of the computer managers.
