@@ -2,5 +2,5 @@
 
 #include <CLI/CLI.hpp>
 
-// play FILE [--weeks N | --season] [--seed N] [--out SAVE] [--logs DIR] [--json] [--quiet]
+// play FILE [--weeks N | --season | --seasons N] [--seed N] [--out SAVE] [--logs DIR] [--json] [--quiet]
 void Register_Play_Command(CLI::App& app);
