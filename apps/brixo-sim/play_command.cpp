@@ -368,8 +368,8 @@ void Play_Seasons(const PLAY_OPTIONS& options, uint32_t seed) {
         json.End_Object();
         std::printf("%s\n", json.Text().c_str());
     } else {
-        std::printf("%d seasons (seed %u) in %.2f s; now %d, week %d; checksum %s\n", played, seed, seconds,
-                    Get_Season_Year(), Get_Week() + 1, Checksum_Text().c_str());
+        std::printf("%d seasons (seed %u) in %.2f s; now %d, %s; checksum %s\n", played, seed, seconds,
+                    Get_Season_Year(), Week_Text(Get_Week()).c_str(), Checksum_Text().c_str());
     }
 }
 
