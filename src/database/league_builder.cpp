@@ -381,7 +381,7 @@ void Build_Free_Agents(BUILD_STATE& state) {
         Set_Contract(Player_Record(FREE_AGENTS, s), MINIMUM_SALARY + Random(500) + Max(0, talent + 400), 1,
                      1);
     }
-    Sort_Free_Agent_Pool();
+    Sort_Free_Agents();
 }
 
 void Build_Cities(const LEAGUE_SOURCES& sources, std::vector<std::string>& order) {

@@ -374,10 +374,10 @@ void Release_Player(int nTeam, int nPlayer) {
     }
     Swap_Players(nTeam, nPlayer, FREE_AGENTS, Find_Empty_Slot(FREE_AGENTS));
     Remove_Player(nTeam, nPlayer);
-    Sort_Free_Agent_Pool();
+    Sort_Free_Agents();
 }
 
-void Sort_Free_Agent_Pool() {
+void Sort_Free_Agents() {
     // Insertion sort: stable, so players of equal salary keep their order.
     int n = Count_Players(FREE_AGENTS);
     for (int i = 1; i < n; ++i) {

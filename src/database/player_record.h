@@ -172,7 +172,7 @@ void Copy_Player_From_Memory(int nTeam, int nPlayer, const PLAYER_RECORD* src);
 void Swap_Players(int team1, int slot1, int team2, int slot2);
 // Sorts the free-agent pool by salary, highest first (grouped by position when
 // setting 84 is 1).
-void Sort_Free_Agent_Pool();
+void Sort_Free_Agents();
 // The free-agent trimming rule: the pool slot to delete when the pool is full.
 // The free-agent market installs it; until then the pool's last slot is used.
 using Trim_Function = int (*)();

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr const char* STANDINGS_LINE = " %-20s %3s %3s %3s %5s";
+constexpr const char* COLUMN_FORMAT = " %5s";
+constexpr std::size_t COLUMN_TEXT_SIZE = 64;
 
 std::string Format_Line(const char* first, const char* w, const char* l, const char* t, const char* pct) {
     char line[128];
@@ -16,7 +18,19 @@ std::string Format_Line(const char* first, const char* w, const char* l, const c
     return line;
 }
 
-std::string Team_Line(int nTeam) {
+void Append_Column(std::string& line, const char* text) {
+    char cell[COLUMN_TEXT_SIZE + 8];
+    std::snprintf(cell, sizeof cell, COLUMN_FORMAT, text);
+    line += cell;
+}
+
+std::string Heading_Line(const char* name, std::span<const STANDINGS_COLUMN> columns) {
+    std::string line = Format_Line(name, "W", "L", "T", "PCT");
+    for (const STANDINGS_COLUMN& column : columns) Append_Column(line, column.heading);
+    return line;
+}
+
+std::string Team_Line(int nTeam, std::span<const STANDINGS_COLUMN> columns) {
     char city[TEXT_HELPER_SIZE];
     Team_City(nTeam, city);
     if (Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN) Upper_Case(city);
@@ -28,12 +42,18 @@ std::string Team_Line(int nTeam) {
     std::snprintf(l, sizeof l, "%d", Get_Team_Losses(nTeam));
     std::snprintf(t, sizeof t, "%d", Get_Team_Ties(nTeam));
     Format_Thousandths(Get_Team_Winning_Percentage(nTeam), pct);
-    return Format_Line(city, w, l, t, pct);
+    std::string line = Format_Line(city, w, l, t, pct);
+    for (const STANDINGS_COLUMN& column : columns) {
+        char text[COLUMN_TEXT_SIZE];
+        column.pText(nTeam, text, sizeof text);
+        Append_Column(line, text);
+    }
+    return line;
 }
 
 } // namespace
 
-std::vector<std::string> Standings_Text_Lines() {
+std::vector<std::string> Standings_Text_Lines(std::span<const STANDINGS_COLUMN> columns) {
     std::vector<std::string> lines;
     // While a college draft runs the records shown are those of the season before.
     int32_t year = Get_Season_Year() - (Draft_Is_Running() ? 1 : 0);
@@ -50,10 +70,10 @@ std::vector<std::string> Standings_Text_Lines() {
             if (Count_Teams_In_Division(d) == 0) continue;
             Get_Division_Name(d, name);
             Upper_Case(name);
-            lines.push_back(Format_Line(name, "W", "L", "T", "PCT"));
+            lines.push_back(Heading_Line(name, columns));
             for (int place = 0; place < STANDING_PLACES; ++place) {
                 int nTeam = Get_Standing_Entry(d, place);
-                if (nTeam != NO_TEAM) lines.push_back(Team_Line(nTeam));
+                if (nTeam != NO_TEAM) lines.push_back(Team_Line(nTeam, columns));
             }
         }
     }

@@ -23,7 +23,7 @@ void Start_First_Season() {
     for (int nPlayer = Count_Players(FREE_AGENTS); nPlayer < FREE_AGENT_POOL_SIZE; ++nPlayer) {
         if (!Create_Free_Agent(FREE_AGENTS, nPlayer)) break;
     }
-    Sort_Free_Agent_Pool();
+    Sort_Free_Agents();
     Fill_NFL_Schedule();
     Compute_Standings();
     Switch_Season_Page(PAGE_STANDINGS);

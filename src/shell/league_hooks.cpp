@@ -9,6 +9,7 @@
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
 #include "season/new_season.h"
+#include "season/offseason.h"
 #include "season/season_driver.h"
 
 void Install_League_Hooks() {
@@ -24,6 +25,8 @@ void Install_League_Hooks() {
     // a new game can be played with fictional players.
     Install_New_Season_Hooks();
     Install_New_Game_Steps({Create_Random_Players, Start_First_Season});
+    // Play after the championship runs the off-season, which starts the college draft.
+    Set_New_Season_Step(Run_New_Season_Branch);
     // A game saved during a fantasy draft keeps the draft beside it.
     Install_Fantasy_Draft_Hooks();
     // The Play command's weekly steps of the computer managers.
