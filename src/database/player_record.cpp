@@ -41,7 +41,12 @@ bool Clear_Arguments_Valid(int nTeam, int nPlayer) {
 }
 
 // Moves the record at nPlayer to slot 79, shifting the later slots down by one.
+// A returner designation of the emptied slot is dropped: it would follow the
+// empty record to the end of the roster and name whoever fills that slot next.
 void Close_Gap(int nTeam, int nPlayer) {
+    for (int8_t& returner : Team_Block(nTeam).returners) {
+        if (returner == nPlayer) returner = static_cast<int8_t>(NO_PLAYER);
+    }
     for (int slot = nPlayer; slot < PLAYERS_PER_TEAM - 1; ++slot) Swap_Players(nTeam, slot, nTeam, slot + 1);
 }
 

@@ -1,3 +1,4 @@
+#include "database/team_record.h"
 #include "player_fixture.h"
 
 #include <cstring>
@@ -202,6 +203,20 @@ TEST_F(PlayerRecordTest, DeleteClosesTheGapAndFreesHistory) {
     EXPECT_FALSE(Player_Exists(0, 9));
     EXPECT_EQ(Ids(0, 9), "100 101 102 104 105 106 107 108 109 ");
     EXPECT_EQ(Get_History_Year(row), 0) << "the deleted player's row is free";
+}
+
+// A returner who leaves is no longer named; one further down follows his
+// player up the roster.
+TEST_F(PlayerRecordTest, ReturnersFollowTheGapClosing) {
+    Fill_Roster(0, 10, 100);
+    Set_Returner_Slot(0, 0, 3);
+    Set_Returner_Slot(0, 1, 7);
+    Delete_Player(0, 3);
+    EXPECT_EQ(Get_Returner_Slot(0, 0), NO_PLAYER);
+    EXPECT_EQ(Get_Returner_Slot(0, 1), 6);
+    EXPECT_EQ(Player_Record(0, 6).vital[VS_ID], 107);
+    Fill_Roster(0, 10, 200);
+    EXPECT_EQ(Get_Returner_Slot(0, 0), NO_PLAYER) << "a newcomer does not become the returner";
 }
 
 TEST_F(PlayerRecordTest, RemoveKeepsHistoryRowsForACopiedRecord) {
