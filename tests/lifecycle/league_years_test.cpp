@@ -21,6 +21,7 @@
 #include "season/new_season.h"
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
@@ -172,6 +173,7 @@ TEST_F(LeagueYearsTest, TenYearsKeepTheDefaultLeagueWholeAndItsCareersPlausible)
         // league does not grow old: few players of 36 or more, none past 44
         // (a league player's worth is gone at 42, and at 44 he retires).
         int players = 0, veterans = 0;
+        int32_t oldest = 0;
         for (int t = 0; t < Count_Teams(); ++t) {
             for (int position = 0; position < NUM_POSITIONS; ++position)
                 ASSERT_GE(Count_Players_At_Position(t, position), STARTERS_AT_POSITION[position])
@@ -180,11 +182,12 @@ TEST_F(LeagueYearsTest, TenYearsKeepTheDefaultLeagueWholeAndItsCareersPlausible)
                 int32_t age = Get_Vital_Stat(t, s, VS_AGE);
                 EXPECT_LE(age, 44) << "team " << t << " slot " << s << " year " << year;
                 veterans += age >= 36;
+                oldest = std::max(oldest, age);
             }
         }
         EXPECT_LE(veterans, players / 20) << "year " << year;
-        std::printf("year %d: %d league players, %d aged 36 or more, %zu retired\n", year, players, veterans,
-                    retired.size());
+        std::printf("year %d: %d league players, %d aged 36 or more, the oldest %d; %zu retired\n", year,
+                    players, veterans, oldest, retired.size());
     }
 
     // Nobody retires before his age: 41 on a league team, 38 as a free agent
