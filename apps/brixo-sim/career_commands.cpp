@@ -7,7 +7,6 @@
 // potential grades.
 #include "career_commands.h"
 
-#include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
