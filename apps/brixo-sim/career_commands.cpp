@@ -1,25 +1,35 @@
 // brixo-sim age FILE: one off-season's yearly step of every player, with who
 // retired, who entered the hall of fame, what happened to expiring contracts
-// and how the ratings moved by position. brixo-sim college-class FILE: a new
-// college class with ratings and potential grades.
+// and how the ratings moved by position; over several years the league goes
+// on to the next season through the college draft (optionally playing each
+// season first), and the ages of the retirees are shown as a histogram.
+// brixo-sim college-class FILE: a new college class with ratings and
+// potential grades.
 #include "career_commands.h"
 
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
 #include "database/universe_file.h"
+#include "lifecycle/college_draft.h"
 #include "lifecycle/development.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
 #include "lifecycle/retirement.h"
+#include "managers/depth_charts.h"
 #include "resources/string_table.h"
+#include "season/playoffs.h"
+#include "season/season_driver.h"
+#include "season/simulated_league.h"
+#include "sim/play_by_play.h"
 #include "sim_commands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +38,8 @@ namespace {
 struct CAREER_OPTIONS {
     std::string input;
     uint32_t seed = 2003;
-    int seasons = 1;
+    int years = 1;
+    bool bPlay = false;
 };
 
 bool Load_League(const CAREER_OPTIONS& options) {
@@ -79,14 +90,76 @@ std::map<int32_t, PLAYER_BEFORE> Take_Snapshot() {
     return players;
 }
 
+// The IDs and ages of the professionals (league teams and free agents).
+std::map<int32_t, int32_t> Professional_Ages() {
+    std::map<int32_t, int32_t> ages;
+    for (int nTeam = 0; nTeam <= FREE_AGENTS; ++nTeam) {
+        for (int nPlayer = 0; nPlayer < Count_Players(nTeam); ++nPlayer)
+            ages[Get_Vital_Stat(nTeam, nPlayer, VS_ID)] = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
+    }
+    return ages;
+}
+
+// One team's yearly steps, slot by slot (a slot whose player left holds the
+// next one): the IDs of those who retired are collected.
+void Process_Team_Years(int nTeam, std::set<int32_t>& retired) {
+    for (int nPlayer = 0; nPlayer < PLAYERS_PER_TEAM && Player_Exists(nTeam, nPlayer);) {
+        int32_t id = Get_Vital_Stat(nTeam, nPlayer, VS_ID);
+        if (Process_Player_Year(nTeam, nPlayer)) {
+            ++nPlayer;
+            continue;
+        }
+        int8_t slot[2];
+        if (!Find_Player_ID(slot, id) || slot[0] == HALL_OF_FAME) retired.insert(id);
+    }
+}
+
 // The yearly step in the off-season's order: the free agents, then the human
-// teams, then the computer teams.
-void Run_Yearly_Steps() {
-    Process_Team_Year(FREE_AGENTS);
+// teams, then the computer teams, each computer team's depth chart ordered
+// after its players.
+std::set<int32_t> Run_Yearly_Steps() {
+    std::set<int32_t> retired;
+    Process_Team_Years(FREE_AGENTS, retired);
     for (int control : {CONTROL_HUMAN, CONTROL_COMPUTER}) {
         for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
-            if (Valid_Team(nTeam) && Get_Team_Stat(nTeam, TEAM_CONTROL) == control) Process_Team_Year(nTeam);
+            if (!Valid_Team(nTeam) || Get_Team_Stat(nTeam, TEAM_CONTROL) != control) continue;
+            Process_Team_Years(nTeam, retired);
+            if (control == CONTROL_COMPUTER) Order_Team_Depth_Chart(nTeam);
         }
+    }
+    return retired;
+}
+
+// Careers that ended at an age: by retirement, or by being dropped from a
+// full free-agent pool to make room for a released player.
+struct CAREER_ENDS {
+    int retired = 0;
+    int dropped = 0;
+};
+using CAREER_END_AGES = std::map<int32_t, CAREER_ENDS>;
+
+// The rest of the off-season up to the next season: the season lines roll
+// over, the teams develop with their results, and the college draft, whose
+// end fills the rosters and sets up the new season.
+void Start_Next_Season() {
+    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; ++nTeam) {
+        for (int nPlayer = 0; nPlayer < Count_Players(nTeam); ++nPlayer) {
+            Copy_Season_Stats(nTeam, nPlayer, LAST_SEASON, THIS_SEASON);
+            Clear_Season_Stats(nTeam, nPlayer, THIS_SEASON);
+        }
+    }
+    Apply_Team_Development();
+    Set_Setting(SETTING_SEASON_INDEX, Get_Season_Index() + 1);
+    Set_Week(0);
+    Start_College_Draft();
+}
+
+// Play commands until the championship has been played.
+void Play_Season() {
+    while (!Is_Season_Over()) {
+        int32_t week = Get_Week();
+        Play_Weeks(22);
+        if (Get_Week() == week) return;
     }
 }
 
@@ -98,13 +171,31 @@ struct POSITION_MOVES {
     int down = 0;
 };
 
-void Report_Season(const std::map<int32_t, PLAYER_BEFORE>& before) {
+void Print_Players(const char* heading, const std::vector<const PLAYER_BEFORE*>& players, bool bListed) {
+    std::printf("%s: %zu\n", heading, players.size());
+    std::map<int32_t, int> ages;
+    for (const PLAYER_BEFORE* p : players) {
+        if (bListed)
+            std::printf("  %-2s %-28s %-3s age %d\n", Position_Label(p->position), p->name.c_str(),
+                        Team_Label(p->nTeam).c_str(), p->age);
+        ++ages[p->age];
+    }
+    if (ages.empty()) return;
+    std::printf("  Ages:");
+    for (auto [age, count] : ages) std::printf(" %d:%d", age, count);
+    std::printf("\n");
+}
+
+// Prints the off-season's moves and counts the ages at which careers ended.
+void Report_Season(const std::map<int32_t, PLAYER_BEFORE>& before, const std::set<int32_t>& retiredIds,
+                   CAREER_END_AGES& ends) {
     std::map<int32_t, std::pair<int, int>> now;
     for (int nTeam = 0; nTeam <= HALL_OF_FAME; ++nTeam) {
         for (int nPlayer = 0; nPlayer < Count_Players(nTeam); ++nPlayer)
             now[Get_Vital_Stat(nTeam, nPlayer, VS_ID)] = {nTeam, nPlayer};
     }
     std::vector<const PLAYER_BEFORE*> retired;
+    std::vector<const PLAYER_BEFORE*> dropped;
     std::vector<std::pair<const PLAYER_BEFORE*, int>> inducted;
     int expired = 0, resigned = 0, released = 0;
     POSITION_MOVES moves[NUM_POSITIONS];
@@ -113,7 +204,9 @@ void Report_Season(const std::map<int32_t, PLAYER_BEFORE>& before) {
         auto it = now.find(id);
         bool bGone = it == now.end() || it->second.first == HALL_OF_FAME;
         if (bGone) {
-            retired.push_back(&player);
+            bool bRetired = retiredIds.count(id) != 0;
+            (bRetired ? retired : dropped).push_back(&player);
+            (bRetired ? ends[player.age].retired : ends[player.age].dropped) += 1;
             if (it != now.end()) inducted.emplace_back(&player, it->second.second);
             continue;
         }
@@ -135,18 +228,8 @@ void Report_Season(const std::map<int32_t, PLAYER_BEFORE>& before) {
         if (rating < player.rating) ++m.down;
     }
 
-    std::printf("Retired: %zu\n", retired.size());
-    std::map<int32_t, int> ages;
-    for (const PLAYER_BEFORE* p : retired) {
-        std::printf("  %-2s %-28s %-3s age %d\n", Position_Label(p->position), p->name.c_str(),
-                    Team_Label(p->nTeam).c_str(), p->age);
-        ++ages[p->age];
-    }
-    if (!ages.empty()) {
-        std::printf("  Ages:");
-        for (auto [age, count] : ages) std::printf(" %d:%d", age, count);
-        std::printf("\n");
-    }
+    Print_Players("Retired", retired, true);
+    Print_Players("Dropped from the full free-agent pool", dropped, false);
     std::printf("Hall of fame: %zu\n", inducted.size());
     for (auto [p, slot] : inducted)
         std::printf("  %-2s %-28s %d%% of the votes, inducted %d\n", Position_Label(p->position),
@@ -165,14 +248,67 @@ void Report_Season(const std::map<int32_t, PLAYER_BEFORE>& before) {
     }
 }
 
+// One line per age: retirees (#) and players dropped from the pool (.).
+void Print_Histogram(const CAREER_END_AGES& ends) {
+    int retired = 0, dropped = 0, most = 0;
+    for (const auto& [age, e] : ends) {
+        retired += e.retired;
+        dropped += e.dropped;
+        most = std::max(most, e.retired + e.dropped);
+    }
+    std::printf("== Careers ended by age: %d retired (#), %d dropped from the free-agent pool (.)\n", retired,
+                dropped);
+    std::printf("  Age Retired Dropped\n");
+    constexpr int BAR = 60;
+    auto Bar = [most](int count) {
+        return most > 0 ? static_cast<size_t>((count * BAR + most - 1) / most) : 0;
+    };
+    for (const auto& [age, e] : ends) {
+        std::printf("  %3d %7d %7d %s%s\n", age, e.retired, e.dropped,
+                    std::string(Bar(e.retired), '#').c_str(), std::string(Bar(e.dropped), '.').c_str());
+    }
+}
+
+// The ages of the league's players now: a few columns per line.
+void Print_League_Ages() {
+    std::map<int32_t, int> ages;
+    int players = 0;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
+        for (int nPlayer = 0; nPlayer < Count_Players(nTeam); ++nPlayer, ++players)
+            ++ages[Get_Vital_Stat(nTeam, nPlayer, VS_AGE)];
+    }
+    std::printf("== Ages of the %d league players after the last off-season\n ", players);
+    for (auto [age, count] : ages) std::printf(" %d:%d", age, count);
+    std::printf("\n");
+}
+
 void Run_Age(const CAREER_OPTIONS& options) {
     if (!Load_League(options)) return;
-    for (int season = 0; season < options.seasons; ++season) {
+    if (options.years > 1 || options.bPlay) {
+        // A league that goes on: computer-run, its first season set up, and
+        // the college classes made from its players and the name files.
+        Prepare_Simulated_League();
+        Build_Player_Templates();
+        Count_Name_Lines();
+        Set_Play_By_Play_Enabled(false);
+    }
+    CAREER_END_AGES ends;
+    std::map<int32_t, int32_t> seen = Professional_Ages();
+    for (int year = 0; year < options.years; ++year) {
+        if (year > 0) Start_Next_Season();
+        if (options.bPlay) Play_Season();
         std::printf("== Off-season after the %d season\n", Get_Season_Year());
         auto before = Take_Snapshot();
-        Run_Yearly_Steps();
-        Report_Season(before);
-        Set_Setting(SETTING_SEASON_INDEX, Get_Season_Index() + 1);
+        // Released players dropped from the pool in the draft or the season.
+        for (auto [id, age] : seen)
+            if (before.count(id) == 0) ++ends[age].dropped;
+        std::set<int32_t> retired = Run_Yearly_Steps();
+        Report_Season(before, retired, ends);
+        seen = Professional_Ages();
+    }
+    if (options.years > 1) {
+        Print_Histogram(ends);
+        Print_League_Ages();
     }
 }
 
@@ -243,9 +379,11 @@ void Register_Career_Commands(CLI::App& app) {
         "Run the off-season's yearly step on every player: retirements, hall of fame, contracts, ratings");
     age->add_option("FILE", options->input, "Universe.dat or a saved game")->required();
     age->add_option("--seed", options->seed, "Seed of the random generator")->capture_default_str();
-    age->add_option("--seasons", options->seasons, "Off-seasons to run in a row")
+    age->add_option("--years,--seasons", options->years,
+                    "Off-seasons to run in a row, each after the college draft of the one before")
         ->check(CLI::Range(1, 50))
         ->capture_default_str();
+    age->add_flag("--play", options->bPlay, "Play each season through the championship first");
     age->callback([options] { Run_Age(*options); });
 
     CLI::App* college =

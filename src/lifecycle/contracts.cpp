@@ -19,7 +19,7 @@ constexpr int32_t DEMAND_SCALE_CAP = 71100000;
 constexpr int32_t DEMAND_BASE_CAP = 55000000;
 constexpr int32_t TRADING_DEADLINE_WEEK = 12;
 // A computer team with more players than this lets a player go when it cannot
-// meet his demand; with fewer it meets him halfway.
+// meet his demand; with fewer it meets him halfway, unless he is declining.
 constexpr int COMPUTER_ROSTER_ROOM = 59;
 
 Contract_Negotiation_Function g_pNegotiate = nullptr;
@@ -100,7 +100,11 @@ int Renew_With_User(int nTeam, int nPlayer, int32_t salary, int32_t length) {
 }
 
 // A computer team offers what the player is worth to it, scaled by its cash
-// and by how far its payroll is below the cap.
+// and by how far its payroll is below the cap. A team with room on its
+// roster meets a player halfway, but not one past his decline age: his worth
+// only falls from here, so he stays only if the offer covers his demand, and
+// otherwise goes to the free agents. (Meeting every veteran halfway would
+// keep him until he retires in his forties.)
 int Renew_By_Computer(int nTeam, int nPlayer, int32_t salary, int32_t length, int32_t bonus) {
     int32_t worth = Get_Player_Worth(nTeam, nPlayer);
     int32_t rating = Get_Team_Financial_Stat(nTeam, FS_CASH_INDEX);
@@ -110,7 +114,8 @@ int Renew_By_Computer(int nTeam, int nPlayer, int32_t salary, int32_t length, in
     int32_t cap = Get_League_Value(LV_SALARY_CAP);
     int32_t payroll = Get_Team_Financial_Stat(nTeam, FS_PAYROLL);
     int32_t offer = payroll > cap / 1000 + cap / 10000 ? 0 : Mul_Div(willingness, cap / 1000, payroll);
-    if (Count_Players(nTeam) <= COMPUTER_ROSTER_ROOM) {
+    bool bDeclining = Get_Vital_Stat(nTeam, nPlayer, VS_AGE) > Get_Vital_Stat(nTeam, nPlayer, VS_DECLINE_AGE);
+    if (Count_Players(nTeam) <= COMPUTER_ROSTER_ROOM && !bDeclining) {
         salary = Max(MINIMUM_SALARY, (salary + offer) / 2);
     } else if (offer < salary) {
         Store_Terms(nTeam, nPlayer, salary, length);

@@ -47,7 +47,10 @@ int32_t Get_Bonus_Demand(int nTeam, int nPlayer);
 int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer);
 
 // The renewal of a league player whose contract ends: 1 if he re-signed, 0 if
-// he was released to the free agents.
+// he was released to the free agents. A computer team with room on its roster
+// meets the player halfway between his demand and its offer, unless he is
+// past his decline age; otherwise it keeps him only if its offer covers his
+// demand.
 int Check_Renew_Contract(int nTeam, int nPlayer);
 
 // The negotiation with the user for one of his players whose contract ends,

@@ -111,9 +111,9 @@ TEST_F(ContractTest, CollegePlayersAskForTheRookieScale) {
 // A computer team's expiring player with the given demand, at a team of n players.
 class RenewalTest : public CareerTest {
   protected:
-    void Expiring_Player(int players) {
+    void Expiring_Player(int players, int32_t age = 25) {
         for (int s = 0; s < players; ++s) Add_Player(0, s, POS_LB);
-        ASSERT_TRUE(Add_Punter_Worth(0, 0, 2000, 25));
+        ASSERT_TRUE(Add_Punter_Worth(0, 0, 2000, age));
         Set_Vital_Stat(0, 0, VS_EXPERIENCE, 3);
         Set_Vital_Stat(0, 0, VS_CONTRACT_YEARS, 1);
         m_Id = Get_Vital_Stat(0, 0, VS_ID);
@@ -138,6 +138,27 @@ TEST_F(RenewalTest, ComputerTeamMeetsThePlayerHalfwayUpTo59Players) {
     EXPECT_EQ(Get_Vital_Stat(0, 0, VS_CONTRACT_LENGTH), 5);
     EXPECT_EQ(Get_Vital_Stat(0, 0, VS_BONUS), 1300);
     EXPECT_EQ(Cash(0), 10000000 - 1300000);
+}
+
+TEST_F(RenewalTest, ComputerTeamWithRoomKeepsADecliningPlayerOnlyAtHisDemand) {
+    struct CASE {
+        int32_t payroll;
+        bool bReleased;
+    };
+    // Worth 2000 at 33, past his decline age of 31: offers 2000 x 711 / 500 =
+    // 2844 (below his demand of 3000) and twice 2000 at half the cap.
+    for (CASE c : {CASE{50000, true}, CASE{35550, false}}) {
+        Clear_Universe();
+        SetUp();
+        Expiring_Player(59, 33);
+        ASSERT_EQ(Get_Salary_Demand(0, 0), 3000);
+        s_Payroll[0] = c.payroll;
+        EXPECT_EQ(Check_Renew_Contract(0, 0), c.bReleased ? 0 : 1) << c.payroll;
+        EXPECT_EQ(Released(), c.bReleased);
+        int8_t slot[2];
+        ASSERT_TRUE(Find_Player_ID(slot, m_Id));
+        EXPECT_EQ(Get_Vital_Stat(slot[0], slot[1], VS_SALARY), 3000);
+    }
 }
 
 TEST_F(RenewalTest, RenewedSalaryNeverFallsBelowTheMinimum) {

@@ -1,152 +1,206 @@
-// Ten off-seasons in a row on the default league: the yearly step of every
-// player, the team development, a new college class, the free-agent pool
-// refilled and the random development, as the season sequence runs them.
+// Ten years in a row on the default league, without games: each season is
+// played exactly as predicted, then the off-season runs in the order of the
+// season sequence (the free agents' yearly step, then every team's with its
+// depth chart, the roll of the season lines, the team development) and the
+// college draft, whose end fills the rosters and sets up the next season.
 #include "database/bulk_moves.h"
-#include "database/league_builder.h"
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
+#include "default_league.h"
+#include "lifecycle/college_draft.h"
 #include "lifecycle/development.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
 #include "lifecycle/retirement.h"
 #include "lifecycle_support.h"
+#include "managers/depth_charts.h"
+#include "managers/free_agency.h"
 #include "managers/player_valuation.h"
+#include "season/new_season.h"
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace {
 
 constexpr int YEARS = 10;
-constexpr int FREE_AGENT_POOL = 65;
 
 struct BEFORE {
     int nTeam;
     int32_t age;
     int32_t experience;
+    bool bPlayed; // his career line shows a game
 };
 
+// Every professional (league teams and free agents) by ID.
 std::map<int32_t, BEFORE> Professionals() {
     std::map<int32_t, BEFORE> players;
     for (int t = 0; t <= FREE_AGENTS; ++t) {
         for (int s = 0; s < Count_Players(t); ++s) {
             const PLAYER_RECORD& p = Player_Record(t, s);
-            players[p.vital[VS_ID]] = {t, p.vital[VS_AGE], p.vital[VS_EXPERIENCE]};
+            players[p.vital[VS_ID]] = {t, p.vital[VS_AGE], p.vital[VS_EXPERIENCE], p.season[CAREER][0] >= 1};
         }
     }
     return players;
 }
 
-// The roster filling of the computer managers, at its simplest: a team left
-// without a player of a position gets a created veteran. Returns how many.
-int Fill_Missing_Positions() {
-    int created = 0;
-    for (int t = 0; t < LEAGUE_TEAMS; ++t) {
-        for (int position = 0; Valid_Team(t) && position < NUM_POSITIONS; ++position) {
-            if (Count_Players_At_Position(t, position) == 0 && Find_Empty_Slot(t) != NO_PLAYER)
-                created += Create_Veteran(t, Find_Empty_Slot(t), position);
+// The season as predicted: every league player's predicted line is credited
+// to this season, his career and his history row, and the two teams of each
+// pair share their 16 results.
+void Play_Predicted_Season() {
+    for (int t = 0; t < Count_Teams(); ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) {
+            Add_Season_Stats(t, s, THIS_SEASON, PREDICTED);
+            Add_Season_Stats(t, s, CAREER, PREDICTED);
+            Record_Season_History(t, s, THIS_SEASON);
         }
+        int32_t wins = t % 2 == 0 ? Random(17) : Get_Team_Record_Stat(t - 1, SR_LOSSES);
+        Set_Team_Record_Stat(t, SR_WINS, wins);
+        Set_Team_Record_Stat(t, SR_LOSSES, 16 - wins);
     }
-    return created;
 }
 
-void Run_Off_Season() {
-    Process_Team_Year(FREE_AGENTS);
-    for (int control : {CONTROL_HUMAN, CONTROL_COMPUTER}) {
-        for (int t = 0; t < LEAGUE_TEAMS; ++t) {
-            if (Valid_Team(t) && Team_Block(t).values[TEAM_CONTROL] == control) Process_Team_Year(t);
+// One team's yearly steps; a slot whose player left is processed again.
+void Process_Team_Years(int nTeam, std::set<int32_t>& retired) {
+    for (int s = 0; Player_Exists(nTeam, s);) {
+        int32_t id = Get_Vital_Stat(nTeam, s, VS_ID);
+        if (Process_Player_Year(nTeam, s)) {
+            ++s;
+            continue;
+        }
+        int8_t slot[2];
+        if (!Find_Player_ID(slot, id) || slot[0] == HALL_OF_FAME) retired.insert(id);
+    }
+}
+
+// The off-season and the draft; returns the IDs of those who retired.
+std::set<int32_t> Run_Off_Season() {
+    std::set<int32_t> retired;
+    Process_Team_Years(FREE_AGENTS, retired);
+    for (int t = 0; t < Count_Teams(); ++t) {
+        Process_Team_Years(t, retired);
+        Order_Team_Depth_Chart(t);
+    }
+    for (int t = 0; t < TOTAL_NUMBER_OF_TEAMS; ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) {
+            Copy_Season_Stats(t, s, LAST_SEASON, THIS_SEASON);
+            Clear_Season_Stats(t, s, THIS_SEASON);
         }
     }
     Apply_Team_Development();
     Set_Setting(SETTING_SEASON_INDEX, Get_Season_Index() + 1);
-    for (int t = COLLEGE_POOL_FIRST; t <= COLLEGE_POOL_LAST; ++t) {
-        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) Clear_Player(t, s);
+    Set_Week(0);
+    Start_College_Draft();
+    return retired;
+}
+
+int32_t Median(const std::map<int32_t, int>& histogram) {
+    int total = 0;
+    for (auto [age, count] : histogram) total += count;
+    int seen = 0;
+    for (auto [age, count] : histogram) {
+        seen += count;
+        if (2 * seen >= total) return age;
     }
-    Create_College_Class();
-    for (int s = Count_Players(FREE_AGENTS); s < FREE_AGENT_POOL; ++s) Create_Free_Agent(FREE_AGENTS, s);
-    Apply_Random_Development();
+    return 0;
+}
+
+void Print(const char* heading, const std::map<int32_t, int>& histogram) {
+    std::printf("%s:", heading);
+    for (auto [age, count] : histogram) std::printf(" %d:%d", age, count);
+    std::printf("\n");
 }
 
 class LeagueYearsTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        Set_Projected_Worth_Function(nullptr);
-        Set_Statistical_Worth_Function(nullptr);
-        Set_Depth_Chart_Function(nullptr);
-        Set_Player_Creation_Function(nullptr);
+        End_Default_League_Season();
+        Set_Free_Agent_Trim_Function(nullptr);
+        Set_Computer_Price_Function(nullptr);
+        Set_Draft_Position_Function(nullptr);
+        Set_College_Pool_Sort_Function(nullptr);
+        Set_New_Season_Function(nullptr);
     }
 };
 
-TEST_F(LeagueYearsTest, TenOffSeasonsKeepTheDefaultLeagueWhole) {
+TEST_F(LeagueYearsTest, TenYearsKeepTheDefaultLeagueWholeAndItsCareersPlausible) {
     Data_Folder_Scope data(BRIXO_DATA_SOURCES);
-    LEAGUE_SOURCES sources;
-    std::string error;
-    ASSERT_TRUE(Read_League_Sources(sources, error)) << error;
-    Build_League(sources, 2003);
-    Rebuild_Player_Index();
-    Install_Valuation_Hooks();
-    Install_Player_Creation_Hook();
+    Start_Default_League_Season(false);
+    Install_College_Draft_Hooks();
+    Install_New_Season_Hooks();
     Build_Player_Templates();
     Count_Name_Lines();
     Seed_Random(2003);
     Test_Platform().Clear();
     ASSERT_EQ(Check_Block_Invariants(), "");
-    int teams = Count_Teams();
 
+    // Careers that ended, by age: by retirement, or by being dropped from a
+    // full free-agent pool to make room for a released player.
     std::map<int32_t, int> retiredAt[2]; // league players, free agents
+    std::map<int32_t, int> endedAt;
     int inducted = 0;
-    int filled = 0;
-    for (int year = 0; year < YEARS; ++year) {
+    for (int year = 1; year <= YEARS; ++year) {
+        Play_Predicted_Season();
         auto before = Professionals();
         int hallOfFame = Count_Players(HALL_OF_FAME);
-        Run_Off_Season();
-        filled += Fill_Missing_Positions();
+        std::set<int32_t> retired = Run_Off_Season();
         inducted += Count_Players(HALL_OF_FAME) - hallOfFame;
-        ASSERT_EQ(Check_Block_Invariants(), "") << "after off-season " << year + 1;
+        ASSERT_EQ(Check_Block_Invariants(), "") << "year " << year;
 
         // Everyone still here is a year older; a season counts for those who had one.
         int8_t slot[2];
         for (const auto& [id, player] : before) {
             if (!Find_Player_ID(slot, id) || slot[0] > FREE_AGENTS) {
-                ++retiredAt[player.nTeam == FREE_AGENTS][player.age];
+                ++endedAt[player.age];
+                if (retired.count(id)) ++retiredAt[player.nTeam == FREE_AGENTS][player.age];
                 continue;
             }
             const PLAYER_RECORD& p = Player_Record(slot[0], slot[1]);
             ASSERT_EQ(p.vital[VS_AGE], player.age + 1) << id;
-            ASSERT_EQ(p.vital[VS_EXPERIENCE],
-                      player.experience > 0 ? player.experience + 1 : player.experience)
-                << id;
+            int32_t experience = player.experience > 0 ? player.experience + 1
+                                 : player.bPlayed      ? 1
+                                                       : player.experience;
+            ASSERT_EQ(p.vital[VS_EXPERIENCE], experience) << id;
         }
-        for (int t = 0; t < teams; ++t) {
+
+        // Every team can field its starters at every position, and the
+        // league does not grow old: few players of 36 or more, none past 44
+        // (a league player's worth is gone at 42, and at 44 he retires).
+        int players = 0, veterans = 0;
+        int32_t oldest = 0;
+        for (int t = 0; t < Count_Teams(); ++t) {
             for (int position = 0; position < NUM_POSITIONS; ++position)
-                ASSERT_GT(Count_Players_At_Position(t, position), 0)
-                    << "team " << t << " position " << position;
+                ASSERT_GE(Count_Players_At_Position(t, position), STARTERS_AT_POSITION[position])
+                    << "team " << t << " position " << position << " year " << year;
+            for (int s = 0; s < Count_Players(t); ++s, ++players) {
+                int32_t age = Get_Vital_Stat(t, s, VS_AGE);
+                EXPECT_LE(age, 44) << "team " << t << " slot " << s << " year " << year;
+                veterans += age >= 36;
+                oldest = std::max(oldest, age);
+            }
         }
-        EXPECT_EQ(Count_Players(FREE_AGENTS), FREE_AGENT_POOL);
-        EXPECT_EQ(Count_Players(COLLEGE_POOL_FIRST) + Count_Players(COLLEGE_POOL_FIRST + 1) +
-                      Count_Players(COLLEGE_POOL_LAST),
-                  COLLEGE_CLASS_SIZE);
+        EXPECT_LE(veterans, players / 20) << "year " << year;
+        std::printf("year %d: %d league players, %d aged 36 or more, the oldest %d; %zu retired\n", year,
+                    players, veterans, oldest, retired.size());
     }
 
     // Nobody retires before his age: 41 on a league team, 38 as a free agent
     // (a 37-year-old free agent may retire once he turns 38).
-    int retired = 0;
-    for (int pool = 0; pool < 2; ++pool) {
-        std::printf("Retirement ages of %s:", pool ? "free agents" : "league players");
-        for (auto [age, count] : retiredAt[pool]) {
-            std::printf(" %d:%d", age, count);
-            EXPECT_GE(age, pool ? FREE_AGENT_RETIREMENT_AGE - 1 : LEAGUE_RETIREMENT_AGE);
-            retired += count;
-        }
-        std::printf("\n");
-    }
-    std::printf("%d retired, %d entered the hall of fame, %d veterans filled empty positions\n", retired,
-                inducted, filled);
-    EXPECT_GT(retired, 0);
+    Print("Retirement ages of league players", retiredAt[0]);
+    Print("Retirement ages of free agents", retiredAt[1]);
+    Print("Ages at which careers ended", endedAt);
+    for (auto [age, count] : retiredAt[0]) EXPECT_GE(age, LEAGUE_RETIREMENT_AGE);
+    for (auto [age, count] : retiredAt[1]) EXPECT_GE(age, FREE_AGENT_RETIREMENT_AGE - 1);
+    int32_t median = Median(endedAt);
+    std::printf("median %d, %d entered the hall of fame\n", median, inducted);
+    EXPECT_GE(median, 29);
+    EXPECT_LE(median, 37);
     EXPECT_TRUE(Test_Platform().messages.empty());
 }
 
