@@ -180,6 +180,10 @@ TEST_F(OffseasonTest, TheOffseasonRunsItsStepsInOrder) {
     Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
     Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
     ASSERT_GE(Count_Players(FREE_AGENTS), 2);
+    // No contract runs out, so no release fills the pool and trims it.
+    for (int t = 0; t < LEAGUE_TEAMS; ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) Set_Vital_Stat(t, s, VS_CONTRACT_YEARS, 3);
+    }
     const int32_t retireeId = Get_Vital_Stat(FREE_AGENTS, 0, VS_ID);
     Set_Vital_Stat(FREE_AGENTS, 0, VS_AGE, 60);
     g_FollowerId = Get_Vital_Stat(FREE_AGENTS, 1, VS_ID);
