@@ -112,6 +112,7 @@ int Qt_Platform::Message_Box(const std::string& title, const std::string& text, 
         break;
     }
     box.exec();
+    Return_Focus();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
         return ID_OK;
@@ -158,6 +159,7 @@ void Qt_Platform::Progress_Closed() {
     delete m_pProgress;
     m_pProgressLabel = nullptr;
     m_pProgressBar = nullptr;
+    Return_Focus();
     QApplication::processEvents();
 }
 
@@ -167,14 +169,30 @@ void Qt_Platform::Drain_Messages() {
 
 int Qt_Platform::Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
                             intptr_t initParam) {
-    Qt_Dialog dialog(dialogTemplate, handler, Dialog_Parent(), m_DialogColour, m_DialogPattern);
-    return dialog.Run(initParam);
+    int result = 0;
+    {
+        Qt_Dialog dialog(dialogTemplate, handler, Dialog_Parent(), m_DialogColour, m_DialogPattern);
+        result = dialog.Run(initParam);
+    }
+    Return_Focus();
+    return result;
+}
+
+// The keyboard goes back to the main window once the last modal window has
+// closed. Window managers do this themselves; without one (a bare X server)
+// the focus would stay nowhere and the accelerators would go dead.
+void Qt_Platform::Return_Focus() {
+    if (m_pWindow && m_pWindow->isVisible() && !QApplication::activeModalWidget())
+        m_pWindow->activateWindow();
 }
 
 bool Qt_Platform::Create_Main_Window(const MAIN_WINDOW_SETUP& setup) {
     m_pHandler = setup.pHandler;
     m_bQuit = false;
     m_pWindow = std::make_unique<Qt_Main_Window>(*this, setup);
+    // Shown only now: showing resizes the page, and the fonts made for that
+    // size read the window's rectangle through m_pWindow.
+    m_pWindow->Show_Placed(setup.placement);
     return true;
 }
 

@@ -68,6 +68,7 @@ class Qt_Platform : public Platform_Backend {
 
   private:
     QWidget* Dialog_Parent() const;
+    void Return_Focus();
 
     std::unique_ptr<Qt_Main_Window> m_pWindow;
     Main_Window_Handler* m_pHandler = nullptr;
