@@ -178,12 +178,14 @@ int Qt_Platform::Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handle
     return result;
 }
 
-// The keyboard goes back to the main window once the last modal window has
-// closed. Window managers do this themselves; without one (a bare X server)
-// the focus would stay nowhere and the accelerators would go dead.
+// The keyboard goes back to the window in front once a modal window has
+// closed: the dialog underneath, or the main window. Window managers do this
+// themselves; without one (a bare X server) the focus would stay nowhere, the
+// dialog would take no typing and the accelerators would go dead.
 void Qt_Platform::Return_Focus() {
-    if (m_pWindow && m_pWindow->isVisible() && !QApplication::activeModalWidget())
-        m_pWindow->activateWindow();
+    QWidget* pFront = QApplication::activeModalWidget();
+    if (!pFront) pFront = m_pWindow.get();
+    if (pFront && pFront->isVisible()) pFront->activateWindow();
 }
 
 bool Qt_Platform::Create_Main_Window(const MAIN_WINDOW_SETUP& setup) {
