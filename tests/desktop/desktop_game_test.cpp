@@ -18,16 +18,21 @@
 #include "platform/qt/qt_platform.h"
 #include "resources/builtin_pictures.h"
 #include "resources/dialog_numbers.h"
+#include "resources/menu_resources.h"
 #include "season/season_driver.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
 #include "shell/league_hooks.h"
+#include "shell/menus.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -141,6 +146,23 @@ fs::path Test_Folder(const char* name) {
     return folder;
 }
 
+// The user opens the Play menu to press Stop just as the games end: whether
+// the menu, rebuilt for the season, stays open under his click.
+bool Play_Menu_Stays_Open_When_The_Games_End() {
+    QMenu* pPlay = nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pWindow = qobject_cast<QMainWindow*>(pWidget))
+            pPlay = pWindow->menuBar()->actions().value(PLAY_MENU_POSITION)->menu();
+    }
+    if (!pPlay) return true;
+    Set_Play_Menu_Stop(true);
+    pPlay->popup(QPoint(0, 0));
+    Set_Play_Menu_Stop(false);
+    const bool bOpen = pPlay->isVisible();
+    pPlay->close();
+    return bOpen;
+}
+
 QImage Screenshot(const std::string& page, const fs::path& file, const std::string& save) {
     QStringList arguments{"--screenshot", QString::fromStdString(page),
                           QString::fromStdString(file.string())};
@@ -187,6 +209,7 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
     int32_t firstPlayoffWeek = -1;
     Rect window{};
     int32_t fontHeight = 0;
+    bool bMenuLeftOpen = true;
     auto screen = [](int32_t idDialog) { return [idDialog] { return Screen(idDialog) != nullptr; }; };
     Robot robot({
         {screen(IDD_WELCOME), [] { Click_Button(IDD_WELCOME, "Start a &New Game of Football Brixo"); }},
@@ -196,10 +219,11 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
              Click_Button(IDD_NEW_GAME, "&Play");
          }},
         {Main_Window_Free,
-         [&firstPlayoffWeek, &window, &fontHeight] {
+         [&firstPlayoffWeek, &window, &fontHeight, &bMenuLeftOpen] {
              firstPlayoffWeek = Get_Phase_Week(0);
              window = Platform().Main_Window_Rect();
              fontHeight = Program_Font_Height(TITLE_FONT);
+             bMenuLeftOpen = Play_Menu_Stays_Open_When_The_Games_End();
              Main_Window_Command(40045); // One Week
          }},
         {Main_Window_Free,
@@ -231,6 +255,7 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
     ASSERT_GT(window.Height(), PAGE_HEIGHT + PAGE_HEIGHT / 4);
     ASSERT_GT(window.Width(), PAGE_WIDTH + PAGE_WIDTH / 4);
     EXPECT_GT(fontHeight, PROGRAM_FONTS[TITLE_FONT].baseHeight + PROGRAM_FONTS[TITLE_FONT].baseHeight / 5);
+    EXPECT_FALSE(bMenuLeftOpen) << "a click meant for Stop must not choose the item that replaces it";
     const fs::path save = game / "Desktop Test.brx";
     ASSERT_TRUE(fs::exists(save));
     EXPECT_TRUE(fs::exists(game / "BrxFame.dat"));

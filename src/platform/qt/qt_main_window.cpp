@@ -159,6 +159,9 @@ void Qt_Main_Window::Replace_Submenu(int position, std::span<const MENU_ITEM> it
     const QList<QAction*> top = menuBar()->actions();
     if (position < 0 || position >= top.size() || !top[position]->menu()) return;
     QMenu* pMenu = top[position]->menu();
+    // An open menu closes first: a click meant for "Stop" as the games end
+    // must not land on the item that takes its place.
+    if (pMenu->isVisible()) pMenu->close();
     pMenu->clear();
     Add_Items(pMenu, items);
 }
