@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QAudioOutput>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QFrame>
@@ -190,7 +189,6 @@ void Qt_Platform::Progress_Closed() {
     delete m_pProgress;
     m_pProgressLabel = nullptr;
     m_pProgressBar = nullptr;
-    Return_Focus();
     QApplication::processEvents();
 }
 
