@@ -44,6 +44,14 @@ void Run_Step(Season_Step pStep) {
     if (pStep) pStep();
 }
 
+void Redraw_Page() {
+    if (g_Window.pRedraw_Page) {
+        g_Window.pRedraw_Page();
+        return;
+    }
+    Invalidate_Client();
+}
+
 void Set_Menu_Stop(bool bPlaying) {
     if (g_Window.pSet_Play_Menu_Stop) g_Window.pSet_Play_Menu_Stop(bPlaying);
 }
@@ -105,9 +113,10 @@ void Play_Week_And_Weekly_Steps() {
         bool bFirstPlayoffWeek = week == Get_Regular_Season_Weeks();
         if (bFirstPlayoffWeek) Seed_Playoffs();
         Schedule_Playoff_Round();
-        if (bFirstPlayoffWeek && Get_Setting(SETTING_NEWS_PAGE) == PAGE_STANDINGS) Switch_Season_Page(PAGE_PLAYOFFS);
+        if (bFirstPlayoffWeek && Get_Setting(SETTING_NEWS_PAGE) == PAGE_STANDINGS)
+            Switch_Season_Page(PAGE_PLAYOFFS);
     }
-    Invalidate_Client();
+    Redraw_Page();
     Run_Step(g_pWeekPlayed);
 }
 
@@ -177,7 +186,7 @@ void Play_Weeks(int n) {
     Report_Waiting_Injury();
     Set_Menu_Stop(false);
     if (Is_Season_Over() && Best_Human_Finish() != NO_TEAM) Switch_Season_Page(PAGE_CHAMPIONS);
-    Invalidate_Client();
+    Redraw_Page();
     if (Get_Week() < TRADING_DEADLINE_WEEK) Run_Step(g_pUserTradeOffers);
     g_LastMilliseconds = Platform().Milliseconds_Since_Start() - start;
     Platform().Flash_If_Background();

@@ -65,6 +65,9 @@ struct PLAY_COMMAND_WINDOW {
     void (*pUpdate_Title)() = nullptr;
     // Shows a news page (Show_Page).
     void (*pShow_Page)(int32_t page) = nullptr;
+    // Draws the shown page anew with the latest results (a plain repaint
+    // would copy the page already drawn into the back buffer).
+    void (*pRedraw_Page)() = nullptr;
 };
 void Install_Play_Command_Window(const PLAY_COMMAND_WINDOW& window);
 // Shows a news page through the installed window (or stores it in setting 26

@@ -111,9 +111,7 @@ int Start_Up() {
         Release_Shell_Resources();
         return 1;
     }
-    Set_Week_Changed_Handler(Update_Title);
-    Set_Menu_Update_Step(Update_Game_Menus);
-    Install_Play_Command_Window({Set_Play_Menu_Stop, Update_Title, Show_Page});
+    Connect_Game_Window();
     Create_Background_Brushes();
     if (!Load_Universe(Database_File())) {
         Release_Shell_Resources();
@@ -161,6 +159,12 @@ void Welcome_Loop() {
             return;
         }
     }
+}
+
+void Connect_Game_Window() {
+    Set_Week_Changed_Handler(Update_Title);
+    Set_Menu_Update_Step(Update_Game_Menus);
+    Install_Play_Command_Window({Set_Play_Menu_Stop, Update_Title, Show_Page, Redraw_Main_Window});
 }
 
 int Run_Game() {

@@ -11,6 +11,11 @@
 // database or the window cannot be had).
 int Run_Game();
 
+// What the main window takes from the league: the title follows the week,
+// the menus the season, and a Play command draws the page anew after every
+// week.
+void Connect_Game_Window();
+
 // The welcome dialog until New Game or Resume Game succeeds; closing it ends
 // the program.
 void Welcome_Loop();

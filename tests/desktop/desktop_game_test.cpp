@@ -9,22 +9,30 @@
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
+#include "news/fame_file.h"
 #include "platform/dialog.h"
+#include "platform/fonts.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/builtin_pictures.h"
 #include "resources/dialog_numbers.h"
+#include "resources/menu_resources.h"
 #include "season/season_driver.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
 #include "shell/league_hooks.h"
+#include "shell/menus.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -43,6 +51,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int TICK_MS = 25;
+constexpr int TITLE_FONT = 6;
 constexpr int WATCHDOG_MS = 120000;
 
 // What the robot does next: when `ready` says the screen is there, `act`.
@@ -137,6 +146,23 @@ fs::path Test_Folder(const char* name) {
     return folder;
 }
 
+// The user opens the Play menu to press Stop just as the games end: whether
+// the menu, rebuilt for the season, stays open under his click.
+bool Play_Menu_Stays_Open_When_The_Games_End() {
+    QMenu* pPlay = nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pWindow = qobject_cast<QMainWindow*>(pWidget))
+            pPlay = pWindow->menuBar()->actions().value(PLAY_MENU_POSITION)->menu();
+    }
+    if (!pPlay) return true;
+    Set_Play_Menu_Stop(true);
+    pPlay->popup(QPoint(0, 0));
+    Set_Play_Menu_Stop(false);
+    const bool bOpen = pPlay->isVisible();
+    pPlay->close();
+    return bOpen;
+}
+
 QImage Screenshot(const std::string& page, const fs::path& file, const std::string& save) {
     QStringList arguments{"--screenshot", QString::fromStdString(page),
                           QString::fromStdString(file.string())};
@@ -181,6 +207,9 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
     Set_Preferences_File(game / "preferences.txt");
     int32_t weekPlayed = -1;
     int32_t firstPlayoffWeek = -1;
+    Rect window{};
+    int32_t fontHeight = 0;
+    bool bMenuLeftOpen = true;
     auto screen = [](int32_t idDialog) { return [idDialog] { return Screen(idDialog) != nullptr; }; };
     Robot robot({
         {screen(IDD_WELCOME), [] { Click_Button(IDD_WELCOME, "Start a &New Game of Football Brixo"); }},
@@ -190,8 +219,11 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
              Click_Button(IDD_NEW_GAME, "&Play");
          }},
         {Main_Window_Free,
-         [&firstPlayoffWeek] {
+         [&firstPlayoffWeek, &window, &fontHeight, &bMenuLeftOpen] {
              firstPlayoffWeek = Get_Phase_Week(0);
+             window = Platform().Main_Window_Rect();
+             fontHeight = Program_Font_Height(TITLE_FONT);
+             bMenuLeftOpen = Play_Menu_Stays_Open_When_The_Games_End();
              Main_Window_Command(40045); // One Week
          }},
         {Main_Window_Free,
@@ -206,6 +238,9 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
          }},
         {Main_Window_Free, [] { Main_Window_Command(40007); }}, // Exit
     });
+    // The window's place from the last time: larger than the page.
+    ASSERT_EQ(Create_Fame_File_If_Missing(), 1);
+    ASSERT_TRUE(Set_Fame_Window_Rect({40, 30, 40 + 1000, 30 + 720}));
     robot.Answer("change the default team names", QMessageBox::No);
     robot.Answer("will invalidate your Brixo Rating. Leave anyway?", QMessageBox::Yes);
     EXPECT_EQ(Run_Game(), 0);
@@ -215,6 +250,12 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
     // plays its first week.
     EXPECT_GT(firstPlayoffWeek, 0) << "the new game has a schedule";
     EXPECT_EQ(weekPlayed, 1) << "One Week played the first week";
+    // The window opens where it was, larger than the page, and the page's
+    // fonts are made for that size from the start.
+    ASSERT_GT(window.Height(), PAGE_HEIGHT + PAGE_HEIGHT / 4);
+    ASSERT_GT(window.Width(), PAGE_WIDTH + PAGE_WIDTH / 4);
+    EXPECT_GT(fontHeight, PROGRAM_FONTS[TITLE_FONT].baseHeight + PROGRAM_FONTS[TITLE_FONT].baseHeight / 5);
+    EXPECT_FALSE(bMenuLeftOpen) << "a click meant for Stop must not choose the item that replaces it";
     const fs::path save = game / "Desktop Test.brx";
     ASSERT_TRUE(fs::exists(save));
     EXPECT_TRUE(fs::exists(game / "BrxFame.dat"));

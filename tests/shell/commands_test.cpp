@@ -1,4 +1,5 @@
 #include "database/league_structure.h"
+#include "database/universe_file.h"
 #include "game_folders.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
@@ -11,6 +12,7 @@
 #include "shell/game_state.h"
 #include "shell/game_window.h"
 #include "shell/menus.h"
+#include "shell/start_up.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +29,12 @@ class CommandsTest : public Game_Folders_Test {
         Create_Fame_File_If_Missing();
         ASSERT_TRUE(Create_Game_Window());
         Set_Game_In_Play(true);
-        // What start-up connects.
-        Set_Week_Changed_Handler(Update_Title);
-        Install_Play_Command_Window({Set_Play_Menu_Stop, Update_Title, Show_Page});
+        Connect_Game_Window();
     }
     void TearDown() override {
+        Set_Week_Changed_Handler(nullptr);
+        Set_Menu_Update_Step(nullptr);
+        Install_Play_Command_Window({});
         Set_Game_In_Play(false);
         Game_Folders_Test::TearDown();
     }
@@ -117,6 +120,18 @@ TEST_F(CommandsTest, PlayCommandsNeverNestAndStopLowersTheTarget) {
     EXPECT_EQ(P().windowTitle, "Football Brixo: 2002, Week 18");
     EXPECT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION),
               (std::vector<std::string>{"One &Week\tCtrl+1 / F12", "&Through Playoffs\tCtrl+0"}));
+}
+
+TEST_F(CommandsTest, APlayedWeekDrawsTheShownPageAnew) {
+    Show_Page(PAGE_STANDINGS);
+    P().Paint_Window();
+    ASSERT_NE(P().Back_Buffer(), nullptr);
+    P().Back_Buffer()->Clear();
+    P().Paint_Window();
+    EXPECT_TRUE(P().Back_Buffer()->calls.empty()) << "an unchanged page is copied, not drawn";
+    ASSERT_TRUE(P().Press_Accelerator(KEY_F12, MOD_NONE));
+    P().Paint_Window();
+    EXPECT_FALSE(P().Back_Buffer()->calls.empty()) << "the week's results are drawn";
 }
 
 TEST_F(CommandsTest, ThePlayMenuFollowsTheSeason) {

@@ -38,6 +38,18 @@ bool On_A_Screen(const QRect& r) {
     return false;
 }
 
+// The largest window of the page's shape in a screen's free area, centred:
+// the size the window returns to from maximised, and the one it keeps when
+// no window manager is there to maximise it.
+QRect Largest_Page_Window(const QRect& area, const WINDOW_FRAME& frame) {
+    const Rect free = From_QRect(area);
+    Rect shaped = Adjust_Sizing_Rect(free, SIZE_BOTTOM_RIGHT, frame);
+    if (shaped.Height() > free.Height()) shaped = Adjust_Sizing_Rect(free, SIZE_BOTTOM, frame);
+    QRect window = To_QRect(shaped);
+    window.moveCenter(area.center());
+    return window;
+}
+
 } // namespace
 
 Qt_Page_Widget::Qt_Page_Widget(Qt_Platform& platform, QWidget* pParent)
@@ -92,12 +104,16 @@ Qt_Main_Window::Qt_Main_Window(Qt_Platform& platform, const MAIN_WINDOW_SETUP& s
         });
         addAction(pAction);
     }
-    if (setup.placement && On_A_Screen(To_QRect(*setup.placement))) {
-        const Rect shaped =
-            Adjust_Sizing_Rect(*setup.placement, SIZE_BOTTOM_RIGHT, {0, 0, menuBar()->sizeHint().height()});
-        setGeometry(To_QRect(shaped));
+}
+
+void Qt_Main_Window::Show_Placed(const std::optional<Rect>& placement) {
+    const WINDOW_FRAME frame{0, 0, menuBar()->sizeHint().height()};
+    if (placement && On_A_Screen(To_QRect(*placement))) {
+        setGeometry(To_QRect(Adjust_Sizing_Rect(*placement, SIZE_BOTTOM_RIGHT, frame)));
         show();
     } else {
+        if (const QScreen* pScreen = QGuiApplication::primaryScreen())
+            setGeometry(Largest_Page_Window(pScreen->availableGeometry(), frame));
         showMaximized();
     }
     m_LastGeometry = geometry();
@@ -143,6 +159,9 @@ void Qt_Main_Window::Replace_Submenu(int position, std::span<const MENU_ITEM> it
     const QList<QAction*> top = menuBar()->actions();
     if (position < 0 || position >= top.size() || !top[position]->menu()) return;
     QMenu* pMenu = top[position]->menu();
+    // An open menu closes first: a click meant for "Stop" as the games end
+    // must not land on the item that takes its place.
+    if (pMenu->isVisible()) pMenu->close();
     pMenu->clear();
     Add_Items(pMenu, items);
 }

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QWidget>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -32,6 +33,9 @@ class Qt_Main_Window : public QMainWindow {
   public:
     Qt_Main_Window(Qt_Platform& platform, const MAIN_WINDOW_SETUP& setup);
 
+    // Shows the window at a stored outer rectangle, or maximised when there is
+    // none or it lies off every screen.
+    void Show_Placed(const std::optional<Rect>& placement);
     Qt_Page_Widget& Page() { return *m_pPage; }
     void Set_Menu_Item_Label(int32_t command, std::string_view label);
     void Replace_Submenu(int position, std::span<const MENU_ITEM> items);

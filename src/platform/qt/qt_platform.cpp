@@ -11,8 +11,9 @@
 #include <QApplication>
 #include <QAudioOutput>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -31,6 +32,9 @@ constexpr int PROGRESS_WIDTH = 250;
 constexpr int PROGRESS_HEIGHT = 100;
 constexpr QRect PROGRESS_LABEL{20, 20, 210, 25};
 constexpr QRect PROGRESS_BAR{20, 55, 210, 25};
+constexpr int PROGRESS_FRAME = 2;
+constexpr int PROGRESS_CAPTION_INDENT = 3;
+constexpr QColor PROGRESS_CAPTION_COLOUR{10, 36, 106};
 
 QMessageBox::Icon Qt_Icon(MESSAGE_ICON icon) {
     switch (icon) {
@@ -112,6 +116,7 @@ int Qt_Platform::Message_Box(const std::string& title, const std::string& text, 
         break;
     }
     box.exec();
+    Return_Focus();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
         return ID_OK;
@@ -131,18 +136,44 @@ int Qt_Platform::Message_Box(const std::string& title, const std::string& text, 
 
 void Qt_Platform::Progress_Opened(const std::string& caption, int32_t maximum) {
     Progress_Closed();
-    auto* pWindow = new QDialog(m_pWindow.get());
-    pWindow->setWindowTitle(To_QString(caption));
-    pWindow->setFixedSize(PROGRESS_WIDTH, PROGRESS_HEIGHT);
+    if (!m_pWindow) return;
+    // A child of the main window with its own caption strip, so that it shows
+    // its title under any window manager (or none) and never takes the focus.
+    auto* pWindow = new QFrame(m_pWindow.get());
+    pWindow->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pWindow->setLineWidth(PROGRESS_FRAME);
     pWindow->setCursor(Qt::WaitCursor);
-    m_pProgressLabel = new QLabel(pWindow);
-    m_pProgressLabel->setGeometry(PROGRESS_LABEL);
+    pWindow->setFont(Dialog_QFont());
+    pWindow->setAutoFillBackground(true);
+    if (!m_DialogPattern.isNull()) {
+        QPalette palette = pWindow->palette();
+        palette.setBrush(QPalette::Window, QBrush(m_DialogPattern));
+        pWindow->setPalette(palette);
+    }
+    auto* pCaption = new QLabel(To_QString(caption), pWindow);
+    QFont captionFont = Dialog_QFont();
+    captionFont.setBold(true);
+    pCaption->setFont(captionFont);
+    pCaption->setAutoFillBackground(true);
+    QPalette captionPalette = pCaption->palette();
+    captionPalette.setColor(QPalette::Window, PROGRESS_CAPTION_COLOUR);
+    captionPalette.setColor(QPalette::WindowText, Qt::white);
+    pCaption->setPalette(captionPalette);
+    pCaption->setIndent(PROGRESS_CAPTION_INDENT);
+    const int captionHeight = QFontMetrics(captionFont).height() + 2 * PROGRESS_CAPTION_INDENT;
+    pCaption->setGeometry(PROGRESS_FRAME, PROGRESS_FRAME, PROGRESS_WIDTH - 2 * PROGRESS_FRAME, captionHeight);
+    m_pProgressLabel = new QLabel(QStringLiteral("0%"), pWindow);
+    m_pProgressLabel->setGeometry(PROGRESS_LABEL.translated(0, captionHeight));
     m_pProgressBar = new QProgressBar(pWindow);
-    m_pProgressBar->setGeometry(PROGRESS_BAR);
+    m_pProgressBar->setGeometry(PROGRESS_BAR.translated(0, captionHeight));
     m_pProgressBar->setRange(0, maximum);
     m_pProgressBar->setTextVisible(false);
+    QRect place(QPoint(0, 0), QSize(PROGRESS_WIDTH, captionHeight + PROGRESS_HEIGHT));
+    place.moveCenter(m_pWindow->rect().center());
+    pWindow->setGeometry(place);
     m_pProgress = pWindow;
     pWindow->show();
+    pWindow->raise();
     QApplication::processEvents();
 }
 
@@ -167,14 +198,32 @@ void Qt_Platform::Drain_Messages() {
 
 int Qt_Platform::Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
                             intptr_t initParam) {
-    Qt_Dialog dialog(dialogTemplate, handler, Dialog_Parent(), m_DialogColour, m_DialogPattern);
-    return dialog.Run(initParam);
+    int result = 0;
+    {
+        Qt_Dialog dialog(dialogTemplate, handler, Dialog_Parent(), m_DialogColour, m_DialogPattern);
+        result = dialog.Run(initParam);
+    }
+    Return_Focus();
+    return result;
+}
+
+// The keyboard goes back to the window in front once a modal window has
+// closed: the dialog underneath, or the main window. Window managers do this
+// themselves; without one (a bare X server) the focus would stay nowhere, the
+// dialog would take no typing and the accelerators would go dead.
+void Qt_Platform::Return_Focus() {
+    QWidget* pFront = QApplication::activeModalWidget();
+    if (!pFront) pFront = m_pWindow.get();
+    if (pFront && pFront->isVisible()) pFront->activateWindow();
 }
 
 bool Qt_Platform::Create_Main_Window(const MAIN_WINDOW_SETUP& setup) {
     m_pHandler = setup.pHandler;
     m_bQuit = false;
     m_pWindow = std::make_unique<Qt_Main_Window>(*this, setup);
+    // Shown only now: showing resizes the page, and the fonts made for that
+    // size read the window's rectangle through m_pWindow.
+    m_pWindow->Show_Placed(setup.placement);
     return true;
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class QDialog;
+class QFrame;
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -68,6 +68,7 @@ class Qt_Platform : public Platform_Backend {
 
   private:
     QWidget* Dialog_Parent() const;
+    void Return_Focus();
 
     std::unique_ptr<Qt_Main_Window> m_pWindow;
     Main_Window_Handler* m_pHandler = nullptr;
@@ -76,7 +77,7 @@ class Qt_Platform : public Platform_Backend {
     std::unique_ptr<Qt_Draw_Context> m_pBackContext;
     std::optional<Colour> m_DialogColour;
     QImage m_DialogPattern;
-    QPointer<QDialog> m_pProgress;
+    QPointer<QFrame> m_pProgress;
     QLabel* m_pProgressLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     Rect m_OffscreenWindow{0, 0, 636, 438};
