@@ -30,9 +30,40 @@ bool Row_Has_Counters(int32_t row) {
     return false;
 }
 
+// Every row below the hint is in use, so the search for the lowest free row
+// starts there instead of walking the whole used part of the table for every
+// new row. The hint belongs to one block; freeing a row lowers it, and a
+// cleared or loaded block starts again from row 0. Should a row below the hint
+// be freed behind these functions' back, the search still returns a free row,
+// only not the lowest, and it wraps around before giving up.
+struct FREE_ROW_HINT {
+    const UNIVERSE* pBlock = nullptr;
+    int32_t row = 0;
+};
+FREE_ROW_HINT g_FreeRowHint;
+
+int32_t& Free_Row_Hint() {
+    if (g_FreeRowHint.pBlock != &Universe()) g_FreeRowHint = {&Universe(), 0};
+    return g_FreeRowHint.row;
+}
+
+void Row_Freed(int32_t row) {
+    int32_t& hint = Free_Row_Hint();
+    if (row < hint) hint = row;
+}
+
 int32_t First_Free_Row() {
-    for (int32_t row = 0; row < HISTORY_ROWS; ++row) {
-        if (Universe().historyRows[row].year == 0) return row;
+    int32_t& hint = Free_Row_Hint();
+    const HISTORY_ROW* rows = Universe().historyRows;
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        const int32_t first = pass == 0 ? hint : 0;
+        const int32_t last = pass == 0 ? HISTORY_ROWS : hint;
+        for (int32_t row = first; row < last; ++row) {
+            if (rows[row].year == 0) {
+                hint = row;
+                return row;
+            }
+        }
     }
     return NO_HISTORY_ROW;
 }
@@ -65,6 +96,11 @@ int32_t Current_History_Row(const PLAYER_RECORD& record) {
 
 void Clear_History_Row(int32_t row) {
     std::memset(&Universe().historyRows[row], 0, sizeof(HISTORY_ROW));
+    Row_Freed(row);
+}
+
+void Forget_Free_History_Row() {
+    g_FreeRowHint = {};
 }
 
 int32_t Open_History_Row(int nTeam, int nPlayer, bool bMakeCurrent) {
@@ -190,7 +226,10 @@ int32_t Get_History_Year(int32_t row) {
 }
 
 void Set_History_Year(int32_t row, int32_t year) {
-    if (HISTORY_ROW* p = Checked_Row(row, "Set_History_Year")) p->year = year;
+    if (HISTORY_ROW* p = Checked_Row(row, "Set_History_Year")) {
+        p->year = year;
+        if (year == 0) Row_Freed(row);
+    }
 }
 
 int32_t Get_History_Experience(int32_t row) {

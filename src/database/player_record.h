@@ -195,6 +195,9 @@ void Free_Player_History(int nTeam, int nPlayer);
 // entry was deleted, 0 otherwise.
 int Delete_History_Entry(int nTeam, int nPlayer, int position);
 void Collect_History_Rows();
+// The table of the active block was replaced or cleared as a whole (a load,
+// Clear_Universe): the search for a free row starts again from row 0.
+void Forget_Free_History_Row();
 void Sort_Player_Histories();
 void Reset_Current_History_Rows();
 int32_t Get_History_Year(int32_t row);

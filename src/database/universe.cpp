@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "database/arithmetic.h"
+#include "database/player_record.h"
 #include "shell/error_log.h"
 
 namespace {
@@ -227,6 +228,7 @@ void Set_Team_Count_Cache(bool bOn) {
 
 void Clear_Universe() {
     std::memset(&Universe(), 0, sizeof(UNIVERSE));
+    Forget_Free_History_Row();
     for (int t = 0; t < LEAGUE_TEAMS; ++t) Team_Block(t).values[TEAM_CONTROL] = CONTROL_NONE;
 }
 

@@ -353,6 +353,7 @@ bool Load_Universe(const std::string& fileName) {
         Fix_Calendar_Year();
     }
     std::memcpy(&Live_Universe(), &s_Scratch, sizeof(UNIVERSE));
+    Forget_Free_History_Row();
 
     Universe_Scope scope(Live_Universe());
     if (g_pSortTeams) g_pSortTeams();
