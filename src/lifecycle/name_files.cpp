@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,17 +25,40 @@ bool Known_Kind(int kind, const char* op) {
     return false;
 }
 
-bool Open_Name_File(int kind, std::ifstream& in) {
+// The lines of a file, read once: a college class draws hundreds of names.
+struct NAME_LINES {
+    bool bLoaded = false;
+    std::string path; // the file the lines were read from
+    std::vector<std::string> lines;
+};
+NAME_LINES g_Names[NAME_FILES];
+
+bool Read_Lines(int kind) {
+    NAME_LINES& names = g_Names[kind];
+    names = {};
+    names.path = Data_Path(NAME_FILE_NAMES[kind]).string();
+    std::ifstream in(names.path, std::ios::binary);
+    if (!in) return false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        names.lines.push_back(std::move(line));
+    }
+    names.bLoaded = true;
+    return true;
+}
+
+// The file's lines, read now if need be (or if the data folder moved); a file that cannot be opened is
+// shown to the user the first time and only logged afterwards.
+const NAME_LINES* Name_Lines(int kind) {
     std::string path = Data_Path(NAME_FILE_NAMES[kind]).string();
-    in.open(path, std::ios::binary);
-    if (in) return true;
+    if ((g_Names[kind].bLoaded && g_Names[kind].path == path) || Read_Lines(kind)) return &g_Names[kind];
     if (g_bReported[kind]) {
         Log_Error("Couldn't open file: %s", path.c_str());
     } else {
         g_bReported[kind] = true;
         Show_Message("ERROR", "Couldn't open file: %s", path.c_str());
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -41,10 +66,8 @@ bool Open_Name_File(int kind, std::ifstream& in) {
 void Count_Name_Lines() {
     for (int kind = 0; kind < NAME_FILES; ++kind) {
         g_bReported[kind] = false;
-        std::ifstream in(Data_Path(NAME_FILE_NAMES[kind]), std::ios::binary);
-        int32_t lines = 0;
-        for (std::string line; std::getline(in, line);) ++lines;
-        Set_Setting(LINE_COUNT_SETTINGS[kind], lines);
+        Read_Lines(kind);
+        Set_Setting(LINE_COUNT_SETTINGS[kind], static_cast<int32_t>(g_Names[kind].lines.size()));
     }
 }
 
@@ -56,12 +79,7 @@ void Read_Name_Line(int kind, int32_t nLine, char* dst, std::size_t size) {
     if (size == 0) return;
     dst[0] = 0;
     if (!Known_Kind(kind, "Read_Name_Line") || nLine < 0) return;
-    std::ifstream in;
-    if (!Open_Name_File(kind, in)) return;
-    std::string line;
-    for (int32_t i = 0; i <= nLine; ++i) {
-        if (!std::getline(in, line)) return;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Copy_Fixed_String(dst, size, line.c_str());
+    const NAME_LINES* pNames = Name_Lines(kind);
+    if (!pNames || static_cast<std::size_t>(nLine) >= pNames->lines.size()) return;
+    Copy_Fixed_String(dst, size, pNames->lines[static_cast<std::size_t>(nLine)].c_str());
 }
