@@ -33,7 +33,7 @@ std::string Heading_Line(const char* name, std::span<const STANDINGS_COLUMN> col
 std::string Team_Line(int nTeam, std::span<const STANDINGS_COLUMN> columns) {
     char city[TEXT_HELPER_SIZE];
     Team_City(nTeam, city);
-    if (Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN) Upper_Case(city);
+    if (Is_Human_Team(nTeam)) Upper_Case(city);
     char w[16];
     char l[16];
     char t[16];

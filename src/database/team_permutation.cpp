@@ -165,7 +165,7 @@ void Identity_Order(int order[]) {
 
 int First_Human_Team() {
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
-        if (Valid_Team(t) && Team_Block(t).values[TEAM_CONTROL] == CONTROL_HUMAN) return t;
+        if (Is_Human_Team(t)) return t;
     }
     return NO_TEAM;
 }

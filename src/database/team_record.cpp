@@ -54,6 +54,14 @@ void Set_Team_String(const char* src, int nTeam, int index) {
     Copy_Fixed_String(Team_Block(nTeam).strings[index], TEAM_STRING_SIZE, src);
 }
 
+bool Is_Human_Team(int nTeam) {
+    return Valid_Team(nTeam) && Team_Block(nTeam).values[TEAM_CONTROL] == CONTROL_HUMAN;
+}
+
+bool Is_Computer_Team(int nTeam) {
+    return Valid_Team(nTeam) && Team_Block(nTeam).values[TEAM_CONTROL] == CONTROL_COMPUTER;
+}
+
 int32_t Get_Team_Stat(int nTeam, int index) {
     if (!Team_In_Range(nTeam)) {
         Log_Error("nTeam out of bounds in Get_Team_Stat()");

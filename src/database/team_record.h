@@ -28,6 +28,9 @@ void Set_Team_String(const char* src, int nTeam, int index);
 int32_t Get_Team_Stat(int nTeam, int index);
 void Set_Team_Stat(int nTeam, int index, int32_t value);
 void Set_Team_Stat_All(int index, int32_t value);
+// An existing team controlled by the user, or by the computer.
+bool Is_Human_Team(int nTeam);
+bool Is_Computer_Team(int nTeam);
 // Value index of the team's city record.
 int32_t Get_Team_City_Stat(int nTeam, int index);
 

@@ -59,9 +59,6 @@ POOL_LIST Collect_Pool() {
 bool Is_Pool_Team(int nTeam) {
     return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
 }
-bool Is_Human_Team(int nTeam) {
-    return Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN;
-}
 int Draft_Round() {
     return Get_Setting(SETTING_DRAFT_ROUND);
 }

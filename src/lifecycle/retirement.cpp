@@ -2,6 +2,7 @@
 
 #include "database/arithmetic.h"
 #include "database/player_record.h"
+#include "database/team_record.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/development.h"
 #include "managers/player_valuation.h"
@@ -29,7 +30,9 @@ void Retire(int nTeam, int nPlayer) {
     int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
     Set_Vital_Stat(nTeam, nPlayer, VS_PEAK_AGE, age - Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE));
     bool bInducted = Consider_For_Hall_Of_Fame(nTeam, nPlayer);
-    if (nTeam == Get_Setting(SETTING_ACTIVE_HUMAN_TEAM)) {
+    // Only the user hears of his own players (a league without a human team
+    // still names team 0 as the active one).
+    if (nTeam == Get_Setting(SETTING_ACTIVE_HUMAN_TEAM) && Is_Human_Team(nTeam)) {
         char name[PLAYER_NAME_SIZE];
         Get_Player_Full_Name(nTeam, nPlayer, name);
         Show_Message("Retiring Player", "%s is retiring from football at the age of %d.", name, age);

@@ -26,12 +26,6 @@ constexpr int MAX_FAILURES = 3;
 
 using DESIRABILITY = int32_t[PLAYERS_PER_TEAM];
 
-bool Is_Computer_Team(int nTeam) {
-    return Valid_Team(nTeam) && Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_COMPUTER;
-}
-bool Is_Human_Team(int nTeam) {
-    return Valid_Team(nTeam) && Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN;
-}
 
 // How much more team nOther wants each of nTeam's players than nTeam does.
 void Compute_Desirability(int nTeam, const TEAM_NEEDS& own, int nOther, const TEAM_NEEDS& other,

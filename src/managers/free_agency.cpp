@@ -30,9 +30,6 @@ constexpr int32_t SPREE_MINIMUM_SALARY = 1000;
 bool Commissioner_Mode() {
     return Get_Setting(SETTING_COMMISSIONER) != 0;
 }
-bool Is_Computer_Team(int nTeam) {
-    return Valid_Team(nTeam) && Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_COMPUTER;
-}
 // The pool is no league team, so occupancy is read straight from the slot.
 bool Occupied_Slot(int nTeam, int nPlayer) {
     return Player_Record(nTeam, nPlayer).vital[VS_ID] != 0;

@@ -214,6 +214,7 @@ TEST_F(RetirementTest, RetiringStarKeepsHisHistoryInTheHallOfFame) {
     for (int32_t year = 1990; year < 2003; ++year) Add_History(1, 0, year);
     int32_t id = p.vital[VS_ID];
     Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, 1);
+    Set_Team_Stat(1, TEAM_CONTROL, CONTROL_HUMAN);
     Rebuild_Player_Index();
 
     EXPECT_EQ(Process_Player_Year(1, 0), 0);
@@ -228,12 +229,15 @@ TEST_F(RetirementTest, RetiringStarKeepsHisHistoryInTheHallOfFame) {
               "Test Player" + std::to_string(id) + " is retiring from football at the age of 44.");
 }
 
+// Team 0 is the active team of a league without a human team too: no message.
 TEST_F(RetirementTest, RetiredPlayerWithoutHonoursLeavesNoHistoryBehind) {
     Add_Player(0, 0, POS_QB, 41);
     Set_Hopeless_Passing(0, 0, 10000);
     Add_History(0, 0, 2000);
     Add_History(0, 0, 2001);
+    Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, 0);
     EXPECT_EQ(Process_Player_Year(0, 0), 0);
+    EXPECT_TRUE(Test_Platform().messages.empty());
     EXPECT_EQ(Count_Players(0), 0);
     EXPECT_EQ(Count_Players(HALL_OF_FAME), 0);
     EXPECT_EQ(Check_Block_Invariants(), "");
