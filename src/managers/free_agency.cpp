@@ -1,6 +1,5 @@
 // Computer free agency: roster filling, the weekly free-agent move, salary
 // cuts and the post-draft signing round.
-#include "franchise/financial_stats.h"
 #include "managers/free_agency.h"
 
 #include "database/arithmetic.h"
@@ -9,6 +8,7 @@
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "managers/depth_charts.h"
 #include "managers/trades.h"
 #include "managers/valuation_support.h"
@@ -251,11 +251,21 @@ void Free_Agent_Spree(bool bProgress) {
     int32_t ids[PLAYERS_PER_TEAM];
     for (int f = 0; f < PLAYERS_PER_TEAM; ++f)
         ids[f] = Occupied_Slot(FREE_AGENTS, f) ? Get_Vital_Stat(FREE_AGENTS, f, VS_ID) : 0;
+    // Valuing signings changes no roster: every team's needs come from one
+    // pass over the league, made when the first team needs them.
+    TEAM_NEEDS league[LEAGUE_TEAMS];
+    bool bNeedsKnown = false;
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         for (int32_t& v : value[t]) v = 0;
         if (Is_Computer_Team(t) && Payroll(t) < Salary_Cap()) {
             TEAM_NEEDS needs;
-            Get_Team_Needs(t, needs);
+            if (t < Count_Teams()) {
+                if (!bNeedsKnown) Get_League_Needs(league);
+                bNeedsKnown = true;
+                needs = league[t];
+            } else {
+                Get_Team_Needs(t, needs); // logged; the league's mean needs
+            }
             for (int f = 0; f < PLAYERS_PER_TEAM; ++f) {
                 if (ids[f] == 0 || Get_Vital_Stat(FREE_AGENTS, f, VS_SALARY) < SPREE_MINIMUM_SALARY) continue;
                 value[t][f] = Evaluate_Trade_Offer(Signing_Offer(t, f), needs);

@@ -67,6 +67,9 @@ int Get_Depth_Player(int nTeam, int position, int depth);
 
 // Team needs of one league team.
 void Get_Team_Needs(int nTeam, TEAM_NEEDS& needs);
+// The needs of every league team (teams 0..Count_Teams()-1) from one pass
+// over the league, as Get_Team_Needs gives each of them.
+void Get_League_Needs(TEAM_NEEDS (&needs)[LEAGUE_TEAMS]);
 
 // Draft picks: year 0..2 (0 = the coming draft), round 0..6, projected
 // position 0..N-1 among the N league teams.

@@ -6,6 +6,9 @@
 #include "managers/valuation_support.h"
 #include "shell/error_log.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The worth and potential of every occupied slot of one team, computed once.
@@ -27,45 +30,54 @@ int32_t Starter_Need(int nTeam, const ROSTER_WORTH& roster, int position, int32_
     return Mul_Div(Max(2000 - e, 1200 - h / 3), 1000 - record, 1000);
 }
 
-int32_t Backup_Need(int nTeam, const ROSTER_WORTH& roster, int position) {
-    int32_t sum = 0;
-    int seen = 0;
-    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-        const PLAYER_RECORD& player = Player_Record(nTeam, s);
-        if (player.vital[VS_ID] == 0 || player.vital[VS_POSITION] != position) continue;
-        if (seen++ >= STARTERS_AT_POSITION[position]) sum += Max(0, roster.worth[s]);
-    }
-    int32_t depth = POSITION_WEIGHT[position] * (DEPTH_TARGET[position] - STARTERS_AT_POSITION[position]);
-    return 1700 - Mul_Div(2000, sum, depth);
-}
+// The backup and youth sums of every position, in one pass over the roster:
+// the worth of each player beyond the starters' number (in roster order),
+// and the blend of worth and potential of each player up to 30 years old.
+struct POSITION_SUMS {
+    int32_t backup[NUM_POSITIONS];
+    int32_t youth[NUM_POSITIONS];
+};
 
-int32_t Youth_Need(int nTeam, const ROSTER_WORTH& roster, int position, int32_t record) {
-    int32_t sum = 0;
+POSITION_SUMS Position_Sums(int nTeam, const ROSTER_WORTH& roster) {
+    POSITION_SUMS sums{};
+    int seen[NUM_POSITIONS] = {};
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
         const PLAYER_RECORD& player = Player_Record(nTeam, s);
-        if (player.vital[VS_ID] == 0 || player.vital[VS_POSITION] != position) continue;
+        int position = player.vital[VS_POSITION];
+        if (player.vital[VS_ID] == 0 || !Known_Position(position)) continue;
+        int32_t worth = roster.worth[s];
+        if (seen[position]++ >= STARTERS_AT_POSITION[position]) sums.backup[position] += Max(0, worth);
         int32_t age = player.vital[VS_AGE];
         if (age > 30) continue;
-        int32_t worth = roster.worth[s];
         int32_t m = (Player_Potential_From_Worth(nTeam, s, worth) + worth) / 2 + 500;
         // Players in their late twenties count for less and less.
         if (age >= 26) m = Mul_Div(m, 31 - age, 9);
-        sum += Max(m, 0);
+        sums.youth[position] += Max(m, 0);
     }
+    return sums;
+}
+
+int32_t Backup_Need(const POSITION_SUMS& sums, int position) {
+    int32_t depth = POSITION_WEIGHT[position] * (DEPTH_TARGET[position] - STARTERS_AT_POSITION[position]);
+    return 1700 - Mul_Div(2000, sums.backup[position], depth);
+}
+
+int32_t Youth_Need(const POSITION_SUMS& sums, int position, int32_t record) {
     int32_t depth = (2 * DEPTH_TARGET[position] - 1) * POSITION_WEIGHT[position];
-    return Mul_Div(2000 - Mul_Div(2500, sum, depth), 1000 + record, 1000);
+    return Mul_Div(2000 - Mul_Div(2500, sums.youth[position], depth), 1000 + record, 1000);
 }
 
 // The 42 raw needs of one team.
 void Raw_Needs(int nTeam, int32_t raw[TEAM_NEEDS_SIZE]) {
     ROSTER_WORTH roster{};
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) roster.worth[s] = Get_Player_Worth(nTeam, s);
+    POSITION_SUMS sums = Position_Sums(nTeam, roster);
     // Winning teams look for starters now, losing teams build for later.
     int32_t record = 50 * (Get_Team_Record_Stat(nTeam, SR_LOSSES) - Get_Team_Record_Stat(nTeam, SR_WINS));
     for (int p = 0; p < NUM_POSITIONS; ++p) {
         raw[Need_Index(p, NEED_STARTER)] = Starter_Need(nTeam, roster, p, record);
-        raw[Need_Index(p, NEED_BACKUP)] = Backup_Need(nTeam, roster, p);
-        raw[Need_Index(p, NEED_YOUNG)] = Youth_Need(nTeam, roster, p, record);
+        raw[Need_Index(p, NEED_BACKUP)] = Backup_Need(sums, p);
+        raw[Need_Index(p, NEED_YOUNG)] = Youth_Need(sums, p, record);
     }
 }
 
@@ -81,6 +93,27 @@ int32_t Relative_Need(int32_t raw, int32_t leagueTotal, int teams, int position)
     return position >= POS_K ? Mul_Div(g, 3, 4) : g;
 }
 
+// The raw needs of every league team and the league's totals of them.
+struct LEAGUE_RAW_NEEDS {
+    int teams;
+    int32_t raw[LEAGUE_TEAMS][TEAM_NEEDS_SIZE];
+    int32_t total[TEAM_NEEDS_SIZE];
+};
+
+void League_Raw_Needs(LEAGUE_RAW_NEEDS& league) {
+    league.teams = Count_Teams();
+    std::fill(std::begin(league.total), std::end(league.total), 0);
+    for (int t = 0; t < league.teams; ++t) {
+        Raw_Needs(t, league.raw[t]);
+        for (int i = 0; i < TEAM_NEEDS_SIZE; ++i) league.total[i] += league.raw[t][i];
+    }
+}
+
+void Relative_Needs(const LEAGUE_RAW_NEEDS& league, int nTeam, TEAM_NEEDS& needs) {
+    for (int i = 0; i < TEAM_NEEDS_SIZE; ++i)
+        needs.need[i] = Relative_Need(league.raw[nTeam][i], league.total[i], league.teams, i % NUM_POSITIONS);
+}
+
 } // namespace
 
 void Get_Team_Needs(int nTeam, TEAM_NEEDS& needs) {
@@ -91,16 +124,13 @@ void Get_Team_Needs(int nTeam, TEAM_NEEDS& needs) {
         for (int i = 0; i < TEAM_NEEDS_SIZE; ++i) needs.need[i] = Relative_Need(1, 1, 1, i % NUM_POSITIONS);
         return;
     }
-    int32_t total[TEAM_NEEDS_SIZE] = {};
-    int32_t own[TEAM_NEEDS_SIZE] = {};
-    int32_t raw[TEAM_NEEDS_SIZE];
-    for (int t = 0; t < teams; ++t) {
-        Raw_Needs(t, raw);
-        for (int i = 0; i < TEAM_NEEDS_SIZE; ++i) {
-            total[i] += raw[i];
-            if (t == nTeam) own[i] = raw[i];
-        }
-    }
-    for (int i = 0; i < TEAM_NEEDS_SIZE; ++i)
-        needs.need[i] = Relative_Need(own[i], total[i], teams, i % NUM_POSITIONS);
+    LEAGUE_RAW_NEEDS league;
+    League_Raw_Needs(league);
+    Relative_Needs(league, nTeam, needs);
+}
+
+void Get_League_Needs(TEAM_NEEDS (&needs)[LEAGUE_TEAMS]) {
+    LEAGUE_RAW_NEEDS league;
+    League_Raw_Needs(league);
+    for (int t = 0; t < league.teams; ++t) Relative_Needs(league, t, needs[t]);
 }

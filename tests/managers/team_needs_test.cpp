@@ -94,6 +94,23 @@ TEST_F(TeamNeedsTest, ALeagueTotalThatIsNotPositiveGivesTheLowestNeed) {
     }
 }
 
+// One pass over the league gives every team the needs it gets on its own.
+TEST_F(TeamNeedsTest, LeagueNeedsAreEachTeamsNeeds) {
+    Add_Punter(0, 0, 50, 450);
+    Add_Punter(0, 1, 50, 400, 23);
+    Add_Punter(1, 0, 60, 420, 33);
+    Add_Player(2, 0, POS_QB).season[PREDICTED][2] = 300;
+    Set_Team_Record_Stat(1, SR_WINS, 5);
+    TEAM_NEEDS league[LEAGUE_TEAMS];
+    Get_League_Needs(league);
+    for (int t = 0; t < TEAMS; ++t) {
+        TEAM_NEEDS needs;
+        Get_Team_Needs(t, needs);
+        for (int i = 0; i < TEAM_NEEDS_SIZE; ++i)
+            EXPECT_EQ(league[t].need[i], needs.need[i]) << t << " " << i;
+    }
+}
+
 TEST_F(TeamNeedsTest, InvalidTeamGetsTheMeanAndIsLogged) {
     TEAM_NEEDS needs;
     Get_Team_Needs(4, needs);
