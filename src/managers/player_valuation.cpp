@@ -89,10 +89,18 @@ struct WORTH_MEMO {
 };
 WORTH_MEMO g_WorthMemo[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
 
+// Compares whole lines at once (no early exit), which the compiler turns
+// into a few vector operations.
+template <std::size_t N> bool Same_Line(const int32_t (&a)[N], const int32_t (&b)[N]) {
+    int32_t difference = 0;
+    for (std::size_t i = 0; i < N; ++i) difference |= a[i] ^ b[i];
+    return difference == 0;
+}
+
 bool Same_Worth_Inputs(const WORTH_MEMO& memo, const PLAYER_RECORD& record) {
-    return memo.bKnown && std::memcmp(memo.vital, record.vital, sizeof memo.vital) == 0 &&
-           std::memcmp(memo.lastSeason, record.season[LAST_SEASON], sizeof memo.lastSeason) == 0 &&
-           std::memcmp(memo.predicted, record.season[PREDICTED], sizeof memo.predicted) == 0;
+    return memo.bKnown && Same_Line(memo.vital, record.vital) &&
+           Same_Line(memo.lastSeason, record.season[LAST_SEASON]) &&
+           Same_Line(memo.predicted, record.season[PREDICTED]);
 }
 
 int32_t Worth_Of(int nTeam, int nPlayer) {
@@ -229,6 +237,10 @@ int32_t Get_Received_Player_Value(int nTeamReceiving, int nTeam, int nPlayer) {
 
 void Set_Depth_Player_Function(Depth_Player_Function pFunction) {
     g_pDepthPlayer = pFunction;
+}
+
+bool Depth_Follows_Roster_Order() {
+    return g_pDepthPlayer == nullptr;
 }
 
 int Get_Depth_Player(int nTeam, int position, int depth) {

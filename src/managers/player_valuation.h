@@ -64,6 +64,8 @@ int32_t Get_Roster_Value(int nTeam);
 using Depth_Player_Function = int (*)(int nTeam, int position, int depth);
 void Set_Depth_Player_Function(Depth_Player_Function pFunction);
 int Get_Depth_Player(int nTeam, int position, int depth);
+// True while no line-up lookup is installed: the depth order is the roster order.
+bool Depth_Follows_Roster_Order();
 
 // Team needs of one league team.
 void Get_Team_Needs(int nTeam, TEAM_NEEDS& needs);

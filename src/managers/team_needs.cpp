@@ -11,73 +11,86 @@
 
 namespace {
 
-// The worth and potential of every occupied slot of one team, computed once.
-struct ROSTER_WORTH {
+// The most starters any position has, and with them its first reserve.
+constexpr int MAX_STARTERS = 3;
+constexpr int DEPTH_LOOKED_AT = MAX_STARTERS + 1;
+static_assert(std::ranges::max(STARTERS_AT_POSITION) <= MAX_STARTERS);
+
+// One pass over a roster: the worth of every occupied slot; the first players
+// of each position in roster order; the worth of each player beyond the
+// starters' number, and the blend of worth and potential of each player up
+// to 30 years old, summed by position.
+struct ROSTER_SCAN {
     int32_t worth[PLAYERS_PER_TEAM];
-};
-
-int32_t Worth_Or_Zero(const ROSTER_WORTH& roster, int nPlayer) {
-    return nPlayer == NO_PLAYER ? 0 : roster.worth[nPlayer];
-}
-
-int32_t Starter_Need(int nTeam, const ROSTER_WORTH& roster, int position, int32_t record) {
-    int last = Get_Depth_Player(nTeam, position, STARTERS_AT_POSITION[position] - 1);
-    int reserve = Get_Depth_Player(nTeam, position, STARTERS_AT_POSITION[position]);
-    if (last == NO_PLAYER || reserve == NO_PLAYER) return 1200;
-    int32_t weight = POSITION_WEIGHT[position];
-    int32_t e = Max(0, Mul_Div(1000, Worth_Or_Zero(roster, last), weight));
-    int32_t h = Max(0, Mul_Div(1000, Worth_Or_Zero(roster, reserve), weight));
-    return Mul_Div(Max(2000 - e, 1200 - h / 3), 1000 - record, 1000);
-}
-
-// The backup and youth sums of every position, in one pass over the roster:
-// the worth of each player beyond the starters' number (in roster order),
-// and the blend of worth and potential of each player up to 30 years old.
-struct POSITION_SUMS {
+    int inOrder[NUM_POSITIONS][DEPTH_LOOKED_AT];
     int32_t backup[NUM_POSITIONS];
     int32_t youth[NUM_POSITIONS];
 };
 
-POSITION_SUMS Position_Sums(int nTeam, const ROSTER_WORTH& roster) {
-    POSITION_SUMS sums{};
+void Scan_Roster(int nTeam, ROSTER_SCAN& scan) {
+    scan = {};
+    for (auto& slots : scan.inOrder) std::fill(std::begin(slots), std::end(slots), NO_PLAYER);
     int seen[NUM_POSITIONS] = {};
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
         const PLAYER_RECORD& player = Player_Record(nTeam, s);
+        if (player.vital[VS_ID] == 0) continue;
+        int32_t worth = Get_Player_Worth(nTeam, s);
+        scan.worth[s] = worth;
         int position = player.vital[VS_POSITION];
-        if (player.vital[VS_ID] == 0 || !Known_Position(position)) continue;
-        int32_t worth = roster.worth[s];
-        if (seen[position]++ >= STARTERS_AT_POSITION[position]) sums.backup[position] += Max(0, worth);
+        if (!Known_Position(position)) continue;
+        int depth = seen[position]++;
+        if (depth < DEPTH_LOOKED_AT) scan.inOrder[position][depth] = s;
+        if (depth >= STARTERS_AT_POSITION[position]) scan.backup[position] += Max(0, worth);
         int32_t age = player.vital[VS_AGE];
         if (age > 30) continue;
         int32_t m = (Player_Potential_From_Worth(nTeam, s, worth) + worth) / 2 + 500;
         // Players in their late twenties count for less and less.
         if (age >= 26) m = Mul_Div(m, 31 - age, 9);
-        sums.youth[position] += Max(m, 0);
+        scan.youth[position] += Max(m, 0);
     }
-    return sums;
 }
 
-int32_t Backup_Need(const POSITION_SUMS& sums, int position) {
+// The depth-th player of a position: read from the scan while the depth
+// order is the roster order, else from the installed line-up lookup.
+int Depth_Player(int nTeam, const ROSTER_SCAN& scan, int position, int depth) {
+    if (Depth_Follows_Roster_Order()) return scan.inOrder[position][depth];
+    return Get_Depth_Player(nTeam, position, depth);
+}
+
+int32_t Worth_Or_Zero(const ROSTER_SCAN& scan, int nPlayer) {
+    return nPlayer == NO_PLAYER ? 0 : scan.worth[nPlayer];
+}
+
+int32_t Starter_Need(int nTeam, const ROSTER_SCAN& scan, int position, int32_t record) {
+    int last = Depth_Player(nTeam, scan, position, STARTERS_AT_POSITION[position] - 1);
+    int reserve = Depth_Player(nTeam, scan, position, STARTERS_AT_POSITION[position]);
+    if (last == NO_PLAYER || reserve == NO_PLAYER) return 1200;
+    int32_t weight = POSITION_WEIGHT[position];
+    int32_t e = Max(0, Mul_Div(1000, Worth_Or_Zero(scan, last), weight));
+    int32_t h = Max(0, Mul_Div(1000, Worth_Or_Zero(scan, reserve), weight));
+    return Mul_Div(Max(2000 - e, 1200 - h / 3), 1000 - record, 1000);
+}
+
+int32_t Backup_Need(const ROSTER_SCAN& scan, int position) {
     int32_t depth = POSITION_WEIGHT[position] * (DEPTH_TARGET[position] - STARTERS_AT_POSITION[position]);
-    return 1700 - Mul_Div(2000, sums.backup[position], depth);
+    return 1700 - Mul_Div(2000, scan.backup[position], depth);
 }
 
-int32_t Youth_Need(const POSITION_SUMS& sums, int position, int32_t record) {
+int32_t Youth_Need(const ROSTER_SCAN& scan, int position, int32_t record) {
     int32_t depth = (2 * DEPTH_TARGET[position] - 1) * POSITION_WEIGHT[position];
-    return Mul_Div(2000 - Mul_Div(2500, sums.youth[position], depth), 1000 + record, 1000);
+    return Mul_Div(2000 - Mul_Div(2500, scan.youth[position], depth), 1000 + record, 1000);
 }
 
 // The 42 raw needs of one team.
 void Raw_Needs(int nTeam, int32_t raw[TEAM_NEEDS_SIZE]) {
-    ROSTER_WORTH roster{};
-    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) roster.worth[s] = Get_Player_Worth(nTeam, s);
-    POSITION_SUMS sums = Position_Sums(nTeam, roster);
+    ROSTER_SCAN scan;
+    Scan_Roster(nTeam, scan);
     // Winning teams look for starters now, losing teams build for later.
     int32_t record = 50 * (Get_Team_Record_Stat(nTeam, SR_LOSSES) - Get_Team_Record_Stat(nTeam, SR_WINS));
     for (int p = 0; p < NUM_POSITIONS; ++p) {
-        raw[Need_Index(p, NEED_STARTER)] = Starter_Need(nTeam, roster, p, record);
-        raw[Need_Index(p, NEED_BACKUP)] = Backup_Need(sums, p);
-        raw[Need_Index(p, NEED_YOUNG)] = Youth_Need(sums, p, record);
+        raw[Need_Index(p, NEED_STARTER)] = Starter_Need(nTeam, scan, p, record);
+        raw[Need_Index(p, NEED_BACKUP)] = Backup_Need(scan, p);
+        raw[Need_Index(p, NEED_YOUNG)] = Youth_Need(scan, p, record);
     }
 }
 

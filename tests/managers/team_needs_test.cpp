@@ -39,6 +39,30 @@ TEST_F(TeamNeedsTest, StarterAndBackupNeedsAgainstTheLeague) {
     }
 }
 
+// An installed line-up lookup decides who starts: team 0 starting its worse
+// punter has the starter need of team 1 with its two average ones.
+TEST_F(TeamNeedsTest, StarterNeedFollowsTheInstalledLineUp) {
+    Add_Punter(0, 0, 50, 450);
+    Add_Punter(0, 1, 50, 400);
+    Add_Punter(1, 0, 50, 400);
+    Add_Punter(1, 1, 50, 400);
+    Set_Depth_Player_Function([](int nTeam, int position, int depth) {
+        if (nTeam == 0 && position == POS_P && depth < 2) return 1 - depth;
+        int seen = 0;
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            if (Player_Exists(nTeam, s) && Get_Vital_Stat(nTeam, s, VS_POSITION) == position &&
+                seen++ == depth)
+                return s;
+        }
+        return static_cast<int>(NO_PLAYER);
+    });
+    TEAM_NEEDS first, second;
+    Get_Team_Needs(0, first);
+    Get_Team_Needs(1, second);
+    EXPECT_EQ(Need(first, POS_P, NEED_STARTER), Need(second, POS_P, NEED_STARTER));
+    EXPECT_EQ(Need(first, POS_P, NEED_BACKUP), Need(second, POS_P, NEED_BACKUP));
+}
+
 TEST_F(TeamNeedsTest, WinningTeamsNeedStartersAndLosingTeamsYouth) {
     // Every team starts a punter worth 1050 with one worth 550 behind him;
     // team 3 has lost 6 and won 2 (record factor 200).
