@@ -108,6 +108,8 @@ TEST(DefaultLeagueSeason, PlaysThroughTheChampionship) {
     std::string log = Read_Log();
     EXPECT_EQ(log.find("Invalid"), std::string::npos) << log;
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+    // A computer team short at a position always finds or creates a player.
+    EXPECT_EQ(log.find("Unable to fill"), std::string::npos) << log;
     Set_Play_By_Play_Enabled(true);
     End_Default_League_Season();
 }
