@@ -229,12 +229,18 @@ void Try_Free_Agent_Move(int nTeam) {
 }
 
 void Manage_Computer_Rosters() {
+    // Each team's moves change its own roster and the free-agent pool only:
+    // the other teams' needs, once computed, hold for the whole pass.
+    Team_Needs_Cache cache;
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         if (!Valid_Team(t)) continue;
-        if (Fill_Roster_Minimums(t) != 1) continue;
+        int filled = Fill_Roster_Minimums(t);
+        Forget_Team_Needs(t);
+        if (filled != 1) continue;
         if ((Get_Season_Index() + t + Get_Week()) % 6 != 0) continue;
         if (!Is_Computer_Team(t) || Commissioner_Mode()) continue;
         Try_Free_Agent_Move(t);
+        Forget_Team_Needs(t);
         if (g_pSetPrices) g_pSetPrices(t);
     }
 }

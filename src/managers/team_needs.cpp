@@ -106,6 +106,26 @@ int32_t Relative_Need(int32_t raw, int32_t leagueTotal, int teams, int position)
     return position >= POS_K ? Mul_Div(g, 3, 4) : g;
 }
 
+// The raw needs kept while a Team_Needs_Cache is open.
+struct NEEDS_CACHE {
+    int openCount = 0;
+    bool bKnown[LEAGUE_TEAMS] = {};
+    int32_t raw[LEAGUE_TEAMS][TEAM_NEEDS_SIZE] = {};
+};
+NEEDS_CACHE g_Cache;
+
+void Team_Raw_Needs(int nTeam, int32_t raw[TEAM_NEEDS_SIZE]) {
+    if (g_Cache.openCount == 0) {
+        Raw_Needs(nTeam, raw);
+        return;
+    }
+    if (!g_Cache.bKnown[nTeam]) {
+        Raw_Needs(nTeam, g_Cache.raw[nTeam]);
+        g_Cache.bKnown[nTeam] = true;
+    }
+    std::copy(std::begin(g_Cache.raw[nTeam]), std::end(g_Cache.raw[nTeam]), raw);
+}
+
 // The raw needs of every league team and the league's totals of them.
 struct LEAGUE_RAW_NEEDS {
     int teams;
@@ -117,7 +137,7 @@ void League_Raw_Needs(LEAGUE_RAW_NEEDS& league) {
     league.teams = Count_Teams();
     std::fill(std::begin(league.total), std::end(league.total), 0);
     for (int t = 0; t < league.teams; ++t) {
-        Raw_Needs(t, league.raw[t]);
+        Team_Raw_Needs(t, league.raw[t]);
         for (int i = 0; i < TEAM_NEEDS_SIZE; ++i) league.total[i] += league.raw[t][i];
     }
 }
@@ -146,4 +166,16 @@ void Get_League_Needs(TEAM_NEEDS (&needs)[LEAGUE_TEAMS]) {
     LEAGUE_RAW_NEEDS league;
     League_Raw_Needs(league);
     for (int t = 0; t < league.teams; ++t) Relative_Needs(league, t, needs[t]);
+}
+
+Team_Needs_Cache::Team_Needs_Cache() {
+    if (g_Cache.openCount++ == 0) std::fill(std::begin(g_Cache.bKnown), std::end(g_Cache.bKnown), false);
+}
+
+Team_Needs_Cache::~Team_Needs_Cache() {
+    --g_Cache.openCount;
+}
+
+void Forget_Team_Needs(int nTeam) {
+    if (nTeam >= 0 && nTeam < LEAGUE_TEAMS) g_Cache.bKnown[nTeam] = false;
 }

@@ -135,6 +135,26 @@ TEST_F(TeamNeedsTest, LeagueNeedsAreEachTeamsNeeds) {
     }
 }
 
+// An open cache keeps a team's part of the needs until the team is
+// forgotten; the league's totals follow every forgotten team.
+TEST_F(TeamNeedsTest, CachedNeedsHoldUntilTheTeamIsForgotten) {
+    Add_Punter(0, 0, 50, 450);
+    Add_Punter(0, 1, 50, 400);
+    TEAM_NEEDS before, kept, after, fresh;
+    {
+        Team_Needs_Cache cache;
+        Get_Team_Needs(1, before);
+        Add_Punter(0, 1, 50, 450); // a better backup for team 0
+        Get_Team_Needs(1, kept);
+        Forget_Team_Needs(0);
+        Get_Team_Needs(1, after);
+    }
+    Get_Team_Needs(1, fresh);
+    EXPECT_EQ(Need(kept, POS_P, NEED_BACKUP), Need(before, POS_P, NEED_BACKUP));
+    EXPECT_NE(Need(after, POS_P, NEED_BACKUP), Need(before, POS_P, NEED_BACKUP));
+    for (int i = 0; i < TEAM_NEEDS_SIZE; ++i) EXPECT_EQ(after.need[i], fresh.need[i]) << i;
+}
+
 TEST_F(TeamNeedsTest, InvalidTeamGetsTheMeanAndIsLogged) {
     TEAM_NEEDS needs;
     Get_Team_Needs(4, needs);
