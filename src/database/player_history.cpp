@@ -31,8 +31,9 @@ bool Row_Has_Counters(int32_t row) {
 }
 
 int32_t First_Free_Row() {
+    const HISTORY_ROW* rows = Universe().historyRows;
     for (int32_t row = 0; row < HISTORY_ROWS; ++row) {
-        if (Universe().historyRows[row].year == 0) return row;
+        if (rows[row].year == 0) return row;
     }
     return NO_HISTORY_ROW;
 }
