@@ -90,9 +90,10 @@ int Find_Player_ID(int8_t* pSlot, int32_t nPlayerID) {
     if (entry >= 0 && g_Index[entry].id == nPlayerID &&
         Holds_ID(g_Index[entry].team, g_Index[entry].slot, nPlayerID))
         return Answer(pSlot, g_Index[entry].team, g_Index[entry].slot);
+    const TEAM_BLOCK* teams = Universe().teams;
     for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; ++nTeam) {
         for (int nPlayer = 0; nPlayer < PLAYERS_PER_TEAM; ++nPlayer) {
-            if (Player_Record(nTeam, nPlayer).vital[VS_ID] != nPlayerID) continue;
+            if (teams[nTeam].players[nPlayer].vital[VS_ID] != nPlayerID) continue;
             if (entry >= 0 && nPlayerID != EMPTY_ID) Record(entry, nPlayerID, nTeam, nPlayer);
             return Answer(pSlot, nTeam, nPlayer);
         }

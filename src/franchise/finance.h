@@ -47,6 +47,18 @@ int32_t Dividend_Per_Game(int nTeam);
 // Books the gate, concessions, broadcast money, expenses, dividends and tax of
 // a played game into both teams' statistics and cash.
 void Settle_Game_Finances(const GAME_RECORD& game);
+// One team's side of a settled game: the game's profit before tax and what
+// the game did to the cash (profit less dividend and tax), as booked before
+// the cash is stored.
+struct SETTLEMENT_SIDE {
+    int nTeam;
+    int64_t profit;
+    int64_t cashChange;
+};
+// Watches every settlement, visitor first (the season's books are checked
+// against it); none by default.
+using Settlement_Observer = void (*)(const SETTLEMENT_SIDE& visitor, const SETTLEMENT_SIDE& home);
+void Set_Settlement_Observer(Settlement_Observer pObserver);
 
 // Loyalty.
 // One point of loyalty lost, never below the floor of 700 (a loyalty already

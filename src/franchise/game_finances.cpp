@@ -14,6 +14,8 @@ namespace {
 constexpr int32_t MEDICAL_NORM_BUDGET = 250000;
 constexpr int32_t SCOUTING_NORM_BUDGET = 120000;
 
+Settlement_Observer g_pObserver = nullptr;
+
 // One team's side of the settlement: its cash as it runs through the steps
 // and the profit of this game, on which the tax is levied.
 struct LEDGER {
@@ -69,8 +71,9 @@ void Settle_Game_Finances(const GAME_RECORD& game) {
         return;
     }
     bool playoffs = Is_Playoff_Game(game);
-    LEDGER ledgers[2] = {{nVisitor, Get_Team_Financial_Stat(nVisitor, FS_CASH), 0},
-                         {nHome, Get_Team_Financial_Stat(nHome, FS_CASH), 0}};
+    const int32_t startingCash[2] = {Get_Team_Financial_Stat(nVisitor, FS_CASH),
+                                     Get_Team_Financial_Stat(nHome, FS_CASH)};
+    LEDGER ledgers[2] = {{nVisitor, startingCash[0], 0}, {nHome, startingCash[1], 0}};
     LEDGER& visitor = ledgers[0];
     LEDGER& home = ledgers[1];
 
@@ -129,4 +132,14 @@ void Settle_Game_Finances(const GAME_RECORD& game) {
     Add_Team_Financial_Stat(nHome, FS_HOME_GAMES_YEAR, 1);
     Add_Team_Financial_Stat(nVisitor, FS_GAMES_YEAR, 1);
     Add_Team_Financial_Stat(nHome, FS_GAMES_YEAR, 1);
+    if (g_pObserver) {
+        SETTLEMENT_SIDE sides[2];
+        for (int i = 0; i < 2; ++i)
+            sides[i] = {ledgers[i].nTeam, ledgers[i].profit, ledgers[i].cash - startingCash[i]};
+        g_pObserver(sides[0], sides[1]);
+    }
+}
+
+void Set_Settlement_Observer(Settlement_Observer pObserver) {
+    g_pObserver = pObserver;
 }

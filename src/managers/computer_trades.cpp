@@ -169,10 +169,10 @@ void Try_Computer_Trade() {
     int nTeamA = offer.teamA;
     offer.teamB =
         static_cast<TNUM>(Draw_Team([nTeamA](int t) { return t != nTeamA && Is_Computer_Team(t); }));
-    TEAM_NEEDS needsA;
-    TEAM_NEEDS needsB;
-    Get_Team_Needs(offer.teamA, needsA);
-    Get_Team_Needs(offer.teamB, needsB);
+    TEAM_NEEDS league[LEAGUE_TEAMS];
+    Get_League_Needs(league);
+    const TEAM_NEEDS& needsA = league[offer.teamA];
+    const TEAM_NEEDS& needsB = league[offer.teamB];
     Build_Computer_Trade(offer, needsA, needsB);
     TRADE_OFFER reversed = offer;
     Reverse_Trade_Offer(reversed);
@@ -197,10 +197,10 @@ void Offer_Computer_Trades_To_User() {
         Clear_Trade_Offer(offer);
         offer.teamB = static_cast<TNUM>(humans[Random_Index(humanCount)]);
         offer.teamA = static_cast<TNUM>(Draw_Team(Is_Computer_Team));
-        TEAM_NEEDS needsA;
-        TEAM_NEEDS needsB;
-        Get_Team_Needs(offer.teamA, needsA);
-        Get_Team_Needs(offer.teamB, needsB);
+        TEAM_NEEDS league[LEAGUE_TEAMS];
+        Get_League_Needs(league);
+        const TEAM_NEEDS& needsA = league[offer.teamA];
+        const TEAM_NEEDS& needsB = league[offer.teamB];
         Build_Computer_Trade(offer, needsA, needsB);
         TRADE_OFFER reversed = offer;
         Reverse_Trade_Offer(reversed);

@@ -1,6 +1,5 @@
 // Computer free agency: roster filling, the weekly free-agent move, salary
 // cuts and the post-draft signing round.
-#include "franchise/financial_stats.h"
 #include "managers/free_agency.h"
 
 #include "database/arithmetic.h"
@@ -9,6 +8,7 @@
 #include "database/player_record.h"
 #include "database/random.h"
 #include "database/team_record.h"
+#include "franchise/financial_stats.h"
 #include "managers/depth_charts.h"
 #include "managers/trades.h"
 #include "managers/valuation_support.h"
@@ -226,12 +226,18 @@ void Try_Free_Agent_Move(int nTeam) {
 }
 
 void Manage_Computer_Rosters() {
+    // Each team's moves change its own roster and the free-agent pool only:
+    // the other teams' needs, once computed, hold for the whole pass.
+    Team_Needs_Cache cache;
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         if (!Valid_Team(t)) continue;
-        if (Fill_Roster_Minimums(t) != 1) continue;
+        int filled = Fill_Roster_Minimums(t);
+        Forget_Team_Needs(t);
+        if (filled != 1) continue;
         if ((Get_Season_Index() + t + Get_Week()) % 6 != 0) continue;
         if (!Is_Computer_Team(t) || Commissioner_Mode()) continue;
         Try_Free_Agent_Move(t);
+        Forget_Team_Needs(t);
         if (g_pSetPrices) g_pSetPrices(t);
     }
 }
@@ -248,11 +254,21 @@ void Free_Agent_Spree(bool bProgress) {
     int32_t ids[PLAYERS_PER_TEAM];
     for (int f = 0; f < PLAYERS_PER_TEAM; ++f)
         ids[f] = Occupied_Slot(FREE_AGENTS, f) ? Get_Vital_Stat(FREE_AGENTS, f, VS_ID) : 0;
+    // Valuing signings changes no roster: every team's needs come from one
+    // pass over the league, made when the first team needs them.
+    TEAM_NEEDS league[LEAGUE_TEAMS];
+    bool bNeedsKnown = false;
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         for (int32_t& v : value[t]) v = 0;
         if (Is_Computer_Team(t) && Payroll(t) < Salary_Cap()) {
             TEAM_NEEDS needs;
-            Get_Team_Needs(t, needs);
+            if (t < Count_Teams()) {
+                if (!bNeedsKnown) Get_League_Needs(league);
+                bNeedsKnown = true;
+                needs = league[t];
+            } else {
+                Get_Team_Needs(t, needs); // logged; the league's mean needs
+            }
             for (int f = 0; f < PLAYERS_PER_TEAM; ++f) {
                 if (ids[f] == 0 || Get_Vital_Stat(FREE_AGENTS, f, VS_SALARY) < SPREE_MINIMUM_SALARY) continue;
                 value[t][f] = Evaluate_Trade_Offer(Signing_Offer(t, f), needs);

@@ -9,6 +9,8 @@
 #include "managers/valuation_support.h"
 #include "shell/error_log.h"
 
+#include <cstring>
+
 namespace {
 
 // Age discounts: index = age - 20, clamped to 0..24 (20 or younger .. 44 or older).
@@ -60,7 +62,7 @@ int32_t Years_To_Peak(int nTeam, int nPlayer) {
     return record.vital[VS_PEAK_AGE] - record.vital[VS_AGE];
 }
 
-int32_t Worth_Of(int nTeam, int nPlayer) {
+int32_t Computed_Worth(int nTeam, int nPlayer) {
     // The predicted line counts for more the less experience there is to judge by.
     int32_t d = Max(50, 80 - 20 * Player_Record(nTeam, nPlayer).vital[VS_EXPERIENCE]);
     int32_t worth = Mul_Div(Get_Player_Stat_Worth(nTeam, nPlayer, PREDICTED), d, 100) +
@@ -69,6 +71,48 @@ int32_t Worth_Of(int nTeam, int nPlayer) {
     // The decline of age: nothing is left at 42 (never a negative factor).
     if (age > 30) worth = Mul_Div(worth, Max(0, 42 - age), 12);
     return worth;
+}
+
+// The managers read the same worth over and over (every team's needs, every
+// candidate of a trade search). A worth depends on nothing but the player's
+// vital statistics and his last-season and predicted lines, so each slot
+// remembers those with the worth they gave, and a read whose inputs are
+// unchanged gives the remembered worth. The inputs are taken after the
+// computation, which may fill in the cached Blocking rating of the
+// predicted line.
+struct WORTH_MEMO {
+    int32_t vital[VITAL_STATS];
+    int32_t lastSeason[SEASON_STATS];
+    int32_t predicted[SEASON_STATS];
+    int32_t worth;
+    bool bKnown;
+};
+WORTH_MEMO g_WorthMemo[TOTAL_NUMBER_OF_TEAMS][PLAYERS_PER_TEAM];
+
+// Compares whole lines at once (no early exit), which the compiler turns
+// into a few vector operations.
+template <std::size_t N> bool Same_Line(const int32_t (&a)[N], const int32_t (&b)[N]) {
+    int32_t difference = 0;
+    for (std::size_t i = 0; i < N; ++i) difference |= a[i] ^ b[i];
+    return difference == 0;
+}
+
+bool Same_Worth_Inputs(const WORTH_MEMO& memo, const PLAYER_RECORD& record) {
+    return memo.bKnown && Same_Line(memo.vital, record.vital) &&
+           Same_Line(memo.lastSeason, record.season[LAST_SEASON]) &&
+           Same_Line(memo.predicted, record.season[PREDICTED]);
+}
+
+int32_t Worth_Of(int nTeam, int nPlayer) {
+    WORTH_MEMO& memo = g_WorthMemo[nTeam][nPlayer];
+    const PLAYER_RECORD& record = Player_Record(nTeam, nPlayer);
+    if (Same_Worth_Inputs(memo, record)) return memo.worth;
+    memo.worth = Computed_Worth(nTeam, nPlayer);
+    std::memcpy(memo.vital, record.vital, sizeof memo.vital);
+    std::memcpy(memo.lastSeason, record.season[LAST_SEASON], sizeof memo.lastSeason);
+    std::memcpy(memo.predicted, record.season[PREDICTED], sizeof memo.predicted);
+    memo.bKnown = true;
+    return memo.worth;
 }
 
 int32_t Potential_Of(int nTeam, int nPlayer, int32_t worth) {
@@ -193,6 +237,10 @@ int32_t Get_Received_Player_Value(int nTeamReceiving, int nTeam, int nPlayer) {
 
 void Set_Depth_Player_Function(Depth_Player_Function pFunction) {
     g_pDepthPlayer = pFunction;
+}
+
+bool Depth_Follows_Roster_Order() {
+    return g_pDepthPlayer == nullptr;
 }
 
 int Get_Depth_Player(int nTeam, int position, int depth) {

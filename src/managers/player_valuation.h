@@ -64,9 +64,27 @@ int32_t Get_Roster_Value(int nTeam);
 using Depth_Player_Function = int (*)(int nTeam, int position, int depth);
 void Set_Depth_Player_Function(Depth_Player_Function pFunction);
 int Get_Depth_Player(int nTeam, int position, int depth);
+// True while no line-up lookup is installed: the depth order is the roster order.
+bool Depth_Follows_Roster_Order();
 
 // Team needs of one league team.
 void Get_Team_Needs(int nTeam, TEAM_NEEDS& needs);
+// The needs of every league team (teams 0..Count_Teams()-1) from one pass
+// over the league, as Get_Team_Needs gives each of them.
+void Get_League_Needs(TEAM_NEEDS (&needs)[LEAGUE_TEAMS]);
+// While one is open, each team's part of the needs (its roster's raw needs)
+// is computed once and kept until Forget_Team_Needs says that team changed.
+// Whoever opens it must tell every change of a roster, a win or a loss, or a
+// line-up: the weekly roster pass does, where each team's moves change only
+// its own roster and the free-agent pool.
+class Team_Needs_Cache {
+  public:
+    Team_Needs_Cache();
+    ~Team_Needs_Cache();
+    Team_Needs_Cache(const Team_Needs_Cache&) = delete;
+    Team_Needs_Cache& operator=(const Team_Needs_Cache&) = delete;
+};
+void Forget_Team_Needs(int nTeam);
 
 // Draft picks: year 0..2 (0 = the coming draft), round 0..6, projected
 // position 0..N-1 among the N league teams.

@@ -5,6 +5,7 @@
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "franchise/finance.h"
+#include "lifecycle/player_templates.h"
 #include "season/new_season.h"
 
 namespace {
@@ -27,5 +28,8 @@ void Prepare_Simulated_League() {
     Set_Setting(SETTING_COMMISSIONER, 0);
     Set_Setting(SETTING_AUTO_SAVE, 0);
     Set_Setting(SETTING_INJURY_CONTINGENCY_WEEKS, 0);
+    // The players the computer teams create to fill a position are copied
+    // from the league's regular starters, as the program does at start-up.
+    Build_Player_Templates();
     if (Get_Setting(SETTING_DATABASE_KIND) == DATABASE_KIND) Start_Database_Season();
 }

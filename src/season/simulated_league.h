@@ -4,7 +4,8 @@
 #pragma once
 
 // Every team computer-controlled; commissioner mode, auto-save and the
-// injury contingency off. A database (setting 51 = 0) then has its first
-// season set up: finances, an empty bracket, the schedule, the standings and
-// this season's history rows; it is a game in progress from then on.
+// injury contingency off; the player templates built from the league. A
+// database (setting 51 = 0) then has its first season set up: finances, an
+// empty bracket, the schedule, the standings and this season's history rows;
+// it is a game in progress from then on.
 void Prepare_Simulated_League();

@@ -106,6 +106,33 @@ TEST_F(PlayerValuationTest, WorthByExperienceAndAge) {
     EXPECT_EQ(Get_Player_Worth(0, 2), 0);
 }
 
+// A worth is remembered between reads; every edit of what it depends on is
+// seen by the next read, which gives what a copy of the edited player gives.
+TEST_F(PlayerValuationTest, AWorthReadAgainFollowsEveryEditOfThePlayer) {
+    struct Case {
+        const char* what;
+        void (*edit)(PLAYER_RECORD&);
+    } cases[] = {
+        {"predicted punts", [](PLAYER_RECORD& p) { p.season[PREDICTED][2] += 10; }},
+        {"last season's yards", [](PLAYER_RECORD& p) { p.season[LAST_SEASON][3] -= 500; }},
+        {"experience", [](PLAYER_RECORD& p) { p.vital[VS_EXPERIENCE] = 0; }},
+        {"age", [](PLAYER_RECORD& p) { p.vital[VS_AGE] = 36; }},
+        {"position", [](PLAYER_RECORD& p) { p.vital[VS_POSITION] = POS_QB; }},
+    };
+    int slot = 0;
+    for (const Case& c : cases) {
+        PLAYER_RECORD& p = Add_Punter(0, slot, 50, 450);
+        p.season[LAST_SEASON][3] = 2000; // average 40.0
+        int32_t before = Get_Player_Worth(0, slot);
+        c.edit(p);
+        int32_t after = Get_Player_Worth(0, slot);
+        EXPECT_NE(after, before) << c.what;
+        Player_Record(1, slot) = p;
+        EXPECT_EQ(Get_Player_Worth(1, slot), after) << c.what;
+        ++slot;
+    }
+}
+
 TEST_F(PlayerValuationTest, PotentialAndBlendedWorth) {
     struct Case {
         int32_t age, peak, rate, potential, blended;

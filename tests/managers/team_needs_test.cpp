@@ -39,6 +39,30 @@ TEST_F(TeamNeedsTest, StarterAndBackupNeedsAgainstTheLeague) {
     }
 }
 
+// An installed line-up lookup decides who starts: team 0 starting its worse
+// punter has the starter need of team 1 with its two average ones.
+TEST_F(TeamNeedsTest, StarterNeedFollowsTheInstalledLineUp) {
+    Add_Punter(0, 0, 50, 450);
+    Add_Punter(0, 1, 50, 400);
+    Add_Punter(1, 0, 50, 400);
+    Add_Punter(1, 1, 50, 400);
+    Set_Depth_Player_Function([](int nTeam, int position, int depth) {
+        if (nTeam == 0 && position == POS_P && depth < 2) return 1 - depth;
+        int seen = 0;
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            if (Player_Exists(nTeam, s) && Get_Vital_Stat(nTeam, s, VS_POSITION) == position &&
+                seen++ == depth)
+                return s;
+        }
+        return static_cast<int>(NO_PLAYER);
+    });
+    TEAM_NEEDS first, second;
+    Get_Team_Needs(0, first);
+    Get_Team_Needs(1, second);
+    EXPECT_EQ(Need(first, POS_P, NEED_STARTER), Need(second, POS_P, NEED_STARTER));
+    EXPECT_EQ(Need(first, POS_P, NEED_BACKUP), Need(second, POS_P, NEED_BACKUP));
+}
+
 TEST_F(TeamNeedsTest, WinningTeamsNeedStartersAndLosingTeamsYouth) {
     // Every team starts a punter worth 1050 with one worth 550 behind him;
     // team 3 has lost 6 and won 2 (record factor 200).
@@ -92,6 +116,43 @@ TEST_F(TeamNeedsTest, ALeagueTotalThatIsNotPositiveGivesTheLowestNeed) {
         Get_Team_Needs(t, needs);
         EXPECT_EQ(Need(needs, POS_P, NEED_BACKUP), 450) << t;
     }
+}
+
+// One pass over the league gives every team the needs it gets on its own.
+TEST_F(TeamNeedsTest, LeagueNeedsAreEachTeamsNeeds) {
+    Add_Punter(0, 0, 50, 450);
+    Add_Punter(0, 1, 50, 400, 23);
+    Add_Punter(1, 0, 60, 420, 33);
+    Add_Player(2, 0, POS_QB).season[PREDICTED][2] = 300;
+    Set_Team_Record_Stat(1, SR_WINS, 5);
+    TEAM_NEEDS league[LEAGUE_TEAMS];
+    Get_League_Needs(league);
+    for (int t = 0; t < TEAMS; ++t) {
+        TEAM_NEEDS needs;
+        Get_Team_Needs(t, needs);
+        for (int i = 0; i < TEAM_NEEDS_SIZE; ++i)
+            EXPECT_EQ(league[t].need[i], needs.need[i]) << t << " " << i;
+    }
+}
+
+// An open cache keeps a team's part of the needs until the team is
+// forgotten; the league's totals follow every forgotten team.
+TEST_F(TeamNeedsTest, CachedNeedsHoldUntilTheTeamIsForgotten) {
+    Add_Punter(0, 0, 50, 450);
+    Add_Punter(0, 1, 50, 400);
+    TEAM_NEEDS before, kept, after, fresh;
+    {
+        Team_Needs_Cache cache;
+        Get_Team_Needs(1, before);
+        Add_Punter(0, 1, 50, 450); // a better backup for team 0
+        Get_Team_Needs(1, kept);
+        Forget_Team_Needs(0);
+        Get_Team_Needs(1, after);
+    }
+    Get_Team_Needs(1, fresh);
+    EXPECT_EQ(Need(kept, POS_P, NEED_BACKUP), Need(before, POS_P, NEED_BACKUP));
+    EXPECT_NE(Need(after, POS_P, NEED_BACKUP), Need(before, POS_P, NEED_BACKUP));
+    for (int i = 0; i < TEAM_NEEDS_SIZE; ++i) EXPECT_EQ(after.need[i], fresh.need[i]) << i;
 }
 
 TEST_F(TeamNeedsTest, InvalidTeamGetsTheMeanAndIsLogged) {

@@ -3,12 +3,14 @@
 #include "database/team_record.h"
 #include "default_league.h"
 #include "franchise/finance.h"
+#include "franchise/financial_stats.h"
 #include "season/playoffs.h"
 #include "season/season_driver.h"
 #include "season/season_figures.h"
 #include "sim/play_by_play.h"
 #include "test_support.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -106,6 +108,72 @@ TEST(DefaultLeagueSeason, PlaysThroughTheChampionship) {
     std::string log = Read_Log();
     EXPECT_EQ(log.find("Invalid"), std::string::npos) << log;
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+    // A computer team short at a position always finds or creates a player.
+    EXPECT_EQ(log.find("Unable to fill"), std::string::npos) << log;
+    Set_Play_By_Play_Enabled(true);
+    End_Default_League_Season();
+}
+
+// What the settlements of a season reported for one team.
+struct SETTLED_BOOKS {
+    int games = 0;
+    int64_t profit = 0;
+    int64_t cashChange = 0;
+};
+std::array<SETTLED_BOOKS, LEAGUE_TEAMS> g_Settled;
+
+void Record_Settlement(const SETTLEMENT_SIDE& visitor, const SETTLEMENT_SIDE& home) {
+    for (const SETTLEMENT_SIDE& side : {visitor, home}) {
+        SETTLED_BOOKS& books = g_Settled.at(static_cast<std::size_t>(side.nTeam));
+        ++books.games;
+        books.profit += side.profit;
+        books.cashChange += side.cashChange;
+    }
+}
+
+// The figures a season's settlements must account for.
+struct TEAM_BOOKS {
+    int32_t cash;
+    int32_t games;
+    // Revenue less operating costs: the profit before tax of the year's games.
+    int64_t gameProfit;
+};
+TEAM_BOOKS Read_Books(int nTeam) {
+    return {Get_Team_Financial_Stat(nTeam, FS_CASH), Get_Team_Financial_Stat(nTeam, FS_GAMES_YEAR),
+            static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, FS_REVENUE_YEAR)) -
+                Get_Team_Financial_Stat(nTeam, FS_OPERATING_COSTS_YEAR)};
+}
+
+// Without the computer managers, whose trades and signings move cash as
+// well, a whole season (playoffs included) moves each team's cash by exactly
+// the sum of its settlements, and the games' profits are the year's revenue
+// less its operating costs.
+TEST(DefaultLeagueSeason, CashMovesByTheSumOfTheSettlements) {
+    Set_Play_By_Play_Enabled(false);
+    Start_Default_League_Season(false);
+    Seed_Random(1995);
+    g_Settled = {};
+    std::array<TEAM_BOOKS, LEAGUE_TEAMS> before{};
+    for (int t = 0; t < Count_Teams(); ++t) before[static_cast<std::size_t>(t)] = Read_Books(t);
+    Set_Settlement_Observer(Record_Settlement);
+    Play_Weeks(22);
+    Play_Weeks(22);
+    Set_Settlement_Observer(nullptr);
+    EXPECT_TRUE(Is_Season_Over());
+
+    int games = 0;
+    for (int t = 0; t < Count_Teams(); ++t) {
+        SCOPED_TRACE(t);
+        const TEAM_BOOKS& start = before[static_cast<std::size_t>(t)];
+        TEAM_BOOKS end = Read_Books(t);
+        const SETTLED_BOOKS& settled = g_Settled[static_cast<std::size_t>(t)];
+        EXPECT_GE(settled.games, 16);
+        EXPECT_EQ(end.games - start.games, settled.games);
+        EXPECT_EQ(static_cast<int64_t>(end.cash) - start.cash, settled.cashChange);
+        EXPECT_EQ(end.gameProfit - start.gameProfit, settled.profit);
+        games += settled.games;
+    }
+    EXPECT_EQ(games, 2 * Compute_Season_Figures().games);
     Set_Play_By_Play_Enabled(true);
     End_Default_League_Season();
 }
