@@ -1,6 +1,7 @@
 // brixo-sim: the headless league program. Builds, plays, saves and reports on
 // leagues from the command line.
 #include "platform/headless/headless_platform.h"
+#include "platform/platform.h"
 #include "shell/league_hooks.h"
 #include "sim_commands.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     Headless_Platform platform;
     platform.Set_Echo(true);
     Set_Platform(&platform);
+    // The same game folder as the game's: reports, the log and the draft
+    // files go where the game keeps them (a command's --logs DIR moves them).
+    Use_User_Game_Folder();
     Install_League_Hooks();
     Register_Sim_Commands(app);
     CLI11_PARSE(app, argc, argv);

@@ -52,9 +52,7 @@ bool Parse(int argc, char** argv, COMMAND_LINE& line) {
 // overrides the data folder; otherwise it is looked up beside the program
 // (the build tree's data folder, or the installed one).
 void Set_Folders() {
-    std::error_code ec;
-    Set_Game_Folder(Default_Game_Folder());
-    std::filesystem::create_directories(Game_Path("Output"), ec);
+    Use_User_Game_Folder();
     const char* data = std::getenv("BRIXO_DATA");
     if (data && *data) Set_Data_Folder(data);
 }

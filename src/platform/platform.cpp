@@ -51,6 +51,12 @@ std::filesystem::path Default_Game_Folder() {
 }
 
 void Set_Game_Folder(const std::filesystem::path& folder) { g_GameFolder = folder; }
+
+void Use_User_Game_Folder() {
+    Set_Game_Folder(Default_Game_Folder());
+    std::error_code ec;
+    std::filesystem::create_directories(Game_Path("Output"), ec);
+}
 void Set_Data_Folder(const std::filesystem::path& folder) { g_DataFolder = folder; }
 const std::filesystem::path& Game_Folder() { return g_GameFolder; }
 const std::filesystem::path& Data_Folder() {

@@ -107,6 +107,9 @@ void Set_Platform(Platform_Backend* pBackend);
 // The user's game folder: $XDG_DATA_HOME/brixo (or ~/.local/share/brixo).
 std::filesystem::path Default_Game_Folder();
 void Set_Game_Folder(const std::filesystem::path& folder);
+// The programs' game folder: the user's, with its Output folder made on the
+// first start.
+void Use_User_Game_Folder();
 void Set_Data_Folder(const std::filesystem::path& folder);
 const std::filesystem::path& Game_Folder();
 // Until a folder is set, the first use locates the installed data with
