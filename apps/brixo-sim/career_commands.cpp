@@ -19,6 +19,7 @@
 #include "lifecycle/retirement.h"
 #include "managers/depth_charts.h"
 #include "resources/string_table.h"
+#include "season/offseason.h"
 #include "season/playoffs.h"
 #include "season/season_driver.h"
 #include "season/simulated_league.h"
@@ -100,34 +101,19 @@ std::map<int32_t, int32_t> Professional_Ages() {
     return ages;
 }
 
-// One team's yearly steps, slot by slot (a slot whose player left holds the
-// next one): the IDs of those who retired are collected.
-void Process_Team_Years(int nTeam, std::set<int32_t>& retired) {
-    for (int nPlayer = 0; nPlayer < PLAYERS_PER_TEAM && Player_Exists(nTeam, nPlayer);) {
-        int32_t id = Get_Vital_Stat(nTeam, nPlayer, VS_ID);
-        if (Process_Player_Year(nTeam, nPlayer)) {
-            ++nPlayer;
-            continue;
-        }
-        int8_t slot[2];
-        if (!Find_Player_ID(slot, id) || slot[0] == HALL_OF_FAME) retired.insert(id);
-    }
+// The IDs of the players who retired in the yearly steps.
+std::set<int32_t> g_Retired;
+
+void Note_Retirement(int nTeam, int nPlayer) {
+    g_Retired.insert(Get_Vital_Stat(nTeam, nPlayer, VS_ID));
 }
 
-// The yearly step in the off-season's order: the free agents, then the human
-// teams, then the computer teams, each computer team's depth chart ordered
-// after its players.
 std::set<int32_t> Run_Yearly_Steps() {
-    std::set<int32_t> retired;
-    Process_Team_Years(FREE_AGENTS, retired);
-    for (int control : {CONTROL_HUMAN, CONTROL_COMPUTER}) {
-        for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
-            if (!Valid_Team(nTeam) || Get_Team_Stat(nTeam, TEAM_CONTROL) != control) continue;
-            Process_Team_Years(nTeam, retired);
-            if (control == CONTROL_COMPUTER) Order_Team_Depth_Chart(nTeam);
-        }
-    }
-    return retired;
+    g_Retired.clear();
+    Set_Retirement_Observer(Note_Retirement);
+    Process_Yearly_Steps();
+    Set_Retirement_Observer(nullptr);
+    return g_Retired;
 }
 
 // Careers that ended at an age: by retirement, or by being dropped from a
@@ -137,22 +123,6 @@ struct CAREER_ENDS {
     int dropped = 0;
 };
 using CAREER_END_AGES = std::map<int32_t, CAREER_ENDS>;
-
-// The rest of the off-season up to the next season: the season lines roll
-// over, the teams develop with their results, and the college draft, whose
-// end fills the rosters and sets up the new season.
-void Start_Next_Season() {
-    for (int nTeam = 0; nTeam < TOTAL_NUMBER_OF_TEAMS; ++nTeam) {
-        for (int nPlayer = 0; nPlayer < Count_Players(nTeam); ++nPlayer) {
-            Copy_Season_Stats(nTeam, nPlayer, LAST_SEASON, THIS_SEASON);
-            Clear_Season_Stats(nTeam, nPlayer, THIS_SEASON);
-        }
-    }
-    Apply_Team_Development();
-    Set_Setting(SETTING_SEASON_INDEX, Get_Season_Index() + 1);
-    Set_Week(0);
-    Start_College_Draft();
-}
 
 // Play commands until the championship has been played.
 void Play_Season() {
@@ -295,7 +265,7 @@ void Run_Age(const CAREER_OPTIONS& options) {
     CAREER_END_AGES ends;
     std::map<int32_t, int32_t> seen = Professional_Ages();
     for (int year = 0; year < options.years; ++year) {
-        if (year > 0) Start_Next_Season();
+        if (year > 0) Start_Next_Season_Draft();
         if (options.bPlay) Play_Season();
         std::printf("== Off-season after the %d season\n", Get_Season_Year());
         auto before = Take_Snapshot();
@@ -377,7 +347,9 @@ void Register_Career_Commands(CLI::App& app) {
     CLI::App* age = app.add_subcommand(
         "age",
         "Run the off-season's yearly step on every player: retirements, hall of fame, contracts, ratings");
-    age->add_option("FILE", options->input, "Universe.dat or a saved game")->required();
+    age->add_option("FILE", options->input, "Universe.dat or a saved game")
+        ->transform(Command_Line_Path())
+        ->required();
     age->add_option("--seed", options->seed, "Seed of the random generator")->capture_default_str();
     age->add_option("--years,--seasons", options->years,
                     "Off-seasons to run in a row, each after the college draft of the one before")
@@ -388,7 +360,9 @@ void Register_Career_Commands(CLI::App& app) {
 
     CLI::App* college =
         app.add_subcommand("college-class", "Create a college class and print it with ratings");
-    college->add_option("FILE", options->input, "Universe.dat or a saved game")->required();
+    college->add_option("FILE", options->input, "Universe.dat or a saved game")
+        ->transform(Command_Line_Path())
+        ->required();
     college->add_option("--seed", options->seed, "Seed of the random generator")->capture_default_str();
     college->callback([options] { Run_College_Class(*options); });
 }

@@ -59,8 +59,11 @@ void Register_College_Draft_Command(CLI::App& app) {
     auto options = std::make_shared<COLLEGE_DRAFT_OPTIONS>();
     CLI::App* draft = app.add_subcommand(
         "draft", "Run a college draft with every team computer-controlled and print the first round");
-    draft->add_option("FILE", options->file, "Universe.dat or a saved game")->required();
-    draft->add_option("--out", options->out, "Saved game to write after the draft");
+    draft->add_option("FILE", options->file, "Universe.dat or a saved game")
+        ->transform(Command_Line_Path())
+        ->required();
+    draft->add_option("--out", options->out, "Saved game to write after the draft")
+        ->transform(Command_Line_Path());
     draft->add_option("--seed", options->seed, "Seed of the random generator");
     draft->callback([options] { Run_College_Draft(*options); });
 }

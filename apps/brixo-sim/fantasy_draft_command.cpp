@@ -71,8 +71,11 @@ void Register_Fantasy_Draft_Command(CLI::App& app) {
     draft
         ->add_option("FILE", options->file,
                      "Universe.dat or a saved game (one saved during a draft continues it)")
+        ->transform(Command_Line_Path())
         ->required();
-    draft->add_option("--out", options->out, "Saved game to write")->required();
+    draft->add_option("--out", options->out, "Saved game to write")
+        ->transform(Command_Line_Path())
+        ->required();
     draft->add_option("--first", options->firstOrder, "First-round order: 1 random, 4 alphabetical")
         ->check(CLI::IsMember({1, 4}));
     draft

@@ -63,8 +63,8 @@ void Register_File_Commands(CLI::App& app) {
 
     CLI::App* info =
         app.add_subcommand("info", "Show a database or saved game: version, kind, teams, players, season");
-    info->add_option("FILE", options->input,
-                     "Universe.dat or a saved game (default: the installed database)");
+    info->add_option("FILE", options->input, "Universe.dat or a saved game (default: the installed database)")
+        ->transform(Command_Line_Path());
     info->callback([options] {
         if (options->input.empty()) options->input = Data_Path(DATABASE_FILE).string();
         Run_Info(*options);
@@ -72,8 +72,8 @@ void Register_File_Commands(CLI::App& app) {
 
     CLI::App* resave =
         app.add_subcommand("resave", "Load a file of any version and save it in the current format");
-    resave->add_option("IN", options->input, "File to read")->required();
-    resave->add_option("OUT", options->output, "File to write")->required();
+    resave->add_option("IN", options->input, "File to read")->transform(Command_Line_Path())->required();
+    resave->add_option("OUT", options->output, "File to write")->transform(Command_Line_Path())->required();
     resave
         ->add_option("--level", options->level,
                      "zlib compression level (default 6, 1 for \"[Auto Save].brx\")")

@@ -71,8 +71,12 @@ void Register_Make_Database_Command(CLI::App& app) {
     CLI::App* command =
         app.add_subcommand("make-database", "Build the default league database from its sources");
     command->add_option("--seed", options->seed, "Seed of the random generator")->capture_default_str();
-    command->add_option("--out", options->out, "Database file to write")->required();
-    command->add_option("--data", options->data,
-                        "Folder holding league/ and names/ (default: the installed data folder)");
+    command->add_option("--out", options->out, "Database file to write")
+        ->transform(Command_Line_Path())
+        ->required();
+    command
+        ->add_option("--data", options->data,
+                     "Folder holding league/ and names/ (default: the installed data folder)")
+        ->transform(Command_Line_Path());
     command->callback([options] { Run_Make_Database(*options); });
 }

@@ -40,7 +40,9 @@ void Print(const std::vector<std::string>& lines) {
 CLI::App* Add_Team_Command(CLI::App& app, const char* name, const char* description,
                            const std::shared_ptr<TEAM_OPTIONS>& options) {
     CLI::App* command = app.add_subcommand(name, description);
-    command->add_option("FILE", options->file, "Universe.dat or a saved game")->required();
+    command->add_option("FILE", options->file, "Universe.dat or a saved game")
+        ->transform(Command_Line_Path())
+        ->required();
     command->add_option("TEAM", options->team, "Team abbreviation or number")->required();
     return command;
 }

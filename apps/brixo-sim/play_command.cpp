@@ -447,7 +447,9 @@ void Register_Play_Command(CLI::App& app) {
         "play",
         "Play weeks or whole seasons of a league with every team computer-controlled; print standings, "
         "playoffs, champion");
-    play->add_option("FILE", options->file, "Universe.dat or a saved game")->required();
+    play->add_option("FILE", options->file, "Universe.dat or a saved game")
+        ->transform(Command_Line_Path())
+        ->required();
     CLI::Option* weeks = play->add_option("--weeks", options->weeks,
                                           "Weeks to play (a command stops at the regular season's end)")
                              ->check(CLI::Range(1, 40));
@@ -463,8 +465,10 @@ void Register_Play_Command(CLI::App& app) {
         ->excludes(season);
     play->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
-    play->add_option("--out", options->out, "Save the league afterwards under this name");
-    play->add_option("--logs", options->logFolder, "Write the play-by-play files under DIR/Output");
+    play->add_option("--out", options->out, "Save the league afterwards under this name")
+        ->transform(Command_Line_Path());
+    play->add_option("--logs", options->logFolder, "Write the play-by-play files under DIR/Output")
+        ->transform(Command_Line_Path());
     play->add_flag("--json", options->bJson, "Print the results as JSON");
     play->add_flag("--quiet", options->bQuiet, "No progress line");
     play->add_flag(

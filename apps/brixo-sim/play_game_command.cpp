@@ -207,13 +207,16 @@ void Register_Play_Game_Command(CLI::App& app) {
     CLI::App* command = app.add_subcommand(
         "play-game", "Play one game of a database or saved game and print its line score, team statistics "
                      "and box score; the play by play goes to Output/G-yy-nnn.txt");
-    command->add_option("FILE", options->file, "Universe.dat or a saved game")->required();
+    command->add_option("FILE", options->file, "Universe.dat or a saved game")
+        ->transform(Command_Line_Path())
+        ->required();
     command->add_option("--visitor", options->visitor, "The visiting team's abbreviation")->required();
     command->add_option("--home", options->home, "The home team's abbreviation")->required();
     command->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     command->add_option("--week", options->week, "Week of the season, 1-based (default: the file's week)")
         ->check(CLI::Range(1, SCHEDULE_WEEKS));
-    command->add_option("--log", options->logFolder, "Folder whose Output folder receives the play by play");
+    command->add_option("--log", options->logFolder, "Folder whose Output folder receives the play by play")
+        ->transform(Command_Line_Path());
     command->callback([options] { Run_Play_Game(*options); });
 }

@@ -74,7 +74,7 @@ void Register_Report_Command(CLI::App& app) {
     auto file = std::make_shared<std::string>();
     CLI::App* report = app.add_subcommand(
         "report", "League-wide figures per team and game of the season played, and finances");
-    report->add_option("SAVE", *file, "A saved game")->required();
+    report->add_option("SAVE", *file, "A saved game")->transform(Command_Line_Path())->required();
     report->callback([file] {
         if (!Load_Universe(*file)) {
             Set_Sim_Exit_Code(1);

@@ -48,7 +48,9 @@ void Run_Scout(const SCOUT_OPTIONS& options) {
 void Register_Scout_Command(CLI::App& app) {
     auto options = std::make_shared<SCOUT_OPTIONS>();
     CLI::App* scout = app.add_subcommand("scout", "Print every player of a team with his scout's sentence");
-    scout->add_option("FILE", options->file, "Universe.dat or a saved game")->required();
+    scout->add_option("FILE", options->file, "Universe.dat or a saved game")
+        ->transform(Command_Line_Path())
+        ->required();
     scout->add_option("TEAM", options->team, "Team abbreviation or number (FA: the free agents)")->required();
     scout->callback([options] { Run_Scout(*options); });
 }

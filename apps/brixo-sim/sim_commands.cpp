@@ -12,12 +12,19 @@
 #include "scout_command.h"
 #include "standings_command.h"
 
+#include <filesystem>
+#include <string>
+
 namespace {
 int g_ExitCode = 0;
 }
 
-int Sim_Exit_Code() { return g_ExitCode; }
-void Set_Sim_Exit_Code(int code) { g_ExitCode = code; }
+int Sim_Exit_Code() {
+    return g_ExitCode;
+}
+void Set_Sim_Exit_Code(int code) {
+    g_ExitCode = code;
+}
 
 void Register_Sim_Commands(CLI::App& app) {
     Register_File_Commands(app);
@@ -31,4 +38,16 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Fantasy_Draft_Command(app);
     Register_College_Draft_Command(app);
     Register_Scout_Command(app);
+}
+
+const CLI::Validator& Command_Line_Path() {
+    static const CLI::Validator validator(
+        [](std::string& path) {
+            std::error_code ec;
+            std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+            if (!ec) path = absolute.string();
+            return std::string();
+        },
+        "PATH");
+    return validator;
 }

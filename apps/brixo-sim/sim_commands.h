@@ -7,3 +7,7 @@ void Register_Sim_Commands(CLI::App& app);
 // The exit code of the subcommand that ran.
 int Sim_Exit_Code();
 void Set_Sim_Exit_Code(int code);
+// Files and folders named on the command line are taken from the current
+// folder, not from the game folder that relative names inside the program
+// are resolved against: the transform makes them absolute.
+const CLI::Validator& Command_Line_Path();

@@ -12,7 +12,9 @@
 void Register_Standings_Command(CLI::App& app) {
     auto file = std::make_shared<std::string>();
     CLI::App* standings = app.add_subcommand("standings", "Print the standings of a database or saved game");
-    standings->add_option("FILE", *file, "Universe.dat or a saved game")->required();
+    standings->add_option("FILE", *file, "Universe.dat or a saved game")
+        ->transform(Command_Line_Path())
+        ->required();
     standings->callback([file] {
         if (!Load_Universe(*file)) {
             Set_Sim_Exit_Code(1);

@@ -21,12 +21,15 @@ constexpr int32_t INDUCTION_WAIT = 5;
 constexpr int VS_INDUCTION_YEAR = VS_DEVELOPMENT_1;
 constexpr int VS_INDUCTION_VOTES = VS_DEVELOPMENT_2;
 
+Retirement_Observer g_pRetirementObserver = nullptr;
+
 bool Retires(int nTeam, int nPlayer, int32_t age, int32_t threshold) {
     return age >= threshold && Get_Player_Worth(nTeam, nPlayer) + 2000 < (age - threshold) * 1000;
 }
 
 // The player leaves the game; a hall-of-fame copy keeps his history rows.
 void Retire(int nTeam, int nPlayer) {
+    if (g_pRetirementObserver) g_pRetirementObserver(nTeam, nPlayer);
     int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
     Set_Vital_Stat(nTeam, nPlayer, VS_PEAK_AGE, age - Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE));
     bool bInducted = Consider_For_Hall_Of_Fame(nTeam, nPlayer);
@@ -100,6 +103,10 @@ int Process_Player_Year(int nTeam, int nPlayer) {
     if (!Retires(nTeam, nPlayer, age + 1, threshold)) return 1;
     Retire(nTeam, nPlayer);
     return 0;
+}
+
+void Set_Retirement_Observer(Retirement_Observer pObserver) {
+    g_pRetirementObserver = pObserver;
 }
 
 void Process_Team_Year(int nTeam) {

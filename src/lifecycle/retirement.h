@@ -16,6 +16,10 @@ int Process_Player_Year(int nTeam, int nPlayer);
 // The yearly step of every player of one team, slot by slot; a slot whose
 // player left is processed again, as it now holds the next player.
 void Process_Team_Year(int nTeam);
+// Told of every player who retires, before he leaves his slot (a record of
+// who retired at what age, for reports); null: nobody is told.
+using Retirement_Observer = void (*)(int nTeam, int nPlayer);
+void Set_Retirement_Observer(Retirement_Observer pObserver);
 
 // The hall-of-fame score of a retiring player: production over his career
 // plus 3 points for each unit of his career distinction; 0 for kickers and

@@ -19,10 +19,6 @@ namespace {
 constexpr int32_t OFFSEASON_PROGRESS = 100;
 constexpr int32_t COMPUTER_TEAMS_PROGRESS = OFFSEASON_PROGRESS - 1;
 
-bool Controlled_By(int nTeam, int32_t control) {
-    return Valid_Team(nTeam) && Get_Team_Stat(nTeam, TEAM_CONTROL) == control;
-}
-
 bool Has_Expiring_Contracts(int nTeam) {
     for (int nPlayer = 0; nPlayer < PLAYERS_PER_TEAM; ++nPlayer) {
         if (Player_Exists(nTeam, nPlayer) && Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS) <= 1)
@@ -33,7 +29,7 @@ bool Has_Expiring_Contracts(int nTeam) {
 
 bool Human_Teams_Have_Expiring_Contracts() {
     for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
-        if (Controlled_By(nTeam, CONTROL_HUMAN) && Has_Expiring_Contracts(nTeam)) return true;
+        if (Is_Human_Team(nTeam) && Has_Expiring_Contracts(nTeam)) return true;
     }
     return false;
 }
@@ -81,35 +77,41 @@ void Run_New_Season_Branch() {
     Process_Offseason();
 }
 
-int Process_Offseason() {
+void Process_Yearly_Steps() {
     int k = 0;
-    for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) k += Controlled_By(nTeam, CONTROL_COMPUTER) ? 1 : 0;
-
-    Write_Awards_Report();
-    Write_Money_Report();
-    Write_Standings_Report();
+    for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) k += Is_Computer_Team(nTeam) ? 1 : 0;
 
     Process_Team_Year(FREE_AGENTS);
     Age_Hall_Of_Fame();
     for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
-        if (Controlled_By(nTeam, CONTROL_HUMAN)) Close_Team_Season(nTeam);
+        if (Is_Human_Team(nTeam)) Close_Team_Season(nTeam);
     }
 
     Open_Progress("Processing Offseason...", PROGRESS_PERCENT, OFFSEASON_PROGRESS);
     Step_Progress(1);
     for (int nTeam = 0, n = 0; nTeam < LEAGUE_TEAMS; ++nTeam) {
-        if (!Controlled_By(nTeam, CONTROL_COMPUTER)) continue;
+        if (!Is_Computer_Team(nTeam)) continue;
         Close_Team_Season(nTeam);
         Step_Progress(1);
         Order_Team_Depth_Chart(nTeam);
         Step_Progress(Offseason_Progress_Step(n++, k));
     }
+    Close_Progress();
+}
 
+void Start_Next_Season_Draft() {
     Roll_Season_Statistics();
     Apply_Team_Development();
-    Close_Progress();
     Set_Setting(SETTING_SEASON_INDEX, Get_Season_Index() + 1);
     Set_Week(0);
     Start_College_Draft();
+}
+
+int Process_Offseason() {
+    Write_Awards_Report();
+    Write_Money_Report();
+    Write_Standings_Report();
+    Process_Yearly_Steps();
+    Start_Next_Season_Draft();
     return 0;
 }
