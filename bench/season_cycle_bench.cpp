@@ -29,11 +29,7 @@ void BM_Season_Cycle(benchmark::State& state) {
     const std::filesystem::path dataFolder = Data_Folder();
     Set_Data_Folder(BRIXO_DATA_SOURCES); // the name files
     Set_Play_By_Play_Enabled(false);
-    Start_Default_League_Season();
-    Build_Player_Templates();
-    Install_College_Draft_Hooks();
-    Install_New_Season_Hooks();
-    Set_New_Season_Step(Run_New_Season_Branch);
+    Start_Default_League_Cycle();
     auto pStart = std::make_unique<UNIVERSE>(Universe());
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,11 +44,6 @@ void BM_Season_Cycle(benchmark::State& state) {
         if (Is_Season_Over() || Get_Week() != 0) state.SkipWithError("no new season began");
         state.ResumeTiming();
     }
-    Set_New_Season_Step(nullptr);
-    Set_New_Season_Function(nullptr);
-    Set_Draft_Position_Function(nullptr);
-    Set_College_Pool_Sort_Function(nullptr);
-    Clear_Player_Templates();
     End_Default_League_Season();
     Set_Play_By_Play_Enabled(true);
     Set_Data_Folder(dataFolder);

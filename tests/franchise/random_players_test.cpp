@@ -54,7 +54,6 @@ class RandomPlayersTest : public ::testing::Test {
     }
     void TearDown() override {
         End_Default_League_Season();
-        Clear_Player_Templates();
         Set_Random_State(m_Saved);
     }
 

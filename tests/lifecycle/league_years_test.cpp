@@ -123,18 +123,12 @@ class LeagueYearsTest : public ::testing::Test {
         End_Default_League_Season();
         Set_Free_Agent_Trim_Function(nullptr);
         Set_Computer_Price_Function(nullptr);
-        Set_Draft_Position_Function(nullptr);
-        Set_College_Pool_Sort_Function(nullptr);
-        Set_New_Season_Function(nullptr);
     }
 };
 
 TEST_F(LeagueYearsTest, TenYearsKeepTheDefaultLeagueWholeAndItsCareersPlausible) {
     Data_Folder_Scope data(BRIXO_DATA_SOURCES);
-    Start_Default_League_Season(false);
-    Install_College_Draft_Hooks();
-    Install_New_Season_Hooks();
-    Build_Player_Templates();
+    Start_Default_League_Cycle(false);
     Count_Name_Lines();
     Seed_Random(2003);
     Test_Platform().Clear();

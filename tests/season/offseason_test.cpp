@@ -86,21 +86,12 @@ class OffseasonTest : public ::testing::Test {
         Test_Platform().Clear();
         Clear_Log();
         Set_Play_By_Play_Enabled(false);
-        Start_Default_League_Season();
-        Build_Player_Templates();
-        Install_College_Draft_Hooks();
-        Install_New_Season_Hooks();
-        Set_New_Season_Step(Run_New_Season_Branch);
+        Start_Default_League_Cycle();
         Seed_Random(2025);
         Test_Platform().Clear();
     }
     void TearDown() override {
-        Set_New_Season_Step(nullptr);
-        Set_New_Season_Function(nullptr);
         Set_Human_Draft_Pick_Function(nullptr);
-        Set_Draft_Position_Function(nullptr);
-        Set_College_Pool_Sort_Function(nullptr);
-        Clear_Player_Templates();
         End_Default_League_Season();
         Set_Play_By_Play_Enabled(true);
         Test_Platform().Clear();

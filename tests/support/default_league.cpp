@@ -5,9 +5,13 @@
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/universe.h"
+#include "lifecycle/college_draft.h"
 #include "lifecycle/player_generation.h"
+#include "lifecycle/player_templates.h"
 #include "managers/player_valuation.h"
 #include "platform/platform.h"
+#include "season/new_season.h"
+#include "season/offseason.h"
 #include "season/season_driver.h"
 #include "season/simulated_league.h"
 
@@ -55,7 +59,20 @@ void Start_Default_League_Season(bool bComputerManagers) {
     Prepare_Simulated_League();
 }
 
+void Start_Default_League_Cycle(bool bComputerManagers) {
+    Start_Default_League_Season(bComputerManagers);
+    Build_Player_Templates();
+    Install_College_Draft_Hooks();
+    Install_New_Season_Hooks();
+    Set_New_Season_Step(Run_New_Season_Branch);
+}
+
 void End_Default_League_Season() {
+    Set_New_Season_Step(nullptr);
+    Set_New_Season_Function(nullptr);
+    Set_Draft_Position_Function(nullptr);
+    Set_College_Pool_Sort_Function(nullptr);
+    Clear_Player_Templates();
     Set_Projected_Worth_Function(nullptr);
     Set_Statistical_Worth_Function(nullptr);
     Set_Depth_Chart_Function(nullptr);

@@ -9,5 +9,9 @@ void Copy_Default_League();
 // creation and (unless told not to) the computer managers' weekly steps, as
 // the programs do. Callers seed the random generator for the season.
 void Start_Default_League_Season(bool bComputerManagers = true);
-// Removes them again, for the suites that run without them.
+// The same, and the season cycle goes on as in the programs: new players are
+// made from the league's starters, and Play after the championship runs the
+// off-season, the college draft and the next season's set-up.
+void Start_Default_League_Cycle(bool bComputerManagers = true);
+// Removes every hook of both again, for the suites that run without them.
 void End_Default_League_Season();
