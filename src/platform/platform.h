@@ -18,7 +18,14 @@ struct MENU_ITEM;
 struct Picture;
 
 // Message-box buttons and results, numbered as the screens' handlers expect.
-enum MESSAGE_BUTTONS : int { MB_OK_ONLY = 0, MB_OK_CANCEL = 1, MB_YES_NO_CANCEL = 3, MB_YES_NO = 4 };
+// MB_NO_YES is Yes/No with No preselected, for questions whose safe answer is No.
+enum MESSAGE_BUTTONS : int {
+    MB_OK_ONLY = 0,
+    MB_OK_CANCEL = 1,
+    MB_YES_NO_CANCEL = 3,
+    MB_YES_NO = 4,
+    MB_NO_YES = 0x104,
+};
 enum MESSAGE_ICON : int { ICON_INFORMATION = 0, ICON_QUESTION = 1, ICON_WARNING = 2, ICON_ERROR = 3 };
 enum MESSAGE_RESULT : int { ID_OK = 1, ID_CANCEL = 2, ID_YES = 6, ID_NO = 7 };
 

@@ -69,7 +69,7 @@ int32_t Offseason_Progress_Step(int n, int k) {
 
 void Run_New_Season_Branch() {
     if (Human_Teams_Have_Expiring_Contracts() &&
-        Ask_Question("Start New Season", MB_YES_NO,
+        Ask_Question("Start New Season", MB_NO_YES,
                      "Your team(s) have players with expiring contracts. You should renegotiate these "
                      "contracts before starting a new season (especially if you are close to the salary "
                      "cap), or you may lose important players. Start a new season anyway?") != ID_YES)

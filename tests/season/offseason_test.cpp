@@ -128,7 +128,7 @@ TEST_F(OffseasonTest, DecliningTheWarningLeavesTheLeagueAsItWas) {
         const Recorded_Message& m = Test_Platform().messages[0];
         EXPECT_EQ(m.title, WARNING_TITLE);
         EXPECT_EQ(m.text, WARNING_TEXT);
-        EXPECT_EQ(m.buttons, MB_YES_NO);
+        EXPECT_EQ(m.buttons, MB_NO_YES);
         EXPECT_EQ(std::memcmp(&Universe(), pBefore.get(), sizeof(UNIVERSE)), 0) << answer;
     }
 }

@@ -34,6 +34,8 @@ int Headless_Platform::Message_Box(const std::string& title, const std::string& 
         m_Answers.pop_front();
         return answer;
     }
+    // Unscripted, the preselected button is pressed.
+    if (buttons == MB_NO_YES) return ID_NO;
     return (buttons == MB_YES_NO || buttons == MB_YES_NO_CANCEL) ? ID_YES : ID_OK;
 }
 

@@ -108,8 +108,9 @@ int Qt_Platform::Message_Box(const std::string& title, const std::string& text, 
         box.setDefaultButton(QMessageBox::Yes);
         break;
     case MB_YES_NO:
+    case MB_NO_YES:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == MB_NO_YES ? QMessageBox::No : QMessageBox::Yes);
         break;
     case MB_OK_ONLY:
         box.setStandardButtons(QMessageBox::Ok);
@@ -131,7 +132,7 @@ int Qt_Platform::Message_Box(const std::string& title, const std::string& text, 
     }
     // Closed without a button: what Escape means for these buttons.
     if (buttons == MB_OK_ONLY) return ID_OK;
-    return buttons == MB_YES_NO ? ID_NO : ID_CANCEL;
+    return buttons == MB_YES_NO || buttons == MB_NO_YES ? ID_NO : ID_CANCEL;
 }
 
 void Qt_Platform::Progress_Opened(const std::string& caption, int32_t maximum) {
