@@ -9,8 +9,12 @@
 
 namespace {
 
-constexpr int INDEX_SIZE = 4096;
-constexpr int32_t INDEX_MASK = 0xFFF;
+constexpr int INDEX_SIZE = 8192;
+constexpr int32_t INDEX_MASK = INDEX_SIZE - 1;
+// Entries of departed players stay until a rebuild. Beyond this many entries
+// the index is rebuilt before the next search, so that a search for an ID
+// nobody holds still ends at an empty entry after a few probes.
+constexpr int MAX_ENTRIES = INDEX_SIZE / 4 * 3;
 constexpr int32_t EMPTY_ID = -1;
 constexpr int8_t UNKNOWN_POSITION = -1; // 0xFF: no team, no slot recorded
 
@@ -81,12 +85,8 @@ int Find_Player_ID(int8_t* pSlot, int32_t nPlayerID) {
         Log_Error("nPlayerID=0 in Find_Player_ID()");
         return Answer(pSlot, NO_TEAM, NO_PLAYER);
     }
+    if (g_Count > MAX_ENTRIES) Rebuild_Player_Index();
     int entry = Probe(nPlayerID);
-    if (entry < 0) {
-        // Entries of departed players stay until a rebuild; a full table is rebuilt.
-        Rebuild_Player_Index();
-        entry = Probe(nPlayerID);
-    }
     if (entry >= 0 && g_Index[entry].id == nPlayerID &&
         Holds_ID(g_Index[entry].team, g_Index[entry].slot, nPlayerID))
         return Answer(pSlot, g_Index[entry].team, g_Index[entry].slot);

@@ -72,13 +72,14 @@ TEST_F(PlayerIndexTest, MovedAndNewPlayersAreFoundByTheScan) {
     Expect_Found(102, 0, 1);
 }
 
-TEST_F(PlayerIndexTest, FullIndexIsRebuiltInsteadOfProbedForever) {
-    // Departed players' IDs stay in the index until it is rebuilt: let 4,096
-    // players pass through one slot, then look up one more.
+TEST_F(PlayerIndexTest, CrowdedIndexIsRebuiltInsteadOfProbedAtLength) {
+    // Departed players' IDs stay in the index until it is rebuilt: let 6,145
+    // players pass through one slot (three quarters of the table and one),
+    // then look up one more.
     Add_Player(0, 1, 999999);
     Rebuild_Player_Index();
     PLAYER_RECORD& record = Add_Player(0, 0, 1);
-    for (int32_t id = 1; Player_Index_Count() < 4096; ++id) {
+    for (int32_t id = 1; Player_Index_Count() <= 6144; ++id) {
         record.vital[VS_ID] = id;
         Expect_Found(id, 0, 0);
     }
