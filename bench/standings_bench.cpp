@@ -35,16 +35,7 @@ void Fill_Season() {
             Set_Game_Score(rec, VISITOR_SIDE, visitorScore);
             Set_Game_Score(rec, HOME_SIDE, homeScore);
             Set_Game_Elapsed_Seconds(rec, 3600);
-            if (homeScore > visitorScore) {
-                Add_Team_Win(home, true);
-                Add_Team_Loss(visitor, false);
-            } else if (visitorScore > homeScore) {
-                Add_Team_Win(visitor, false);
-                Add_Team_Loss(home, true);
-            } else {
-                Add_Team_Tie(home, true);
-                Add_Team_Tie(visitor, false);
-            }
+            Record_Game_Result(visitor, home, visitorScore, homeScore);
         }
     }
 }

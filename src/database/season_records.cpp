@@ -161,6 +161,19 @@ void Add_Team_Tie(int nTeam, bool bHome) {
     if (bHome) Add_To_Record(nTeam, SR_HOME_TIES);
 }
 
+void Record_Game_Result(int nVisitor, int nHome, int32_t visitorScore, int32_t homeScore) {
+    if (homeScore > visitorScore) {
+        Add_Team_Win(nHome, true);
+        Add_Team_Loss(nVisitor, false);
+    } else if (visitorScore > homeScore) {
+        Add_Team_Win(nVisitor, false);
+        Add_Team_Loss(nHome, true);
+    } else {
+        Add_Team_Tie(nHome, true);
+        Add_Team_Tie(nVisitor, false);
+    }
+}
+
 int32_t Get_Franchise_History(int nTeam, int kind) {
     if (kind < FH_SCORE || kind > FH_LEAGUE_TITLES) {
         Log_Error("Invalid kind in Get_Franchise_History(%d)", kind);

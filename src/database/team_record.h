@@ -140,6 +140,8 @@ void Add_Team_Win(int nTeam, bool bHome);
 void Add_Team_Loss(int nTeam, bool bHome);
 void Add_Team_Playoff_Loss(int nTeam);
 void Add_Team_Tie(int nTeam, bool bHome);
+// A played game's result in both teams' season records.
+void Record_Game_Result(int nVisitor, int nHome, int32_t visitorScore, int32_t homeScore);
 
 // Totals over the finished seasons 0 .. season index - 1; kind 0 is the
 // franchise score.

@@ -44,14 +44,5 @@ void Make_Game(int slot, int visitor, int home, int32_t visitorScore, int32_t ho
 
 void Play_Test_Game(int slot, int visitor, int home, int32_t visitorScore, int32_t homeScore) {
     Make_Game(slot, visitor, home, visitorScore, homeScore);
-    if (homeScore > visitorScore) {
-        Add_Team_Win(home, true);
-        Add_Team_Loss(visitor, false);
-    } else if (visitorScore > homeScore) {
-        Add_Team_Win(visitor, false);
-        Add_Team_Loss(home, true);
-    } else {
-        Add_Team_Tie(home, true);
-        Add_Team_Tie(visitor, false);
-    }
+    Record_Game_Result(visitor, home, visitorScore, homeScore);
 }
