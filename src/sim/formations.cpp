@@ -318,6 +318,7 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
     int code = g.formation[side];
     int nTeam = Side_Team(g, side);
     std::memset(g.lineup[side], EMPTY_PLACE, PLAYERS_ON_FIELD);
+    if (Game_Read_Side(nTeam) == side) g_GameReads.pOnField[side] = nullptr;
     if (code < 0 || code >= NUM_FORMATIONS) {
         Log_Error("Bad formation code in Fill_Lineup(%d)", code);
         return;
@@ -337,9 +338,12 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
             return;
         }
         std::memcpy(pMemo->places, places, PLAYERS_ON_FIELD);
+        for (auto& run : pMemo->sums)
+            for (int32_t& sum : run) sum = UNREAD;
         pMemo->bKnown = true;
     }
     std::memcpy(g.lineup[side], pMemo->places, PLAYERS_ON_FIELD);
+    g_GameReads.pOnField[side] = pMemo;
 }
 
 int Get_Team_Position(int nTeam, int position, int nIndex, USED_PLACES* pUsed, int depth) {
@@ -365,15 +369,27 @@ int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool
     int nTeam = Side_Team(g, side);
     int64_t running[PLAYERS_ON_FIELD];
     int64_t total = 0;
+    // During a game the weights come straight from the kept reads; a slot
+    // outside the roster goes through the checked reads.
+    int index = stat == -1 ? -1 : Game_Read_Index(stat);
+    bool bKeptSide = Game_Read_Side(nTeam) == side && (stat == -1 || index >= 0);
+    constexpr int PENALTIES = 10;
+    constexpr int PENALTIES_INDEX = GAME_READ_INDEX[PENALTIES];
     for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
         int nPlayer = On_Field(g, side, k);
         int64_t w = 0;
         if (nPlayer != NO_PLAYER) {
+            bool bKept = bKeptSide && Slot_In_Range(nPlayer);
+            auto predicted = [&](int s, int i) {
+                return bKept ? Kept_Predicted_Stat(side, nTeam, nPlayer, i, s)
+                             : Predicted_Stat(nTeam, nPlayer, s);
+            };
             if (stat == -1)
                 w = 1000;
-            else if (Group_Of_Player(nTeam, nPlayer) == positionClass)
-                w = Max(0, Predicted_Stat(nTeam, nPlayer, stat));
-            if (bPenaltyWeighting) w *= Max(0, Predicted_Stat(nTeam, nPlayer, 10)) + 1;
+            else if ((bKept ? g_GameReads.groups[side][nPlayer] : Group_Of_Player(nTeam, nPlayer)) ==
+                     positionClass)
+                w = Max(0, predicted(stat, index));
+            if (bPenaltyWeighting) w *= Max(0, predicted(PENALTIES, PENALTIES_INDEX)) + 1;
         }
         total += w;
         running[k] = total;

@@ -6,6 +6,16 @@
 
 GAME_READS g_GameReads;
 
+namespace {
+
+void Forget_Lineups(int side) {
+    for (auto& code : g_GameReads.lineups[side])
+        for (LINEUP_READ& lineup : code) lineup.bKnown = false;
+    g_GameReads.pOnField[side] = nullptr;
+}
+
+} // namespace
+
 void Index_Roster(int nTeam, ROSTER_INDEX& index) {
     std::memset(index.count, 0, sizeof index.count);
     for (int j = 0; j < PLAYERS_PER_TEAM && Player_Exists(nTeam, j); ++j) {
@@ -31,7 +41,7 @@ void Begin_Game_Reads(const GAME_RECORD& g) {
         }
         for (auto& player : g_GameReads.predicted[side])
             for (int32_t& value : player) value = UNREAD;
-        std::memset(g_GameReads.lineups[side], 0, sizeof g_GameReads.lineups[side]);
+        Forget_Lineups(side);
         g_GameReads.bKickerKnown[side] = false;
         g_GameReads.injuryChance[side] = Play_Injury_Chance(nTeam);
     }
@@ -42,7 +52,7 @@ void Forget_Game_Reads(int nTeam, int nPlayer) {
     if (side < 0) return;
     if (Slot_In_Range(nPlayer))
         for (int32_t& value : g_GameReads.predicted[side][nPlayer]) value = UNREAD;
-    std::memset(g_GameReads.lineups[side], 0, sizeof g_GameReads.lineups[side]);
+    Forget_Lineups(side);
     g_GameReads.bKickerKnown[side] = false;
 }
 

@@ -34,9 +34,16 @@ inline constexpr auto GAME_READ_INDEX = [] {
 }();
 inline constexpr int32_t UNREAD = INT32_MIN;
 
+// The runs of lineup places whose kept statistics the plays add up: all
+// eleven, the offensive line, and the two backs who block on a run.
+enum LINEUP_RUN : int { RUN_ALL_PLACES, RUN_LINE_PLACES, RUN_BLOCKING_BACKS, NUM_LINEUP_RUNS };
+
 struct LINEUP_READ {
     bool bKnown;
     uint8_t places[PLAYERS_ON_FIELD];
+    // The sums over a run by kept statistic, UNREAD until added up. A lineup
+    // is kept only while its players' statistics are, so its sums are too.
+    int32_t sums[NUM_LINEUP_RUNS][NUM_GAME_READ_SELECTORS];
 };
 
 struct GAME_READS {
@@ -48,6 +55,7 @@ struct GAME_READS {
     int32_t predicted[GAME_SIDES][PLAYERS_PER_TEAM][NUM_GAME_READ_SELECTORS]; // UNREAD until read
     ROSTER_INDEX rosters[GAME_SIDES];
     LINEUP_READ lineups[GAME_SIDES][NUM_FORMATIONS][2]; // by formation and whether the game is decided
+    LINEUP_READ* pOnField[GAME_SIDES];                  // the kept lineup last put on the field, or null
     int32_t injuryChance[GAME_SIDES];                   // per mille and play
     bool bKickerKnown[GAME_SIDES];
     int kicker[GAME_SIDES];
@@ -80,6 +88,16 @@ inline int32_t Kept_Predicted_Stat(int side, int nTeam, int nPlayer, int index, 
     int32_t& value = g_GameReads.predicted[side][nPlayer][index];
     if (value == UNREAD) value = Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat);
     return value;
+}
+
+// The kept lineup a side has on the field: the one Fill_Lineup put there,
+// while the record's places are still its places; null otherwise.
+inline LINEUP_READ* Kept_Lineup_On_Field(const GAME_RECORD& g, int side) {
+    LINEUP_READ* pLineup = g_GameReads.pOnField[side];
+    if (!pLineup || !pLineup->bKnown || Game_Read_Side(Side_Team(g, side)) != side) return nullptr;
+    for (int k = 0; k < PLAYERS_ON_FIELD; ++k)
+        if (pLineup->places[k] != g.lineup[side][k]) return nullptr;
+    return pLineup;
 }
 
 // A player's Predicted statistic or derived value; 0 for an empty slot.
