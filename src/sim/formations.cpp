@@ -138,6 +138,38 @@ int Find_Returner(int nTeam, int which, USED_PLACES* pUsed) {
     return c;
 }
 
+// The running weights of a pick among the eleven on the field of a side.
+void Running_Weights(const GAME_RECORD& g, int side, int positionClass, int stat, bool bPenaltyWeighting,
+                     int64_t* running) {
+    int nTeam = Side_Team(g, side);
+    int64_t total = 0;
+    // During a game the weights come straight from the kept reads; a slot
+    // outside the roster goes through the checked reads.
+    int index = stat == -1 ? -1 : Game_Read_Index(stat);
+    bool bKeptSide = Game_Read_Side(nTeam) == side && (stat == -1 || index >= 0);
+    constexpr int PENALTIES = 10;
+    constexpr int PENALTIES_INDEX = GAME_READ_INDEX[PENALTIES];
+    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
+        int nPlayer = On_Field(g, side, k);
+        int64_t w = 0;
+        if (nPlayer != NO_PLAYER) {
+            bool bKept = bKeptSide && Slot_In_Range(nPlayer);
+            auto predicted = [&](int s, int i) {
+                return bKept ? Kept_Predicted_Stat(side, nTeam, nPlayer, i, s)
+                             : Predicted_Stat(nTeam, nPlayer, s);
+            };
+            if (stat == -1)
+                w = 1000;
+            else if ((bKept ? g_GameReads.groups[side][nPlayer] : Group_Of_Player(nTeam, nPlayer)) ==
+                     positionClass)
+                w = Max(0, predicted(stat, index));
+            if (bPenaltyWeighting) w *= Max(0, predicted(PENALTIES, PENALTIES_INDEX)) + 1;
+        }
+        total += w;
+        running[k] = total;
+    }
+}
+
 void Set_Codes(GAME_RECORD& g, int offense, int defense) {
     g.formation[Offense_Side(g)] = offense;
     g.formation[Defense_Side(g)] = defense;
@@ -338,8 +370,7 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
             return;
         }
         std::memcpy(pMemo->places, places, PLAYERS_ON_FIELD);
-        for (auto& run : pMemo->sums)
-            for (int32_t& sum : run) sum = UNREAD;
+        Clear_Lineup_Finds(*pMemo);
         pMemo->bKnown = true;
     }
     std::memcpy(g.lineup[side], pMemo->places, PLAYERS_ON_FIELD);
@@ -366,34 +397,21 @@ int Get_Team_Position(int nTeam, int position, int nIndex, USED_PLACES* pUsed, i
 
 int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool bPenaltyWeighting) {
     int side = positionClass == GROUP_DEFENCE ? Defense_Side(g) : Offense_Side(g);
-    int nTeam = Side_Team(g, side);
-    int64_t running[PLAYERS_ON_FIELD];
-    int64_t total = 0;
-    // During a game the weights come straight from the kept reads; a slot
-    // outside the roster goes through the checked reads.
-    int index = stat == -1 ? -1 : Game_Read_Index(stat);
-    bool bKeptSide = Game_Read_Side(nTeam) == side && (stat == -1 || index >= 0);
-    constexpr int PENALTIES = 10;
-    constexpr int PENALTIES_INDEX = GAME_READ_INDEX[PENALTIES];
-    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
-        int nPlayer = On_Field(g, side, k);
-        int64_t w = 0;
-        if (nPlayer != NO_PLAYER) {
-            bool bKept = bKeptSide && Slot_In_Range(nPlayer);
-            auto predicted = [&](int s, int i) {
-                return bKept ? Kept_Predicted_Stat(side, nTeam, nPlayer, i, s)
-                             : Predicted_Stat(nTeam, nPlayer, s);
-            };
-            if (stat == -1)
-                w = 1000;
-            else if ((bKept ? g_GameReads.groups[side][nPlayer] : Group_Of_Player(nTeam, nPlayer)) ==
-                     positionClass)
-                w = Max(0, predicted(stat, index));
-            if (bPenaltyWeighting) w *= Max(0, predicted(PENALTIES, PENALTIES_INDEX)) + 1;
+    // Most picks are made over a kept lineup, which keeps their weights.
+    LINEUP_READ* pLineup = bPenaltyWeighting ? nullptr : Kept_Lineup_On_Field(g, side);
+    int pick = pLineup ? Kept_Pick_Index(positionClass, stat) : -1;
+    int64_t weights[PLAYERS_ON_FIELD];
+    const int64_t* running = weights;
+    if (pick < 0) {
+        Running_Weights(g, side, positionClass, stat, bPenaltyWeighting, weights);
+    } else {
+        if (!pLineup->bPickKnown[pick]) {
+            Running_Weights(g, side, positionClass, stat, false, pLineup->running[pick]);
+            pLineup->bPickKnown[pick] = true;
         }
-        total += w;
-        running[k] = total;
+        running = pLineup->running[pick];
     }
+    int64_t total = running[PLAYERS_ON_FIELD - 1];
     int place;
     if (total > 0) {
         int32_t x = Random(static_cast<int32_t>(total > INT32_MAX ? INT32_MAX : total));

@@ -25,6 +25,12 @@ void Index_Roster(int nTeam, ROSTER_INDEX& index) {
     }
 }
 
+void Clear_Lineup_Finds(LINEUP_READ& lineup) {
+    for (auto& run : lineup.sums)
+        for (int32_t& sum : run) sum = UNREAD;
+    for (bool& bKnown : lineup.bPickKnown) bKnown = false;
+}
+
 void Begin_Game_Reads(const GAME_RECORD& g) {
     g_GameReads.bActive = true;
     for (int side = VISITOR_SIDE; side <= HOME_SIDE; ++side) {

@@ -38,13 +38,40 @@ inline constexpr int32_t UNREAD = INT32_MIN;
 // eleven, the offensive line, and the two backs who block on a run.
 enum LINEUP_RUN : int { RUN_ALL_PLACES, RUN_LINE_PLACES, RUN_BLOCKING_BACKS, NUM_LINEUP_RUNS };
 
+// The weighted picks among the players on the field that every few plays
+// make (a four-class group and the statistic that weights it; no penalty
+// weighting): their running weights are kept with a lineup.
+struct KEPT_PICK {
+    int8_t positionClass;
+    int16_t stat;
+};
+inline constexpr KEPT_PICK KEPT_PICKS[] = {
+    {GROUP_DEFENCE, 2}, {GROUP_DEFENCE, 3}, {GROUP_DEFENCE, 4}, {GROUP_DEFENCE, 5},
+    {GROUP_DEFENCE, 6}, {GROUP_DEFENCE, 7}, {GROUP_DEFENCE, 8}, {GROUP_SKILL, 7},
+    {GROUP_SKILL, 10},  {GROUP_SKILL, 11},  {GROUP_LINE, 4},
+};
+inline constexpr int NUM_KEPT_PICKS = static_cast<int>(std::size(KEPT_PICKS));
+
+// The entry of KEPT_PICKS for a pick, or -1.
+inline int Kept_Pick_Index(int positionClass, int stat) {
+    for (int i = 0; i < NUM_KEPT_PICKS; ++i)
+        if (KEPT_PICKS[i].positionClass == positionClass && KEPT_PICKS[i].stat == stat) return i;
+    return -1;
+}
+
 struct LINEUP_READ {
     bool bKnown;
     uint8_t places[PLAYERS_ON_FIELD];
-    // The sums over a run by kept statistic, UNREAD until added up. A lineup
-    // is kept only while its players' statistics are, so its sums are too.
+    // What the plays find again and again over the lineup: the sums over a
+    // run by kept statistic (UNREAD until added up) and the running weights
+    // of the kept picks. A lineup is kept only while its players' statistics
+    // are, so these are too.
     int32_t sums[NUM_LINEUP_RUNS][NUM_GAME_READ_SELECTORS];
+    bool bPickKnown[NUM_KEPT_PICKS];
+    int64_t running[NUM_KEPT_PICKS][PLAYERS_ON_FIELD];
 };
+// A lineup newly kept: nothing found over it yet.
+void Clear_Lineup_Finds(LINEUP_READ& lineup);
 
 struct GAME_READS {
     bool bActive;
