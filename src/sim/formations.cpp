@@ -62,15 +62,15 @@ constexpr FORMATION_PLACE RET(int d) {
 constexpr int LAST_SUBSTITUTE_STEP = 7;
 
 bool Is_Used(const USED_PLACES* pUsed, int nPlayer) {
-    if (!pUsed || nPlayer == NO_PLAYER) return false;
-    for (int i = 0; i < pUsed->count; ++i)
-        if (pUsed->slots[i] == nPlayer) return true;
-    return false;
+    if (!pUsed || nPlayer < 0 || nPlayer > UINT8_MAX) return false;
+    return (pUsed->listed[nPlayer / 64] >> (nPlayer % 64) & 1u) != 0;
 }
 
 void Mark_Used(USED_PLACES* pUsed, int nPlayer) {
     if (!pUsed || nPlayer == NO_PLAYER || pUsed->count >= USED_PLACES_CAPACITY) return;
-    pUsed->slots[pUsed->count++] = static_cast<uint8_t>(nPlayer);
+    uint8_t slot = static_cast<uint8_t>(nPlayer);
+    pUsed->slots[pUsed->count++] = slot;
+    pUsed->listed[slot / 64] |= uint64_t{1} << (slot % 64);
 }
 
 void Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uint8_t* places) {
@@ -97,27 +97,24 @@ int Team_Kicker(int nTeam) {
 }
 
 // The depth-chart search of Get_Team_Position: the nIndex-th healthy player
-// at the position, then shallower, then the substitute positions.
-int Search_Position(const TEAM_BLOCK& team, const ROSTER_INDEX& index, int position, int nIndex,
-                    USED_PLACES* pUsed, int depth) {
+// at the position unless he is placed already, then shallower, then the
+// substitute positions; at the last step the last player listed there.
+int Search_Position(const ROSTER_INDEX& index, int position, int nIndex, USED_PLACES* pUsed, int depth) {
     if (depth > 0) position = SUBSTITUTE_POSITION[position][depth];
-    int last = NO_PLAYER;
-    int healthy = -1;
-    for (int i = 0; i < index.count[position]; ++i) {
-        int j = index.slots[position][i];
-        last = j;
-        if (team.players[j].vital[VS_INJURY_WEEKS] > 0) continue;
-        ++healthy;
-        if (healthy == nIndex && !Is_Used(pUsed, j)) {
+    if (nIndex >= 0 && nIndex < index.healthyCount[position]) {
+        int j = index.healthy[position][nIndex];
+        if (!Is_Used(pUsed, j)) {
             Mark_Used(pUsed, j);
             return j;
         }
     }
     if (depth == 0) {
-        if (nIndex > 0) return Search_Position(team, index, position, nIndex - 1, pUsed, 0);
-        return Search_Position(team, index, position, 0, pUsed, 1);
+        if (nIndex > 0) return Search_Position(index, position, nIndex - 1, pUsed, 0);
+        return Search_Position(index, position, 0, pUsed, 1);
     }
-    if (depth < LAST_SUBSTITUTE_STEP) return Search_Position(team, index, position, 0, pUsed, depth + 1);
+    if (depth < LAST_SUBSTITUTE_STEP) return Search_Position(index, position, 0, pUsed, depth + 1);
+    int count = index.count[position];
+    int last = count > 0 ? index.slots[position][count - 1] : NO_PLAYER;
     Mark_Used(pUsed, last);
     return last;
 }
@@ -328,6 +325,7 @@ const int8_t SUBSTITUTE_POSITION[NUM_POSITIONS][8] = {
 void Clear_Used_Places(USED_PLACES& used) {
     std::memset(used.slots, EMPTY_PLACE, sizeof used.slots);
     used.count = 0;
+    std::memset(used.listed, 0, sizeof used.listed);
 }
 
 int32_t This_Season_Stat(int nTeam, int nPlayer, int stat) {
@@ -388,11 +386,10 @@ int Get_Team_Position(int nTeam, int position, int nIndex, USED_PLACES* pUsed, i
     if (!Valid_Team(nTeam)) return NO_PLAYER;
     if (position == POS_RETURNER) return Find_Returner(nTeam, nIndex, pUsed);
     int side = Game_Read_Side(nTeam);
-    if (side >= 0)
-        return Search_Position(Team_Block(nTeam), g_GameReads.rosters[side], position, nIndex, pUsed, depth);
+    if (side >= 0) return Search_Position(g_GameReads.rosters[side], position, nIndex, pUsed, depth);
     ROSTER_INDEX index;
     Index_Roster(nTeam, index);
-    return Search_Position(Team_Block(nTeam), index, position, nIndex, pUsed, depth);
+    return Search_Position(index, position, nIndex, pUsed, depth);
 }
 
 int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool bPenaltyWeighting) {

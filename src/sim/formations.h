@@ -28,6 +28,7 @@ inline constexpr int USED_PLACES_CAPACITY = 32;
 struct USED_PLACES {
     uint8_t slots[USED_PLACES_CAPACITY];
     uint8_t count;
+    uint64_t listed[4]; // a bit for each slot value in the list, for the searches' test
 };
 void Clear_Used_Places(USED_PLACES& used);
 

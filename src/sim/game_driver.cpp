@@ -8,6 +8,7 @@
 #include "lifecycle/injuries.h"
 #include "shell/error_log.h"
 #include "sim/formations.h"
+#include "sim/game_reads.h"
 #include "sim/game_statistics.h"
 #include "sim/kicking_plays.h"
 #include "sim/penalties.h"
@@ -122,6 +123,8 @@ int Quarter(const GAME_RECORD& g) {
 }
 
 bool Is_Playoff_Game(const GAME_RECORD& g) {
+    // Asked for every statistic credited: the game in progress knows it.
+    if (g_GameReads.bActive && g.week == g_GameReads.week) return g_GameReads.bPlayoffWeek;
     return Is_Playoff_Week(g.week);
 }
 

@@ -18,10 +18,13 @@ void Forget_Lineups(int side) {
 
 void Index_Roster(int nTeam, ROSTER_INDEX& index) {
     std::memset(index.count, 0, sizeof index.count);
+    std::memset(index.healthyCount, 0, sizeof index.healthyCount);
     for (int j = 0; j < PLAYERS_PER_TEAM && Player_Exists(nTeam, j); ++j) {
         int position = Get_Vital_Stat(nTeam, j, VS_POSITION);
         if (position < 0 || position >= NUM_POSITIONS) continue;
         index.slots[position][index.count[position]++] = static_cast<uint8_t>(j);
+        if (Player_Record(nTeam, j).vital[VS_INJURY_WEEKS] <= 0)
+            index.healthy[position][index.healthyCount[position]++] = static_cast<uint8_t>(j);
     }
 }
 
@@ -33,6 +36,8 @@ void Clear_Lineup_Finds(LINEUP_READ& lineup) {
 
 void Begin_Game_Reads(const GAME_RECORD& g) {
     g_GameReads.bActive = true;
+    g_GameReads.week = g.week;
+    g_GameReads.bPlayoffWeek = Is_Playoff_Week(g.week);
     for (int side = VISITOR_SIDE; side <= HOME_SIDE; ++side) {
         int nTeam = Side_Team(g, side);
         g_GameReads.teams[side] = nTeam;
@@ -58,6 +63,7 @@ void Forget_Game_Reads(int nTeam, int nPlayer) {
     if (side < 0) return;
     if (Slot_In_Range(nPlayer))
         for (int32_t& value : g_GameReads.predicted[side][nPlayer]) value = UNREAD;
+    Index_Roster(nTeam, g_GameReads.rosters[side]);
     Forget_Lineups(side);
     g_GameReads.bKickerKnown[side] = false;
 }

@@ -13,10 +13,13 @@
 #include <cstdint>
 #include <iterator>
 
-// The occupied slots of a roster by position, in roster order.
+// The occupied slots of a roster by position, in roster order, and of them
+// the healthy ones (not injured when the index was made).
 struct ROSTER_INDEX {
     uint8_t count[NUM_POSITIONS];
     uint8_t slots[NUM_POSITIONS][PLAYERS_PER_TEAM];
+    uint8_t healthyCount[NUM_POSITIONS];
+    uint8_t healthy[NUM_POSITIONS][PLAYERS_PER_TEAM];
 };
 void Index_Roster(int nTeam, ROSTER_INDEX& index);
 
@@ -83,15 +86,17 @@ struct GAME_READS {
     ROSTER_INDEX rosters[GAME_SIDES];
     LINEUP_READ lineups[GAME_SIDES][NUM_FORMATIONS][2]; // by formation and whether the game is decided
     LINEUP_READ* pOnField[GAME_SIDES];                  // the kept lineup last put on the field, or null
-    int32_t injuryChance[GAME_SIDES];                   // per mille and play
+    int32_t week;                                       // the game's week and whether it is a playoff week
+    bool bPlayoffWeek;
+    int32_t injuryChance[GAME_SIDES]; // per mille and play
     bool bKickerKnown[GAME_SIDES];
     int kicker[GAME_SIDES];
 };
 extern GAME_READS g_GameReads;
 
 void Begin_Game_Reads(const GAME_RECORD& g);
-// A player of the game was hurt: his team's lineups and his statistics are
-// read again.
+// A player of the game was hurt: his team's roster index, lineups and his
+// statistics are read again.
 void Forget_Game_Reads(int nTeam, int nPlayer);
 void End_Game_Reads();
 
