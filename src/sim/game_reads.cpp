@@ -41,6 +41,8 @@ void Begin_Game_Reads(const GAME_RECORD& g) {
     for (int side = VISITOR_SIDE; side <= HOME_SIDE; ++side) {
         int nTeam = Side_Team(g, side);
         g_GameReads.teams[side] = nTeam;
+        for (int i = 0; i < KEPT_TEAM_STRINGS; ++i)
+            Get_Team_String(g_GameReads.teamStrings[side][i], nTeam, i);
         Index_Roster(nTeam, g_GameReads.rosters[side]);
         std::memset(g_GameReads.positions[side], -1, sizeof g_GameReads.positions[side]);
         std::memset(g_GameReads.groups[side], -1, sizeof g_GameReads.groups[side]);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "database/player_record.h"
+#include "database/team_record.h"
 #include "sim/game_record.h"
 
 #include <array>
@@ -76,9 +77,15 @@ struct LINEUP_READ {
 // A lineup newly kept: nothing found over it yet.
 void Clear_Lineup_Finds(LINEUP_READ& lineup);
 
+// The team strings the play-by-play lines name the teams by: abbreviation,
+// city and nickname (TS_ABBREVIATION..TS_NICKNAME).
+inline constexpr int KEPT_TEAM_STRINGS = 3;
+static_assert(TS_ABBREVIATION == 0 && TS_CITY == 1 && TS_NICKNAME == 2);
+
 struct GAME_READS {
     bool bActive;
     int teams[GAME_SIDES];
+    char teamStrings[GAME_SIDES][KEPT_TEAM_STRINGS][TEAM_STRING_SIZE];
     int8_t positions[GAME_SIDES][PLAYERS_PER_TEAM]; // -1 for an empty slot
     int8_t groups[GAME_SIDES][PLAYERS_PER_TEAM];    // four-class group, -1 for an empty slot
     int32_t ids[GAME_SIDES][PLAYERS_PER_TEAM];      // 0 for an empty slot
