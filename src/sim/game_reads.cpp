@@ -47,10 +47,15 @@ void Begin_Game_Reads(const GAME_RECORD& g) {
         std::memset(g_GameReads.positions[side], -1, sizeof g_GameReads.positions[side]);
         std::memset(g_GameReads.groups[side], -1, sizeof g_GameReads.groups[side]);
         std::memset(g_GameReads.ids[side], 0, sizeof g_GameReads.ids[side]);
+        for (int32_t*& pHistory : g_GameReads.history[side]) pHistory = nullptr;
+        // Slots not read here credit their rows through the checked path.
+        std::memset(g_GameReads.bHistoryChecked[side], 1, sizeof g_GameReads.bHistoryChecked[side]);
         for (int j = 0; j < PLAYERS_PER_TEAM && Player_Exists(nTeam, j); ++j) {
             g_GameReads.positions[side][j] = static_cast<int8_t>(Get_Vital_Stat(nTeam, j, VS_POSITION));
             g_GameReads.groups[side][j] = static_cast<int8_t>(Position_Group(nTeam, j));
             g_GameReads.ids[side][j] = Get_Vital_Stat(nTeam, j, VS_ID);
+            g_GameReads.history[side][j] =
+                Current_History_Counters(nTeam, j, &g_GameReads.bHistoryChecked[side][j]);
         }
         for (auto& player : g_GameReads.predicted[side])
             for (int32_t& value : player) value = UNREAD;

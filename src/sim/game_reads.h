@@ -86,9 +86,11 @@ struct GAME_READS {
     bool bActive;
     int teams[GAME_SIDES];
     char teamStrings[GAME_SIDES][KEPT_TEAM_STRINGS][TEAM_STRING_SIZE];
-    int8_t positions[GAME_SIDES][PLAYERS_PER_TEAM]; // -1 for an empty slot
-    int8_t groups[GAME_SIDES][PLAYERS_PER_TEAM];    // four-class group, -1 for an empty slot
-    int32_t ids[GAME_SIDES][PLAYERS_PER_TEAM];      // 0 for an empty slot
+    int8_t positions[GAME_SIDES][PLAYERS_PER_TEAM];     // -1 for an empty slot
+    int8_t groups[GAME_SIDES][PLAYERS_PER_TEAM];        // four-class group, -1 for an empty slot
+    int32_t ids[GAME_SIDES][PLAYERS_PER_TEAM];          // 0 for an empty slot
+    int32_t* history[GAME_SIDES][PLAYERS_PER_TEAM];     // the current history row's counters, or null
+    bool bHistoryChecked[GAME_SIDES][PLAYERS_PER_TEAM]; // credited through Add_To_Current_History
     int32_t predicted[GAME_SIDES][PLAYERS_PER_TEAM][NUM_GAME_READ_SELECTORS]; // UNREAD until read
     ROSTER_INDEX rosters[GAME_SIDES];
     LINEUP_READ lineups[GAME_SIDES][NUM_FORMATIONS][2]; // by formation and whether the game is decided

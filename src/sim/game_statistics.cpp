@@ -34,14 +34,20 @@ bool Class_Accepts(int positionClass, int group) {
 // The player part: regular-season games only.
 void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, int stat, int32_t amount) {
     if (Is_Playoff_Game(g)) return;
-    Add_To_Current_History(nTeam, nPlayer, stat, amount);
     if (!Team_In_Range(nTeam) || !Slot_In_Range(nPlayer) || stat < 0 || stat >= SEASON_STATS) {
         // The checked setters report the bad argument.
+        Add_To_Current_History(nTeam, nPlayer, stat, amount);
         for (int type : SEASON_TOTAL_TYPES) Add_Season_Stat(nTeam, nPlayer, type, stat, amount);
         return;
     }
-    // Both lines are stored in the record: credited for every statistic of
-    // every play, so written straight into it.
+    // The history row and both lines are credited for every statistic of
+    // every play, so written straight into them; the game in progress keeps
+    // where its players' rows are.
+    int side = Game_Read_Side(nTeam);
+    if (side < 0 || g_GameReads.bHistoryChecked[side][nPlayer])
+        Add_To_Current_History(nTeam, nPlayer, stat, amount);
+    else if (int32_t* pHistory = g_GameReads.history[side][nPlayer])
+        pHistory[stat] += amount;
     PLAYER_RECORD& record = Player_Record(nTeam, nPlayer);
     for (int type : SEASON_TOTAL_TYPES) record.season[type][stat] += amount;
 }
