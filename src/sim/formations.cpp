@@ -362,7 +362,7 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
         uint8_t places[PLAYERS_ON_FIELD];
         Compute_Lineup(g, side, code, bDecided, places);
         for (uint8_t slot : places)
-            if (slot != EMPTY_PLACE) Set_Vital_Stat(nTeam, slot, VS_PLAYED, 1);
+            if (slot != EMPTY_PLACE) Player_Record(nTeam, slot).vital[VS_PLAYED] = 1; // a roster slot
         if (!pMemo) {
             std::memcpy(g.lineup[side], places, PLAYERS_ON_FIELD);
             return;

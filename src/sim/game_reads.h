@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 // The occupied slots of a roster by position, in roster order, and of them
@@ -56,11 +57,22 @@ inline constexpr KEPT_PICK KEPT_PICKS[] = {
 };
 inline constexpr int NUM_KEPT_PICKS = static_cast<int>(std::size(KEPT_PICKS));
 
+inline constexpr int NUM_PICK_CLASSES = 4;     // the four-class groups
+inline constexpr int LAST_KEPT_PICK_STAT = 19; // the kept picks weight by counters 0..19
+inline constexpr auto KEPT_PICK_INDEX = [] {
+    std::array<std::array<int8_t, LAST_KEPT_PICK_STAT + 1>, NUM_PICK_CLASSES> index{};
+    for (auto& row : index)
+        for (int8_t& i : row) i = -1;
+    for (int i = 0; i < NUM_KEPT_PICKS; ++i)
+        index[KEPT_PICKS[i].positionClass][KEPT_PICKS[i].stat] = static_cast<int8_t>(i);
+    return index;
+}();
+
 // The entry of KEPT_PICKS for a pick, or -1.
 inline int Kept_Pick_Index(int positionClass, int stat) {
-    for (int i = 0; i < NUM_KEPT_PICKS; ++i)
-        if (KEPT_PICKS[i].positionClass == positionClass && KEPT_PICKS[i].stat == stat) return i;
-    return -1;
+    if (positionClass < 0 || positionClass >= NUM_PICK_CLASSES || stat < 0 || stat > LAST_KEPT_PICK_STAT)
+        return -1;
+    return KEPT_PICK_INDEX[positionClass][stat];
 }
 
 struct LINEUP_READ {
@@ -136,9 +148,7 @@ inline int32_t Kept_Predicted_Stat(int side, int nTeam, int nPlayer, int index, 
 inline LINEUP_READ* Kept_Lineup_On_Field(const GAME_RECORD& g, int side) {
     LINEUP_READ* pLineup = g_GameReads.pOnField[side];
     if (!pLineup || !pLineup->bKnown || Game_Read_Side(Side_Team(g, side)) != side) return nullptr;
-    for (int k = 0; k < PLAYERS_ON_FIELD; ++k)
-        if (pLineup->places[k] != g.lineup[side][k]) return nullptr;
-    return pLineup;
+    return std::memcmp(pLineup->places, g.lineup[side], PLAYERS_ON_FIELD) == 0 ? pLineup : nullptr;
 }
 
 // A player's Predicted statistic or derived value; 0 for an empty slot.
