@@ -73,7 +73,8 @@ void Mark_Used(USED_PLACES* pUsed, int nPlayer) {
     pUsed->listed[slot / 64] |= uint64_t{1} << (slot % 64);
 }
 
-void Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uint8_t* places) {
+// Returns what the lookups looked at (LINEUP_READ::probed).
+uint16_t Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uint8_t* places) {
     int nTeam = Side_Team(g, side);
     USED_PLACES used;
     Clear_Used_Places(used);
@@ -84,6 +85,7 @@ void Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uin
         int nPlayer = Get_Team_Position(nTeam, place.position, depth, &used, 0);
         places[k] = nPlayer == NO_PLAYER ? EMPTY_PLACE : static_cast<uint8_t>(nPlayer);
     }
+    return used.probed;
 }
 
 int Team_Kicker(int nTeam) {
@@ -101,6 +103,7 @@ int Team_Kicker(int nTeam) {
 // substitute positions; at the last step the last player listed there.
 int Search_Position(const ROSTER_INDEX& index, int position, int nIndex, USED_PLACES* pUsed, int depth) {
     if (depth > 0) position = SUBSTITUTE_POSITION[position][depth];
+    if (pUsed) pUsed->probed |= POSITION_PROBED(position);
     if (nIndex >= 0 && nIndex < index.healthyCount[position]) {
         int j = index.healthy[position][nIndex];
         if (!Is_Used(pUsed, j)) {
@@ -125,6 +128,7 @@ bool Returner_Available(int nTeam, int nPlayer) {
 }
 
 int Find_Returner(int nTeam, int which, USED_PLACES* pUsed) {
+    if (pUsed) pUsed->probed |= RETURNERS_PROBED;
     which = which == 1 ? 1 : 0;
     int c = Get_Returner_Slot(nTeam, which);
     if (!Returner_Available(nTeam, c)) c = Get_Returner_Slot(nTeam, 1 - which);
@@ -326,6 +330,7 @@ void Clear_Used_Places(USED_PLACES& used) {
     std::memset(used.slots, EMPTY_PLACE, sizeof used.slots);
     used.count = 0;
     std::memset(used.listed, 0, sizeof used.listed);
+    used.probed = 0;
 }
 
 int32_t This_Season_Stat(int nTeam, int nPlayer, int stat) {
@@ -360,7 +365,7 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
         Game_Read_Side(nTeam) == side ? &g_GameReads.lineups[side][code][bDecided ? 1 : 0] : nullptr;
     if (!pMemo || !pMemo->bKnown) {
         uint8_t places[PLAYERS_ON_FIELD];
-        Compute_Lineup(g, side, code, bDecided, places);
+        uint16_t probed = Compute_Lineup(g, side, code, bDecided, places);
         for (uint8_t slot : places)
             if (slot != EMPTY_PLACE) Player_Record(nTeam, slot).vital[VS_PLAYED] = 1; // a roster slot
         if (!pMemo) {
@@ -368,6 +373,7 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
             return;
         }
         std::memcpy(pMemo->places, places, PLAYERS_ON_FIELD);
+        pMemo->probed = probed;
         Clear_Lineup_Finds(*pMemo);
         pMemo->bKnown = true;
     }

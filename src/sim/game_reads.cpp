@@ -68,10 +68,19 @@ void Begin_Game_Reads(const GAME_RECORD& g) {
 void Forget_Game_Reads(int nTeam, int nPlayer) {
     int side = Game_Read_Side(nTeam);
     if (side < 0) return;
+    int position = Slot_In_Range(nPlayer) ? g_GameReads.positions[side][nPlayer] : -1;
     if (Slot_In_Range(nPlayer))
         for (int32_t& value : g_GameReads.predicted[side][nPlayer]) value = UNREAD;
     Index_Roster(nTeam, g_GameReads.rosters[side]);
-    Forget_Lineups(side);
+    if (position < 0 || position >= NUM_POSITIONS) {
+        Forget_Lineups(side);
+    } else {
+        // Only his position's healthy players changed, and perhaps who can return kicks.
+        uint16_t changed = POSITION_PROBED(position) | RETURNERS_PROBED;
+        for (auto& code : g_GameReads.lineups[side])
+            for (LINEUP_READ& lineup : code)
+                if (lineup.probed & changed) lineup.bKnown = false;
+    }
     g_GameReads.bKickerKnown[side] = false;
 }
 

@@ -75,9 +75,19 @@ inline int Kept_Pick_Index(int positionClass, int stat) {
     return KEPT_PICK_INDEX[positionClass][stat];
 }
 
+// The bit of a position among those a lineup's lookups looked at, and the
+// bit for looking at the designated returners.
+constexpr uint16_t POSITION_PROBED(int position) {
+    return static_cast<uint16_t>(1u << position);
+}
+inline constexpr uint16_t RETURNERS_PROBED = POSITION_PROBED(NUM_POSITIONS);
+
 struct LINEUP_READ {
     bool bKnown;
     uint8_t places[PLAYERS_ON_FIELD];
+    // What the lookups that filled the places looked at: an injury elsewhere
+    // leaves the lineup as it is.
+    uint16_t probed;
     // What the plays find again and again over the lineup: the sums over a
     // run by kept statistic (UNREAD until added up) and the running weights
     // of the kept picks. A lineup is kept only while its players' statistics
@@ -116,8 +126,9 @@ struct GAME_READS {
 extern GAME_READS g_GameReads;
 
 void Begin_Game_Reads(const GAME_RECORD& g);
-// A player of the game was hurt: his team's roster index, lineups and his
-// statistics are read again.
+// A player of the game was hurt: his team's roster index, the lineups that
+// looked at his position or at the returners, and his statistics are read
+// again.
 void Forget_Game_Reads(int nTeam, int nPlayer);
 void End_Game_Reads();
 
