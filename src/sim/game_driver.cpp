@@ -122,12 +122,6 @@ int Quarter(const GAME_RECORD& g) {
     return Elapsed(g) / QUARTER_SECONDS + 1;
 }
 
-bool Is_Playoff_Game(const GAME_RECORD& g) {
-    // Asked for every statistic credited: the game in progress knows it.
-    if (g_GameReads.bActive && g.week == g_GameReads.week) return g_GameReads.bPlayoffWeek;
-    return Is_Playoff_Week(g.week);
-}
-
 bool Is_Game_Decided(const GAME_RECORD& g) {
     int difference = std::abs(g.score[HOME_SIDE] - g.score[VISITOR_SIDE]);
     return (Quarter(g) == 4 && difference > 22) || (Time_Left(g) < 360 && difference > 15);

@@ -32,7 +32,7 @@ bool Class_Accepts(int positionClass, int group) {
 }
 
 // The player part: regular-season games only.
-void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, int stat, int32_t amount) {
+inline void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, int stat, int32_t amount) {
     if (Is_Playoff_Game(g)) return;
     if (!Team_In_Range(nTeam) || !Slot_In_Range(nPlayer) || stat < 0 || stat >= SEASON_STATS) {
         // The checked setters report the bad argument.

@@ -524,10 +524,11 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
         bool bExisting = pFile != nullptr;
         if (!pFile) pFile = std::fopen(path.string().c_str(), "w");
         if (!pFile) {
-            // The output folder is made the first time it is missing.
+            // The output folder is made the first time it is missing; when it
+            // cannot be made, the file cannot be either.
             std::error_code ec;
             std::filesystem::create_directories(path.parent_path(), ec);
-            pFile = std::fopen(path.string().c_str(), "w");
+            if (!ec) pFile = std::fopen(path.string().c_str(), "w");
         }
         if (pFile) {
             std::fwrite(g_Text.data(), 1, g_Text.size(), pFile);
