@@ -108,9 +108,11 @@ struct GAME_READS {
     bool bActive;
     int teams[GAME_SIDES];
     char teamStrings[GAME_SIDES][KEPT_TEAM_STRINGS][TEAM_STRING_SIZE];
-    int8_t positions[GAME_SIDES][PLAYERS_PER_TEAM];     // -1 for an empty slot
-    int8_t groups[GAME_SIDES][PLAYERS_PER_TEAM];        // four-class group, -1 for an empty slot
-    int32_t ids[GAME_SIDES][PLAYERS_PER_TEAM];          // 0 for an empty slot
+    int8_t positions[GAME_SIDES][PLAYERS_PER_TEAM]; // -1 for an empty slot
+    int8_t groups[GAME_SIDES][PLAYERS_PER_TEAM];    // four-class group, -1 for an empty slot
+    int32_t ids[GAME_SIDES][PLAYERS_PER_TEAM];      // 0 for an empty slot
+    char lastNames[GAME_SIDES][PLAYERS_PER_TEAM][sizeof PLAYER_RECORD::szLastName]; // once bNameKnown
+    bool bNameKnown[GAME_SIDES][PLAYERS_PER_TEAM];
     int32_t* history[GAME_SIDES][PLAYERS_PER_TEAM];     // the current history row's counters, or null
     bool bHistoryChecked[GAME_SIDES][PLAYERS_PER_TEAM]; // credited through Add_To_Current_History
     int32_t predicted[GAME_SIDES][PLAYERS_PER_TEAM][NUM_GAME_READ_SELECTORS]; // UNREAD until read
@@ -169,6 +171,16 @@ inline int32_t Predicted_Stat(int nTeam, int nPlayer, int stat) {
     int index = Game_Read_Index(stat);
     if (side < 0 || index < 0) return Get_Season_Stat(nTeam, nPlayer, PREDICTED, stat);
     return Kept_Predicted_Stat(side, nTeam, nPlayer, index, stat);
+}
+
+// The last name of a player of the game in progress (side and nPlayer in
+// range), read the first time the play-by-play names him.
+inline const char* Kept_Last_Name(int side, int nTeam, int nPlayer) {
+    if (!g_GameReads.bNameKnown[side][nPlayer]) {
+        Get_Last_Name(nTeam, nPlayer, g_GameReads.lastNames[side][nPlayer]);
+        g_GameReads.bNameKnown[side][nPlayer] = true;
+    }
+    return g_GameReads.lastNames[side][nPlayer];
 }
 
 // The position of the player in a slot, or -1 for an empty slot.

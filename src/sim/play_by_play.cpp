@@ -108,14 +108,17 @@ void Team_String(int nTeam, int index, char* dst) {
     if (text != dst) std::memcpy(dst, text, TEAM_STRING_SIZE);
 }
 
-// The last name of a player by ID, or the city of the team the entry names.
-void Name_Or_Team(const GAME_RECORD& g, int32_t id, int side, char* dst) {
+// The last name of a player by ID, or the city of the team the entry names:
+// in dst, or kept by the game's reads.
+const char* Name_Or_Team(const GAME_RECORD& g, int32_t id, int side, char* dst) {
     int8_t slot[2];
     if (id != 0 && id != -1 && Find_Player_ID(slot, id)) {
+        int nameSide = Game_Read_Side(slot[0]);
+        if (nameSide >= 0 && Slot_In_Range(slot[1])) return Kept_Last_Name(nameSide, slot[0], slot[1]);
         Get_Last_Name(slot[0], slot[1], dst);
-        return;
+        return dst;
     }
-    Team_String(Side_Team(g, side), TS_CITY, dst);
+    return Team_Text(Side_Team(g, side), TS_CITY, dst);
 }
 
 // Whether the text of a result names player 1 or player 2.
@@ -254,10 +257,10 @@ void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, 
     int result = Play_Result(play);
     int side = Play_Side(play);
     if (result == RESULT_SAFETY) side = 1 - side;
-    char n1[NAME_SIZE] = "";
-    char n2[NAME_SIZE] = "";
-    if (Names_Player(result, 1)) Name_Or_Team(g, play.player1, side, n1);
-    if (Names_Player(result, 2)) Name_Or_Team(g, play.player2, side, n2);
+    char name1[NAME_SIZE];
+    char name2[NAME_SIZE];
+    const char* n1 = Names_Player(result, 1) ? Name_Or_Team(g, play.player1, side, name1) : "";
+    const char* n2 = Names_Player(result, 2) ? Name_Or_Team(g, play.player2, side, name2) : "";
     int y = Play_Yards(play);
     int s = Play_Second_Value(play);
 
