@@ -113,6 +113,7 @@ struct GAME_READS {
     int32_t ids[GAME_SIDES][PLAYERS_PER_TEAM];      // 0 for an empty slot
     char lastNames[GAME_SIDES][PLAYERS_PER_TEAM][sizeof PLAYER_RECORD::szLastName]; // once bNameKnown
     bool bNameKnown[GAME_SIDES][PLAYERS_PER_TEAM];
+    int8_t reserve[GAME_SIDES][PLAYERS_PER_TEAM];       // Is_Reserve once read, -1 before
     int32_t* history[GAME_SIDES][PLAYERS_PER_TEAM];     // the current history row's counters, or null
     bool bHistoryChecked[GAME_SIDES][PLAYERS_PER_TEAM]; // credited through Add_To_Current_History
     int32_t predicted[GAME_SIDES][PLAYERS_PER_TEAM][NUM_GAME_READ_SELECTORS]; // UNREAD until read
@@ -181,6 +182,16 @@ inline const char* Kept_Last_Name(int side, int nTeam, int nPlayer) {
         g_GameReads.bNameKnown[side][nPlayer] = true;
     }
     return g_GameReads.lastNames[side][nPlayer];
+}
+
+// Whether the player in a slot is a reserve (Is_Reserve), kept for the
+// players of the game in progress.
+inline bool Reserve_Of(int nTeam, int nPlayer) {
+    int side = Game_Read_Side(nTeam);
+    if (side < 0 || !Slot_In_Range(nPlayer)) return Is_Reserve(nTeam, nPlayer);
+    int8_t& kept = g_GameReads.reserve[side][nPlayer];
+    if (kept < 0) kept = Is_Reserve(nTeam, nPlayer) ? 1 : 0;
+    return kept != 0;
 }
 
 // The position of the player in a slot, or -1 for an empty slot.

@@ -303,8 +303,8 @@ void Pass_Play(GAME_RECORD& g) {
     int nTeam = Offense_Team(g);
     int b = Pick_Player_On_Field(g, GROUP_SKILL, 10);
     int c = Pick_Player_On_Field(g, GROUP_SKILL, 11);
-    bool bReserve = b != NO_PLAYER && Is_Reserve(nTeam, b);
-    bool cReserve = c != NO_PLAYER && Is_Reserve(nTeam, c);
+    bool bReserve = b != NO_PLAYER && Reserve_Of(nTeam, b);
+    bool cReserve = c != NO_PLAYER && Reserve_Of(nTeam, c);
     int target;
     if (bReserve != cReserve)
         target = bReserve ? b : c;
