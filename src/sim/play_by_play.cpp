@@ -38,17 +38,23 @@ inline TEXT Text_In(char* dst, std::size_t size) {
     return {dst, size, 0};
 }
 
+// Most pieces fit whole, and most are literals: copied with their size
+// known, they need no call to the library.
 inline void Put_Chars(TEXT& t, const char* s, std::size_t n) {
-    if (t.length + 1 >= t.size) return;
-    n = std::min(n, t.size - 1 - t.length);
+    if (t.length + n >= t.size) {
+        if (t.length + 1 >= t.size) return;
+        n = t.size - 1 - t.length;
+    }
     std::memcpy(t.p + t.length, s, n);
     t.length += n;
     t.p[t.length] = 0;
 }
 
 inline void Put_Blanks(TEXT& t, std::size_t n) {
-    if (t.length + 1 >= t.size) return;
-    n = std::min(n, t.size - 1 - t.length);
+    if (t.length + n >= t.size) {
+        if (t.length + 1 >= t.size) return;
+        n = t.size - 1 - t.length;
+    }
     std::memset(t.p + t.length, ' ', n);
     t.length += n;
     t.p[t.length] = 0;
