@@ -270,6 +270,16 @@ void Add_To_Current_History(int nTeam, int nPlayer, int stat, int32_t delta) {
     if (pRecord) Add_History_Stat(Current_History_Row(*pRecord), stat, delta);
 }
 
+int32_t* Current_History_Counters(int nTeam, int nPlayer, bool* pReported) {
+    *pReported = true;
+    if (!Team_In_Range(nTeam) || !Slot_In_Range(nPlayer)) return nullptr;
+    const PLAYER_RECORD& record = Player_Record(nTeam, nPlayer);
+    int32_t row = record.currentHistory;
+    *pReported = Occupied(record) && row != NO_HISTORY_ROW && !History_Row_In_Range(row);
+    if (!Occupied(record) || !History_Row_In_Range(row)) return nullptr;
+    return Universe().historyRows[row].stats;
+}
+
 void Set_Current_History_Stat(int nTeam, int nPlayer, int stat, int32_t value) {
     const PLAYER_RECORD* pRecord = Checked_Player(nTeam, nPlayer, "Set_Current_History_Stat");
     if (pRecord) Set_History_Stat(Current_History_Row(*pRecord), stat, value);

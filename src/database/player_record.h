@@ -210,6 +210,10 @@ int32_t Get_History_Stat(int32_t row, int stat);
 void Set_History_Stat(int32_t row, int stat, int32_t value);
 void Add_History_Stat(int32_t row, int stat, int32_t delta);
 void Add_To_Current_History(int nTeam, int nPlayer, int stat, int32_t delta);
+// Where Add_To_Current_History credits a player: the 20 counters of his
+// current history row; nullptr when it credits nothing, *pReported then
+// telling whether it reports a bad argument or row field (this does not).
+int32_t* Current_History_Counters(int nTeam, int nPlayer, bool* pReported);
 void Set_Current_History_Stat(int nTeam, int nPlayer, int stat, int32_t value);
 int Count_History_Entries(int nTeam, int nPlayer);
 bool Has_History_Year(int nTeam, int nPlayer, int32_t year);

@@ -2,17 +2,19 @@
 
 namespace {
 
-constexpr int N = 624;
+constexpr int N = RANDOM_STATE_WORDS;
 constexpr int M = 397;
 constexpr uint32_t MATRIX_A = 0x9908B0DFu;
 constexpr uint32_t UPPER_MASK = 0x80000000u;
 constexpr uint32_t LOWER_MASK = 0x7FFFFFFFu;
-// The double nearest to 1 / 4294967295.
-constexpr double RANDOM_SCALE = 2.3283064370807974e-10;
+constexpr uint32_t DEFAULT_SEED = 4357u;
 
-RANDOM_STATE g_State = {{}, N + 1};
+} // namespace
 
-void Regenerate() {
+RANDOM_STATE random_detail::g_State = {{}, N + 1};
+
+void random_detail::Refill() {
+    if (g_State.position == N + 1) Seed_Random(DEFAULT_SEED);
     uint32_t* mt = g_State.words;
     int k = 0;
     for (; k < N - M; ++k) {
@@ -28,52 +30,29 @@ void Regenerate() {
     g_State.position = 0;
 }
 
-// trunc(y x scale x n), the product formed in double precision in that order.
-int32_t Scale_Draw(uint32_t y, int32_t n) {
-    double scaled = static_cast<double>(y) * RANDOM_SCALE;
-    return static_cast<int32_t>(scaled * static_cast<double>(n));
-}
-
-} // namespace
-
 void Seed_Random(uint32_t x) {
+    RANDOM_STATE& state = random_detail::g_State;
     for (int i = 0; i < N; ++i) {
         uint32_t next = 69069u * x + 1u;
-        g_State.words[i] = (x & 0xFFFF0000u) | (next >> 16);
+        state.words[i] = (x & 0xFFFF0000u) | (next >> 16);
         x = 69069u * next + 1u;
     }
-    g_State.position = N;
-}
-
-uint32_t Random_Int32() {
-    if (g_State.position >= N) {
-        if (g_State.position == N + 1) Seed_Random(4357u);
-        Regenerate();
-    }
-    uint32_t y = g_State.words[g_State.position++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    y ^= y >> 18;
-    return y;
-}
-
-int32_t Random(int32_t n) { return Scale_Draw(Random_Int32(), n); }
-
-int32_t Random_Index(int32_t n) {
-    int32_t r = Random(n);
-    return r >= n ? (n > 0 ? n - 1 : 0) : r;
+    state.position = N;
 }
 
 int32_t Random_Factor(int32_t a, int32_t b, int32_t count) {
     int64_t c = 1000;
     for (int32_t i = 0; i < count; ++i) {
-        int32_t r = Scale_Draw(Random_Int32(), 2 * b);
+        int32_t r = random_detail::Scale_Draw(Random_Int32(), 2 * b);
         int64_t f = r - b + 1000;
         c = (f * c + 500) / 1000;
     }
     return static_cast<int32_t>((c * a + 500) / 1000);
 }
 
-RANDOM_STATE Get_Random_State() { return g_State; }
-void Set_Random_State(const RANDOM_STATE& state) { g_State = state; }
+RANDOM_STATE Get_Random_State() {
+    return random_detail::g_State;
+}
+void Set_Random_State(const RANDOM_STATE& state) {
+    random_detail::g_State = state;
+}

@@ -5,20 +5,57 @@
 
 #include <cstdint>
 
-void Seed_Random(uint32_t x);
-uint32_t Random_Int32();
-// An integer in 0..n (n itself only for the raw value 4294967295). Callers
-// that use the result as an index clamp it to n-1.
-int32_t Random(int32_t n);
-// a multiplied by count random factors, each uniform on 1000-b..1000+b per mille.
-int32_t Random_Factor(int32_t a, int32_t b, int32_t count);
-// Random(n) clamped to 0..n-1 (0 when n is 0), for draws used as an index.
-int32_t Random_Index(int32_t n);
+inline constexpr int RANDOM_STATE_WORDS = 624;
 
 // Test seam: the generator state, to save and restore around a test.
 struct RANDOM_STATE {
-    uint32_t words[624];
-    int32_t position;
+    uint32_t words[RANDOM_STATE_WORDS];
+    int32_t position; // the next word to temper; 625 before the first seeding
 };
 RANDOM_STATE Get_Random_State();
 void Set_Random_State(const RANDOM_STATE& state);
+
+void Seed_Random(uint32_t x);
+
+// The draws are made many times per play, so the step that tempers the next
+// word is inline and only the regeneration of the state is a call.
+namespace random_detail {
+extern RANDOM_STATE g_State;
+// Regenerates the state (seeding it with 4357 first if it never was) and
+// starts again at its first word.
+void Refill();
+// The double nearest to 1 / 4294967295.
+inline constexpr double RANDOM_SCALE = 2.3283064370807974e-10;
+// trunc(y x scale x n), the product formed in double precision in that order.
+inline int32_t Scale_Draw(uint32_t y, int32_t n) {
+    double scaled = static_cast<double>(y) * RANDOM_SCALE;
+    return static_cast<int32_t>(scaled * static_cast<double>(n));
+}
+} // namespace random_detail
+
+inline uint32_t Random_Int32() {
+    RANDOM_STATE& state = random_detail::g_State;
+    if (state.position >= RANDOM_STATE_WORDS) [[unlikely]]
+        random_detail::Refill();
+    uint32_t y = state.words[state.position++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    return y;
+}
+
+// An integer in 0..n (n itself only for the raw value 4294967295). Callers
+// that use the result as an index clamp it to n-1.
+inline int32_t Random(int32_t n) {
+    return random_detail::Scale_Draw(Random_Int32(), n);
+}
+
+// Random(n) clamped to 0..n-1 (0 when n is 0), for draws used as an index.
+inline int32_t Random_Index(int32_t n) {
+    int32_t r = Random(n);
+    return r >= n ? (n > 0 ? n - 1 : 0) : r;
+}
+
+// a multiplied by count random factors, each uniform on 1000-b..1000+b per mille.
+int32_t Random_Factor(int32_t a, int32_t b, int32_t count);

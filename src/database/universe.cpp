@@ -11,7 +11,6 @@
 namespace {
 
 UNIVERSE g_LiveUniverse;
-UNIVERSE* g_pActive = &g_LiveUniverse;
 
 bool g_bTeamCacheOn = false;
 int g_CachedTeamCount = 0;
@@ -32,11 +31,14 @@ bool League_Value_In_Range(int i, const char* op) {
 
 } // namespace
 
-UNIVERSE& Live_Universe() { return g_LiveUniverse; }
-UNIVERSE& Universe() { return *g_pActive; }
+UNIVERSE* universe_detail::g_pActive = &g_LiveUniverse;
 
-Universe_Scope::Universe_Scope(UNIVERSE& block) : m_pPrevious(g_pActive) { g_pActive = &block; }
-Universe_Scope::~Universe_Scope() { g_pActive = m_pPrevious; }
+UNIVERSE& Live_Universe() { return g_LiveUniverse; }
+
+Universe_Scope::Universe_Scope(UNIVERSE& block) : m_pPrevious(universe_detail::g_pActive) {
+    universe_detail::g_pActive = &block;
+}
+Universe_Scope::~Universe_Scope() { universe_detail::g_pActive = m_pPrevious; }
 
 void Copy_Fixed_String(char* dst, std::size_t size, const char* src) {
     std::size_t n = 0;
@@ -199,13 +201,9 @@ void Set_Manager_Name(const char* src) {
 void Get_Database_Notes(char* dst) { Read_Fixed_String(dst, Universe().szNotes, sizeof Universe().szNotes); }
 void Set_Database_Notes(const char* src) { Copy_Fixed_String(Universe().szNotes, sizeof Universe().szNotes, src); }
 
-bool Valid_Team(int nTeam) {
-    if (nTeam == NO_TEAM || nTeam == -1) return false;
-    if (!Team_In_Range(nTeam)) {
-        Log_Error("Invalid Team Number in Valid_Team(%d)", nTeam);
-        return false;
-    }
-    return Team_Block(nTeam).values[TEAM_CONTROL] != CONTROL_NONE;
+bool Report_Bad_Team_Number(int nTeam) {
+    if (nTeam != NO_TEAM && nTeam != -1) Log_Error("Invalid Team Number in Valid_Team(%d)", nTeam);
+    return false;
 }
 
 int Count_Teams() {

@@ -184,7 +184,11 @@ static_assert(offsetof(UNIVERSE, reservedTail) == 6169548);
 // decodes and migrates into a scratch block by pointing the accessors at it
 // with Universe_Scope, and copies it over the live block only on success.
 UNIVERSE& Live_Universe();
-UNIVERSE& Universe();
+namespace universe_detail {
+extern UNIVERSE* g_pActive;
+} // namespace universe_detail
+// Inline: every accessor of the block goes through it.
+inline UNIVERSE& Universe() { return *universe_detail::g_pActive; }
 
 class Universe_Scope {
   public:
@@ -248,8 +252,13 @@ void Set_Manager_Name(const char* src);
 void Get_Database_Notes(char* dst);
 void Set_Database_Notes(const char* src);
 
-// Teams.
-bool Valid_Team(int nTeam);
+// Teams. Valid_Team is asked for nearly every read of a team, so its check
+// of a team number in range is inline; the report of a bad one is not.
+bool Report_Bad_Team_Number(int nTeam); // false, after logging a number other than NO_TEAM or -1
+inline bool Valid_Team(int nTeam) {
+    if (!Team_In_Range(nTeam)) return Report_Bad_Team_Number(nTeam);
+    return Team_Block(nTeam).values[TEAM_CONTROL] != CONTROL_NONE;
+}
 int Count_Teams();
 void Set_Team_Count_Cache(bool bOn);
 void Clear_Universe();

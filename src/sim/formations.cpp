@@ -62,18 +62,19 @@ constexpr FORMATION_PLACE RET(int d) {
 constexpr int LAST_SUBSTITUTE_STEP = 7;
 
 bool Is_Used(const USED_PLACES* pUsed, int nPlayer) {
-    if (!pUsed || nPlayer == NO_PLAYER) return false;
-    for (int i = 0; i < pUsed->count; ++i)
-        if (pUsed->slots[i] == nPlayer) return true;
-    return false;
+    if (!pUsed || nPlayer < 0 || nPlayer > UINT8_MAX) return false;
+    return (pUsed->listed[nPlayer / 64] >> (nPlayer % 64) & 1u) != 0;
 }
 
 void Mark_Used(USED_PLACES* pUsed, int nPlayer) {
     if (!pUsed || nPlayer == NO_PLAYER || pUsed->count >= USED_PLACES_CAPACITY) return;
-    pUsed->slots[pUsed->count++] = static_cast<uint8_t>(nPlayer);
+    uint8_t slot = static_cast<uint8_t>(nPlayer);
+    pUsed->slots[pUsed->count++] = slot;
+    pUsed->listed[slot / 64] |= uint64_t{1} << (slot % 64);
 }
 
-void Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uint8_t* places) {
+// Returns what the lookups looked at (LINEUP_READ::probed).
+uint16_t Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uint8_t* places) {
     int nTeam = Side_Team(g, side);
     USED_PLACES used;
     Clear_Used_Places(used);
@@ -84,6 +85,7 @@ void Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided, uin
         int nPlayer = Get_Team_Position(nTeam, place.position, depth, &used, 0);
         places[k] = nPlayer == NO_PLAYER ? EMPTY_PLACE : static_cast<uint8_t>(nPlayer);
     }
+    return used.probed;
 }
 
 int Team_Kicker(int nTeam) {
@@ -97,27 +99,25 @@ int Team_Kicker(int nTeam) {
 }
 
 // The depth-chart search of Get_Team_Position: the nIndex-th healthy player
-// at the position, then shallower, then the substitute positions.
-int Search_Position(const TEAM_BLOCK& team, const ROSTER_INDEX& index, int position, int nIndex,
-                    USED_PLACES* pUsed, int depth) {
+// at the position unless he is placed already, then shallower, then the
+// substitute positions; at the last step the last player listed there.
+int Search_Position(const ROSTER_INDEX& index, int position, int nIndex, USED_PLACES* pUsed, int depth) {
     if (depth > 0) position = SUBSTITUTE_POSITION[position][depth];
-    int last = NO_PLAYER;
-    int healthy = -1;
-    for (int i = 0; i < index.count[position]; ++i) {
-        int j = index.slots[position][i];
-        last = j;
-        if (team.players[j].vital[VS_INJURY_WEEKS] > 0) continue;
-        ++healthy;
-        if (healthy == nIndex && !Is_Used(pUsed, j)) {
+    if (pUsed) pUsed->probed |= POSITION_PROBED(position);
+    if (nIndex >= 0 && nIndex < index.healthyCount[position]) {
+        int j = index.healthy[position][nIndex];
+        if (!Is_Used(pUsed, j)) {
             Mark_Used(pUsed, j);
             return j;
         }
     }
     if (depth == 0) {
-        if (nIndex > 0) return Search_Position(team, index, position, nIndex - 1, pUsed, 0);
-        return Search_Position(team, index, position, 0, pUsed, 1);
+        if (nIndex > 0) return Search_Position(index, position, nIndex - 1, pUsed, 0);
+        return Search_Position(index, position, 0, pUsed, 1);
     }
-    if (depth < LAST_SUBSTITUTE_STEP) return Search_Position(team, index, position, 0, pUsed, depth + 1);
+    if (depth < LAST_SUBSTITUTE_STEP) return Search_Position(index, position, 0, pUsed, depth + 1);
+    int count = index.count[position];
+    int last = count > 0 ? index.slots[position][count - 1] : NO_PLAYER;
     Mark_Used(pUsed, last);
     return last;
 }
@@ -128,6 +128,7 @@ bool Returner_Available(int nTeam, int nPlayer) {
 }
 
 int Find_Returner(int nTeam, int which, USED_PLACES* pUsed) {
+    if (pUsed) pUsed->probed |= RETURNERS_PROBED;
     which = which == 1 ? 1 : 0;
     int c = Get_Returner_Slot(nTeam, which);
     if (!Returner_Available(nTeam, c)) c = Get_Returner_Slot(nTeam, 1 - which);
@@ -136,6 +137,38 @@ int Find_Returner(int nTeam, int which, USED_PLACES* pUsed) {
         c = Get_Team_Position(nTeam, POS_WR, 3, pUsed, 0);
     Mark_Used(pUsed, c);
     return c;
+}
+
+// The running weights of a pick among the eleven on the field of a side.
+void Running_Weights(const GAME_RECORD& g, int side, int positionClass, int stat, bool bPenaltyWeighting,
+                     int64_t* running) {
+    int nTeam = Side_Team(g, side);
+    int64_t total = 0;
+    // During a game the weights come straight from the kept reads; a slot
+    // outside the roster goes through the checked reads.
+    int index = stat == -1 ? -1 : Game_Read_Index(stat);
+    bool bKeptSide = Game_Read_Side(nTeam) == side && (stat == -1 || index >= 0);
+    constexpr int PENALTIES = 10;
+    constexpr int PENALTIES_INDEX = GAME_READ_INDEX[PENALTIES];
+    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
+        int nPlayer = On_Field(g, side, k);
+        int64_t w = 0;
+        if (nPlayer != NO_PLAYER) {
+            bool bKept = bKeptSide && Slot_In_Range(nPlayer);
+            auto predicted = [&](int s, int i) {
+                return bKept ? Kept_Predicted_Stat(side, nTeam, nPlayer, i, s)
+                             : Predicted_Stat(nTeam, nPlayer, s);
+            };
+            if (stat == -1)
+                w = 1000;
+            else if ((bKept ? g_GameReads.groups[side][nPlayer] : Group_Of_Player(nTeam, nPlayer)) ==
+                     positionClass)
+                w = Max(0, predicted(stat, index));
+            if (bPenaltyWeighting) w *= Max(0, predicted(PENALTIES, PENALTIES_INDEX)) + 1;
+        }
+        total += w;
+        running[k] = total;
+    }
 }
 
 void Set_Codes(GAME_RECORD& g, int offense, int defense) {
@@ -296,6 +329,8 @@ const int8_t SUBSTITUTE_POSITION[NUM_POSITIONS][8] = {
 void Clear_Used_Places(USED_PLACES& used) {
     std::memset(used.slots, EMPTY_PLACE, sizeof used.slots);
     used.count = 0;
+    std::memset(used.listed, 0, sizeof used.listed);
+    used.probed = 0;
 }
 
 int32_t This_Season_Stat(int nTeam, int nPlayer, int stat) {
@@ -318,6 +353,7 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
     int code = g.formation[side];
     int nTeam = Side_Team(g, side);
     std::memset(g.lineup[side], EMPTY_PLACE, PLAYERS_ON_FIELD);
+    if (Game_Read_Side(nTeam) == side) g_GameReads.pOnField[side] = nullptr;
     if (code < 0 || code >= NUM_FORMATIONS) {
         Log_Error("Bad formation code in Fill_Lineup(%d)", code);
         return;
@@ -329,17 +365,20 @@ void Fill_Lineup(GAME_RECORD& g, int side) {
         Game_Read_Side(nTeam) == side ? &g_GameReads.lineups[side][code][bDecided ? 1 : 0] : nullptr;
     if (!pMemo || !pMemo->bKnown) {
         uint8_t places[PLAYERS_ON_FIELD];
-        Compute_Lineup(g, side, code, bDecided, places);
+        uint16_t probed = Compute_Lineup(g, side, code, bDecided, places);
         for (uint8_t slot : places)
-            if (slot != EMPTY_PLACE) Set_Vital_Stat(nTeam, slot, VS_PLAYED, 1);
+            if (slot != EMPTY_PLACE) Player_Record(nTeam, slot).vital[VS_PLAYED] = 1; // a roster slot
         if (!pMemo) {
             std::memcpy(g.lineup[side], places, PLAYERS_ON_FIELD);
             return;
         }
         std::memcpy(pMemo->places, places, PLAYERS_ON_FIELD);
+        pMemo->probed = probed;
+        Clear_Lineup_Finds(*pMemo);
         pMemo->bKnown = true;
     }
     std::memcpy(g.lineup[side], pMemo->places, PLAYERS_ON_FIELD);
+    g_GameReads.pOnField[side] = pMemo;
 }
 
 int Get_Team_Position(int nTeam, int position, int nIndex, USED_PLACES* pUsed, int depth) {
@@ -353,31 +392,29 @@ int Get_Team_Position(int nTeam, int position, int nIndex, USED_PLACES* pUsed, i
     if (!Valid_Team(nTeam)) return NO_PLAYER;
     if (position == POS_RETURNER) return Find_Returner(nTeam, nIndex, pUsed);
     int side = Game_Read_Side(nTeam);
-    if (side >= 0)
-        return Search_Position(Team_Block(nTeam), g_GameReads.rosters[side], position, nIndex, pUsed, depth);
+    if (side >= 0) return Search_Position(g_GameReads.rosters[side], position, nIndex, pUsed, depth);
     ROSTER_INDEX index;
     Index_Roster(nTeam, index);
-    return Search_Position(Team_Block(nTeam), index, position, nIndex, pUsed, depth);
+    return Search_Position(index, position, nIndex, pUsed, depth);
 }
 
 int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool bPenaltyWeighting) {
     int side = positionClass == GROUP_DEFENCE ? Defense_Side(g) : Offense_Side(g);
-    int nTeam = Side_Team(g, side);
-    int64_t running[PLAYERS_ON_FIELD];
-    int64_t total = 0;
-    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
-        int nPlayer = On_Field(g, side, k);
-        int64_t w = 0;
-        if (nPlayer != NO_PLAYER) {
-            if (stat == -1)
-                w = 1000;
-            else if (Group_Of_Player(nTeam, nPlayer) == positionClass)
-                w = Max(0, Predicted_Stat(nTeam, nPlayer, stat));
-            if (bPenaltyWeighting) w *= Max(0, Predicted_Stat(nTeam, nPlayer, 10)) + 1;
+    // Most picks are made over a kept lineup, which keeps their weights.
+    LINEUP_READ* pLineup = bPenaltyWeighting ? nullptr : Kept_Lineup_On_Field(g, side);
+    int pick = pLineup ? Kept_Pick_Index(positionClass, stat) : -1;
+    int64_t weights[PLAYERS_ON_FIELD];
+    const int64_t* running = weights;
+    if (pick < 0) {
+        Running_Weights(g, side, positionClass, stat, bPenaltyWeighting, weights);
+    } else {
+        if (!pLineup->bPickKnown[pick]) {
+            Running_Weights(g, side, positionClass, stat, false, pLineup->running[pick]);
+            pLineup->bPickKnown[pick] = true;
         }
-        total += w;
-        running[k] = total;
+        running = pLineup->running[pick];
     }
+    int64_t total = running[PLAYERS_ON_FIELD - 1];
     int place;
     if (total > 0) {
         int32_t x = Random(static_cast<int32_t>(total > INT32_MAX ? INT32_MAX : total));

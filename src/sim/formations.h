@@ -11,6 +11,7 @@
 #include <cstdint>
 
 inline constexpr int POS_RETURNER = 14; // a formation place filled by the team's returner
+static_assert(POSITION_PROBED(POS_RETURNER) == RETURNERS_PROBED);
 
 struct FORMATION_PLACE {
     int8_t position; // 0..13, or POS_RETURNER
@@ -28,6 +29,8 @@ inline constexpr int USED_PLACES_CAPACITY = 32;
 struct USED_PLACES {
     uint8_t slots[USED_PLACES_CAPACITY];
     uint8_t count;
+    uint64_t listed[4]; // a bit for each slot value in the list, for the searches' test
+    uint16_t probed;    // the positions whose players the lookups looked at (POSITION_PROBED)
 };
 void Clear_Used_Places(USED_PLACES& used);
 

@@ -8,6 +8,7 @@
 #include "lifecycle/injuries.h"
 #include "shell/error_log.h"
 #include "sim/formations.h"
+#include "sim/game_reads.h"
 #include "sim/game_statistics.h"
 #include "sim/kicking_plays.h"
 #include "sim/penalties.h"
@@ -119,10 +120,6 @@ int Time_Left(const GAME_RECORD& g) {
 
 int Quarter(const GAME_RECORD& g) {
     return Elapsed(g) / QUARTER_SECONDS + 1;
-}
-
-bool Is_Playoff_Game(const GAME_RECORD& g) {
-    return Is_Playoff_Week(g.week);
 }
 
 bool Is_Game_Decided(const GAME_RECORD& g) {

@@ -2,6 +2,7 @@
 // clock, possession, scoring, downs and distance, overtime and the result.
 #pragma once
 
+#include "sim/game_reads.h"
 #include "sim/game_record.h"
 
 #include <cstdint>
@@ -37,5 +38,9 @@ bool Is_Game_Decided(const GAME_RECORD& g);
 int Game_Phase(const GAME_RECORD& g); // 0 first half, 1 second half, 2 overtime
 int Time_Left(const GAME_RECORD& g);  // in the half, or in the overtime period
 int Quarter(const GAME_RECORD& g);    // 1..4, then 5.. for the overtime periods
-// Whether the game's week is a playoff week.
-bool Is_Playoff_Game(const GAME_RECORD& g);
+// Whether the game's week is a playoff week. Asked for every statistic
+// credited: the game in progress knows it.
+inline bool Is_Playoff_Game(const GAME_RECORD& g) {
+    if (g_GameReads.bActive && g.week == g_GameReads.week) return g_GameReads.bPlayoffWeek;
+    return Is_Playoff_Week(g.week);
+}

@@ -6,6 +6,7 @@
 #include "sim/formations.h"
 #include "sim/game_driver.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -31,16 +32,22 @@ bool Class_Accepts(int positionClass, int group) {
 }
 
 // The player part: regular-season games only.
-void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, int stat, int32_t amount) {
+inline void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, int stat, int32_t amount) {
     if (Is_Playoff_Game(g)) return;
-    Add_To_Current_History(nTeam, nPlayer, stat, amount);
     if (!Team_In_Range(nTeam) || !Slot_In_Range(nPlayer) || stat < 0 || stat >= SEASON_STATS) {
         // The checked setters report the bad argument.
+        Add_To_Current_History(nTeam, nPlayer, stat, amount);
         for (int type : SEASON_TOTAL_TYPES) Add_Season_Stat(nTeam, nPlayer, type, stat, amount);
         return;
     }
-    // Both lines are stored in the record: credited for every statistic of
-    // every play, so written straight into it.
+    // The history row and both lines are credited for every statistic of
+    // every play, so written straight into them; the game in progress keeps
+    // where its players' rows are.
+    int side = Game_Read_Side(nTeam);
+    if (side < 0 || g_GameReads.bHistoryChecked[side][nPlayer])
+        Add_To_Current_History(nTeam, nPlayer, stat, amount);
+    else if (int32_t* pHistory = g_GameReads.history[side][nPlayer])
+        pHistory[stat] += amount;
     PLAYER_RECORD& record = Player_Record(nTeam, nPlayer);
     for (int type : SEASON_TOTAL_TYPES) record.season[type][stat] += amount;
 }
@@ -63,6 +70,13 @@ int Box_Row_Kind(int position) {
         return BOX_SPECIAL_TEAMS;
     }
 }
+
+// Where a statistic credited to a player at a position goes: his team's
+// unit and the box-score column (-1 for none), found once for all.
+struct POSITION_CREDIT {
+    int8_t unit;
+    int8_t column[SEASON_STATS];
+};
 
 } // namespace
 
@@ -137,6 +151,20 @@ int Box_Score_Column(int position, int stat) {
     }
 }
 
+namespace {
+
+const auto POSITION_CREDITS = [] {
+    std::array<POSITION_CREDIT, NUM_POSITIONS> credits{};
+    for (int position = 0; position < NUM_POSITIONS; ++position) {
+        credits[position].unit = static_cast<int8_t>(Class_Of_Position(position));
+        for (int stat = 0; stat < SEASON_STATS; ++stat)
+            credits[position].column[stat] = static_cast<int8_t>(Box_Score_Column(position, stat));
+    }
+    return credits;
+}();
+
+} // namespace
+
 void Increment_Stat(GAME_RECORD& g, int nTeam, int nPlayer, int positionClass, int stat, int32_t amount) {
     if (!Valid_Team(nTeam)) {
         Log_Error("Invalid nTeam in Increment_Stat");
@@ -150,12 +178,12 @@ void Increment_Stat(GAME_RECORD& g, int nTeam, int nPlayer, int positionClass, i
     Credit_Player_Season(g, nTeam, nPlayer, stat, amount);
     if (group == GROUP_LINE) return;
 
-    int unit = Class_Of_Position(position);
+    const POSITION_CREDIT& credit = POSITION_CREDITS[position];
     int side = Side_Of_Team(g, nTeam);
-    Add_Unit_Stat(nTeam, unit, stat, amount);
-    Add_Unit_Stat(Side_Team(g, 1 - side), unit + 3, stat, amount);
+    Add_Unit_Stat(nTeam, credit.unit, stat, amount);
+    Add_Unit_Stat(Side_Team(g, 1 - side), credit.unit + 3, stat, amount);
 
-    int column = Box_Score_Column(position, stat);
+    int column = stat >= 0 && stat < SEASON_STATS ? credit.column[stat] : -1;
     if (column >= 0) Add_Box_Score_Stat(g, side, nPlayer, column, amount);
 }
 

@@ -99,11 +99,10 @@ const char* Penalty_Name(int nPenalty) {
 bool Check_Penalty(GAME_RECORD& g) {
     int down = Down_Flag(g);
     if (down >= DOWN_FOURTH || Time_Left(g) < 120) return false;
-    int32_t discipline = Line_Discipline(g);
     for (const PENALTY_RULE& rule : PENALTY_RULES) {
         int chance = rule.chance >= 0 ? rule.chance : 3 * down + 1;
         if (Random(1000) >= chance) continue;
-        if (rule.bCancelDraw && Random(2000) < discipline) return false;
+        if (rule.bCancelDraw && Random(2000) < Line_Discipline(g)) return false;
         return Call_Penalty(g, rule.number);
     }
     return false;

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "sim/formations.h"
 #include "sim/game_driver.h"
+#include "sim/game_reads.h"
 #include "sim/penalties.h"
 
 #include <cstdio>
@@ -37,17 +38,23 @@ inline TEXT Text_In(char* dst, std::size_t size) {
     return {dst, size, 0};
 }
 
+// Most pieces fit whole, and most are literals: copied with their size
+// known, they need no call to the library.
 inline void Put_Chars(TEXT& t, const char* s, std::size_t n) {
-    if (t.length + 1 >= t.size) return;
-    n = std::min(n, t.size - 1 - t.length);
+    if (t.length + n >= t.size) {
+        if (t.length + 1 >= t.size) return;
+        n = t.size - 1 - t.length;
+    }
     std::memcpy(t.p + t.length, s, n);
     t.length += n;
     t.p[t.length] = 0;
 }
 
 inline void Put_Blanks(TEXT& t, std::size_t n) {
-    if (t.length + 1 >= t.size) return;
-    n = std::min(n, t.size - 1 - t.length);
+    if (t.length + n >= t.size) {
+        if (t.length + 1 >= t.size) return;
+        n = t.size - 1 - t.length;
+    }
     std::memset(t.p + t.length, ' ', n);
     t.length += n;
     t.p[t.length] = 0;
@@ -93,18 +100,31 @@ void Append_Text(const TEXT& t) {
     g_Text.append(t.p, t.length);
 }
 
-void Team_String(int nTeam, int index, char* dst) {
+// A team string: for a team of the game in progress the one its reads keep,
+// otherwise read into dst.
+const char* Team_Text(int nTeam, int index, char* dst) {
+    int side = Game_Read_Side(nTeam);
+    if (side >= 0 && index >= 0 && index < KEPT_TEAM_STRINGS) return g_GameReads.teamStrings[side][index];
     Get_Team_String(dst, nTeam, index);
+    return dst;
 }
 
-// The last name of a player by ID, or the city of the team the entry names.
-void Name_Or_Team(const GAME_RECORD& g, int32_t id, int side, char* dst) {
+void Team_String(int nTeam, int index, char* dst) {
+    const char* text = Team_Text(nTeam, index, dst);
+    if (text != dst) std::memcpy(dst, text, TEAM_STRING_SIZE);
+}
+
+// The last name of a player by ID, or the city of the team the entry names:
+// in dst, or kept by the game's reads.
+const char* Name_Or_Team(const GAME_RECORD& g, int32_t id, int side, char* dst) {
     int8_t slot[2];
     if (id != 0 && id != -1 && Find_Player_ID(slot, id)) {
+        int nameSide = Game_Read_Side(slot[0]);
+        if (nameSide >= 0 && Slot_In_Range(slot[1])) return Kept_Last_Name(nameSide, slot[0], slot[1]);
         Get_Last_Name(slot[0], slot[1], dst);
-        return;
+        return dst;
     }
-    Team_String(Side_Team(g, side), TS_CITY, dst);
+    return Team_Text(Side_Team(g, side), TS_CITY, dst);
 }
 
 // Whether the text of a result names player 1 or player 2.
@@ -168,9 +188,8 @@ void Append_Score_Line(const GAME_RECORD& g) {
 // "(%-3s %2d)": a team's abbreviation and a yard line.
 void Put_Yard_Line(TEXT& t, int nTeam, int yards) {
     char abbreviation[TEAM_STRING_SIZE];
-    Team_String(nTeam, TS_ABBREVIATION, abbreviation);
     Put(t, "(");
-    Put_Left(t, abbreviation, 3);
+    Put_Left(t, Team_Text(nTeam, TS_ABBREVIATION, abbreviation), 3);
     Put(t, " ");
     Put_Number(t, yards, 2);
     Put(t, ")");
@@ -244,10 +263,10 @@ void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, 
     int result = Play_Result(play);
     int side = Play_Side(play);
     if (result == RESULT_SAFETY) side = 1 - side;
-    char n1[NAME_SIZE] = "";
-    char n2[NAME_SIZE] = "";
-    if (Names_Player(result, 1)) Name_Or_Team(g, play.player1, side, n1);
-    if (Names_Player(result, 2)) Name_Or_Team(g, play.player2, side, n2);
+    char name1[NAME_SIZE];
+    char name2[NAME_SIZE];
+    const char* n1 = Names_Player(result, 1) ? Name_Or_Team(g, play.player1, side, name1) : "";
+    const char* n2 = Names_Player(result, 2) ? Name_Or_Team(g, play.player2, side, name2) : "";
     int y = Play_Yards(play);
     int s = Play_Second_Value(play);
 
@@ -454,13 +473,13 @@ void Build_Line_Prefix(const GAME_RECORD& g, char* prefix) {
     char down[16];
     char field[TEAM_STRING_SIZE + 8];
     Format_Clock(Elapsed(g), g.formation[Offense_Side(g)] == FORMATION_EXTRA_POINT, clock, sizeof clock);
-    Team_String(Offense_Team(g), TS_ABBREVIATION, offense);
+    const char* abbreviation = Team_Text(Offense_Team(g), TS_ABBREVIATION, offense);
     Format_Down(g, down, sizeof down);
     Format_Field_Position(g, field, sizeof field);
     Put(t, " ");
     Put_Right(t, clock, 5);
     Put(t, " ");
-    Put_Right(t, offense, 3);
+    Put_Right(t, abbreviation, 3);
     Put(t, " ");
     Put_Right(t, down, 4);
     Put(t, " ");
@@ -506,17 +525,27 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
         char name[64];
         std::snprintf(name, sizeof name, "Output\\G-%02d-%03d.txt", g.year % 100,
                       Get_Setting(SETTING_CURRENT_GAME));
-        std::string path = Game_Path(name).string();
-        std::FILE* pFile = std::fopen(path.c_str(), "w");
+        std::filesystem::path path = Game_Path(name);
+        // A file of the same name (the game played again) is written over in
+        // place and then cut to length: emptying it on opening would have the
+        // file system write the new text through to the disk on closing.
+        std::FILE* pFile = std::fopen(path.string().c_str(), "r+");
+        bool bExisting = pFile != nullptr;
+        if (!pFile) pFile = std::fopen(path.string().c_str(), "w");
         if (!pFile) {
-            // The output folder is made the first time it is missing.
+            // The output folder is made the first time it is missing; when it
+            // cannot be made, the file cannot be either.
             std::error_code ec;
-            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-            pFile = std::fopen(path.c_str(), "w");
+            std::filesystem::create_directories(path.parent_path(), ec);
+            if (!ec) pFile = std::fopen(path.string().c_str(), "w");
         }
         if (pFile) {
             std::fwrite(g_Text.data(), 1, g_Text.size(), pFile);
+            long length = std::ftell(pFile);
             std::fclose(pFile);
+            std::error_code ec;
+            if (bExisting && length >= 0)
+                std::filesystem::resize_file(path, static_cast<uintmax_t>(length), ec);
         }
     }
     Clear_Play_By_Play();

@@ -30,7 +30,7 @@ void Add_Runoff(GAME_RECORD& g, int seconds) {
 }
 
 // Sum of one Predicted statistic over places first..last of a side.
-int32_t Sum_Over(const GAME_RECORD& g, int side, int first, int last, int stat) {
+int32_t Add_Up(const GAME_RECORD& g, int side, int first, int last, int stat) {
     int nTeam = Side_Team(g, side);
     int32_t sum = 0;
     int index = Game_Read_Index(stat);
@@ -42,6 +42,26 @@ int32_t Sum_Over(const GAME_RECORD& g, int side, int first, int last, int stat) 
         int nPlayer = On_Field(g, side, k);
         if (Slot_In_Range(nPlayer)) sum += Kept_Predicted_Stat(side, nTeam, nPlayer, index, stat);
     }
+    return sum;
+}
+
+// The run of places first..last names, or -1.
+int Lineup_Run(int first, int last) {
+    if (first == 0 && last == PLAYERS_ON_FIELD - 1) return RUN_ALL_PLACES;
+    if (first == FIRST_LINE_PLACE && last == LAST_LINE_PLACE) return RUN_LINE_PLACES;
+    if (first == 2 && last == 3) return RUN_BLOCKING_BACKS;
+    return -1;
+}
+
+// The sums are asked for several times a play over lineups that stay on the
+// field for many plays, so a kept lineup keeps them.
+int32_t Sum_Over(const GAME_RECORD& g, int side, int first, int last, int stat) {
+    int run = Lineup_Run(first, last);
+    int index = Game_Read_Index(stat);
+    LINEUP_READ* pLineup = run >= 0 && index >= 0 ? Kept_Lineup_On_Field(g, side) : nullptr;
+    if (!pLineup) return Add_Up(g, side, first, last, stat);
+    int32_t& sum = pLineup->sums[run][index];
+    if (sum == UNREAD) sum = Add_Up(g, side, first, last, stat);
     return sum;
 }
 
@@ -212,14 +232,10 @@ int32_t Red_Zone_Factor(const GAME_RECORD& g, int32_t a) {
 void Scrimmage_Play(GAME_RECORD& g) {
     int nTeam = Offense_Team(g);
     int side = Offense_Side(g);
-    int32_t rushes = 0;
-    int32_t catches = 0;
-    for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
-        int nPlayer = On_Field(g, side, k);
-        int32_t r = Predicted_Stat(nTeam, nPlayer, 7);
-        rushes += k == 2 ? r / 2 : r;
-        catches += Predicted_Stat(nTeam, nPlayer, 10);
-    }
+    // The back at place 2 counts half his rushes.
+    int32_t r2 = Predicted_Stat(nTeam, On_Field(g, side, 2), 7);
+    int32_t rushes = Sum_Over_Side(g, side, 7) - r2 + r2 / 2;
+    int32_t catches = Sum_Over_Side(g, side, 10);
     int32_t half = (2 * catches + rushes) / 2;
     int32_t w = 2 * catches + half;
     int32_t v = rushes + half;
@@ -287,8 +303,8 @@ void Pass_Play(GAME_RECORD& g) {
     int nTeam = Offense_Team(g);
     int b = Pick_Player_On_Field(g, GROUP_SKILL, 10);
     int c = Pick_Player_On_Field(g, GROUP_SKILL, 11);
-    bool bReserve = b != NO_PLAYER && Is_Reserve(nTeam, b);
-    bool cReserve = c != NO_PLAYER && Is_Reserve(nTeam, c);
+    bool bReserve = b != NO_PLAYER && Reserve_Of(nTeam, b);
+    bool cReserve = c != NO_PLAYER && Reserve_Of(nTeam, c);
     int target;
     if (bReserve != cReserve)
         target = bReserve ? b : c;

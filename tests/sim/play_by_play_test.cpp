@@ -178,10 +178,19 @@ TEST_F(PlayByPlay, WrittenToTheGamesFileInTheOutputFolder) {
     std::string text = Play_By_Play_Text();
     Write_Play_By_Play(g);
     EXPECT_EQ("", Play_By_Play_Text());
-    std::ifstream in(Game_Path("Output\\G-03-007.txt"));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_EQ(text, ss.str());
+    auto read = [] {
+        std::ifstream in(Game_Path("Output\\G-03-007.txt"));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    EXPECT_EQ(text, read());
+
+    // The game played again: a longer file of that name holds the text alone.
+    std::ofstream(Game_Path("Output\\G-03-007.txt")) << text << text << "the end of an older text";
+    Append_Game_Header(g);
+    Write_Play_By_Play(g);
+    EXPECT_EQ(text, read());
 
     // A file that cannot be made is skipped; the text is emptied all the same.
     Set_Game_Folder(folder / "G-03-007.txt-is-a-file" / "x");
