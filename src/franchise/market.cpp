@@ -64,7 +64,7 @@ int32_t Fan_Spending(int nTeam) {
     int32_t s = Mul_Div_Saturated(
         Mul_Div_Saturated(6000, Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME), REFERENCE_INCOME),
         Get_Team_Financial_Stat(nTeam, FS_LOYALTY), 1000);
-    bool human = Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN;
+    bool human = Is_Human_Team(nTeam);
     if (human) s = Mul_Div_Saturated(s, 1100 - 100 * Get_Difficulty(), 1000);
     s = Wealth_Correction(s, Get_Team_Financial_Stat(nTeam, FS_CASH));
     int32_t payroll = Get_Team_Financial_Stat(nTeam, FS_PAYROLL);

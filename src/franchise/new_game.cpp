@@ -114,7 +114,7 @@ bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile) {
     if (!Load_Universe(Database_File())) return false;
     if (pHumanInFile) {
         for (int t = 0; t < LEAGUE_TEAMS; ++t)
-            (*pHumanInFile)[static_cast<std::size_t>(t)] = Get_Team_Stat(t, TEAM_CONTROL) == CONTROL_HUMAN;
+            (*pHumanInFile)[static_cast<std::size_t>(t)] = Is_Human_Team(t);
     }
     Set_Game_In_Play(false);
     Set_Setting(SETTING_SEASON_INDEX, 0);

@@ -134,7 +134,7 @@ void Describe_Game(char* dst, std::size_t capacity) {
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         if (!Valid_Team(t)) continue;
         ++teams;
-        if (Get_Team_Stat(t, TEAM_CONTROL) == CONTROL_HUMAN) {
+        if (Is_Human_Team(t)) {
             ++humans;
             if (human == NO_TEAM) human = t;
         }

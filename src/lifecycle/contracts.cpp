@@ -214,7 +214,7 @@ int Check_Renew_Contract(int nTeam, int nPlayer) {
         Store_Terms(nTeam, nPlayer, salary, length);
         return 1;
     }
-    if (Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN)
+    if (Is_Human_Team(nTeam))
         return Renew_With_User(nTeam, nPlayer, salary, length);
     return Renew_By_Computer(nTeam, nPlayer, salary, length, bonus);
 }

@@ -236,7 +236,7 @@ void Order_Team_Depth_Chart(int nTeam) {
 void Order_Computer_Depth_Charts() {
     if (Get_Setting(SETTING_COMMISSIONER) != 0) return;
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
-        if (Valid_Team(t) && Get_Team_Stat(t, TEAM_CONTROL) == CONTROL_COMPUTER) Order_Team_Depth_Chart(t);
+        if (Is_Computer_Team(t)) Order_Team_Depth_Chart(t);
     }
     for (int t = FREE_AGENTS; t < TOTAL_NUMBER_OF_TEAMS; ++t) Compact_Roster(t);
 }

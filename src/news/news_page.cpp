@@ -28,7 +28,7 @@ Colour League_Colour(int league) {
 }
 
 Colour Team_Colour(int nTeam) {
-    return Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN ? HUMAN_GREEN : COMPUTER_YELLOW;
+    return Is_Human_Team(nTeam) ? HUMAN_GREEN : COMPUTER_YELLOW;
 }
 
 void Draw_News_Page(Draw_Context& dc, int32_t page) {

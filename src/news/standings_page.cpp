@@ -156,7 +156,7 @@ void Draw_Division(Draw_Context& dc, int league, int nDivision) {
         const Colour colour = Team_Colour(team);
         char text[PAGE_TEXT_SIZE];
         Team_City(team, text, sizeof text);
-        if (Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN) Upper_Case(text);
+        if (Is_Human_Team(team)) Upper_Case(text);
         Draw_Coloured_Page_Text(dc, text, colour, {CITY_LEFT, y, CITY_LEFT + CITY_WIDTH, y + ROW_HEIGHT},
                                 LEFT_CELL);
         const int32_t record[] = {Get_Team_Wins(team), Get_Team_Losses(team), Get_Team_Ties(team)};
@@ -318,7 +318,7 @@ bool Standings_Page_Click(int32_t x, int32_t y) {
     if (team == NO_TEAM) return false;
     Play_Sound("button.wav");
     Set_Setting(SETTING_SHOWN_TEAM, team);
-    if (Get_Team_Stat(team, TEAM_CONTROL) == CONTROL_HUMAN) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, team);
+    if (Is_Human_Team(team)) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, team);
     Show_Page(PAGE_CALENDAR);
     return true;
 }

@@ -69,10 +69,6 @@ class Report_File {
     std::string m_Path;
 };
 
-bool Human_Team(int nTeam) {
-    return Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN;
-}
-
 void Write_Playoff_Results(const Report_File& report) {
     const int maxDivisions = Max_Divisions_Per_League();
     for (int first = 0; first < CHAMPION_SLOT; first += 2) {
@@ -218,7 +214,7 @@ void Write_Money_Report() {
         if (!Valid_Team(nTeam)) continue;
         char label[TEXT_HELPER_SIZE];
         Get_Team_Label(nTeam, label);
-        if (Human_Team(nTeam)) Upper_Case(label);
+        if (Is_Human_Team(nTeam)) Upper_Case(label);
         // A team in debt shows no cash.
         const MILLIONS cash = In_Millions(Max(0, Get_Team_Financial_Stat(nTeam, FS_CASH)), 1000000);
         const MILLIONS payroll = In_Millions(Get_Team_Financial_Stat(nTeam, FS_PAYROLL), 1000);

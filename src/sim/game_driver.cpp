@@ -345,17 +345,6 @@ bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord) {
                 Increment_Stat(g, nTeam, slot, STAT_ANY_CLASS, 0, 1);
     }
 
-    int homeScore = g.score[HOME_SIDE];
-    int visitorScore = g.score[VISITOR_SIDE];
-    if (homeScore > visitorScore) {
-        Add_Team_Win(nHome, true);
-        Add_Team_Loss(nVisitor, false);
-    } else if (visitorScore > homeScore) {
-        Add_Team_Win(nVisitor, false);
-        Add_Team_Loss(nHome, true);
-    } else {
-        Add_Team_Tie(nHome, true);
-        Add_Team_Tie(nVisitor, false);
-    }
+    Record_Game_Result(nVisitor, nHome, g.score[VISITOR_SIDE], g.score[HOME_SIDE]);
     return true;
 }

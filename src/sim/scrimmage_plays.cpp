@@ -81,10 +81,6 @@ int Defense_Place(const GAME_RECORD& g, int k) {
     return On_Field(g, Defense_Side(g), k);
 }
 
-bool Is_Human(int nTeam) {
-    return Get_Team_Stat(nTeam, TEAM_CONTROL) == CONTROL_HUMAN;
-}
-
 void Credit_Tackle(GAME_RECORD& g, int stat) {
     int tackler = Pick_Player_On_Field(g, GROUP_DEFENCE, stat);
     Increment_Stat(g, Defense_Team(g), tackler, GROUP_DEFENCE, stat, 1);
@@ -219,8 +215,8 @@ int32_t Offense_Strength(const GAME_RECORD& g) {
     int32_t homeEdge = Is_Playoff_Game(g) ? 100 : 50;
     strength += Offense_Side(g) == HOME_SIDE ? homeEdge : -homeEdge;
     int32_t difficulty = Get_Setting(SETTING_DIFFICULTY);
-    if (Is_Human(Offense_Team(g))) strength -= 50 * difficulty;
-    if (Is_Human(Defense_Team(g))) strength += 50 * difficulty;
+    if (Is_Human_Team(Offense_Team(g))) strength -= 50 * difficulty;
+    if (Is_Human_Team(Defense_Team(g))) strength += 50 * difficulty;
     return Clamp(666, 1500, strength);
 }
 
