@@ -213,8 +213,10 @@ bool Play(int32_t command) {
     for (const PLAY_COMMAND& p : PLAY_COMMANDS) {
         if (p.command == command) {
             // A Play command arriving through the message pump of a running
-            // one does nothing: simulations never nest.
-            if (!Simulation_Running()) Play_Weeks(p.nWeeks);
+            // one does nothing: simulations never nest. Nor does one during
+            // the college draft, whose Play menu holds only End Draft (the
+            // accelerators stay): the draft's end sets the season up.
+            if (!Simulation_Running() && !Draft_Is_Running()) Play_Weeks(p.nWeeks);
             return true;
         }
     }
@@ -251,6 +253,8 @@ void Main_Window_Command(int32_t command) {
         break;
     case CMD_END_DRAFT:
         End_College_Draft();
+        // Once the draft is over the Play menu offers the new season's weeks.
+        Rebuild_Play_Menu();
         break;
     case CMD_HELP_ON_PAGE:
         Show_Help(Get_Setting(SETTING_NEWS_PAGE));
