@@ -6,7 +6,10 @@
 //   brixo-art --builtins DIR             the two pictures built into the program
 #include "art_kit.h"
 #include "art_pictures.h"
+#include "database/league_builder.h"
 #include "database/league_sources.h"
+#include "database/league_structure.h"
+#include "database/team_record.h"
 #include "database/universe.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -23,16 +27,36 @@ namespace {
 const QColor NEUTRAL_PRIMARY(196, 200, 208);
 const QColor NEUTRAL_SECONDARY(40, 44, 56);
 
+// Whether team t of the block is the club of the sources, by its stored names.
+bool Is_Source_Team(int nTeam, const SOURCE_TEAM& source) {
+    char city[TEAM_STRING_SIZE];
+    char nickname[TEAM_STRING_SIZE];
+    Copy_Fixed_String(city, sizeof city, source.city.c_str());
+    Copy_Fixed_String(nickname, sizeof nickname, source.nickname.c_str());
+    const TEAM_BLOCK& team = Team_Block(nTeam);
+    return std::strncmp(team.strings[TS_CITY], city, TEAM_STRING_SIZE) == 0 &&
+           std::strncmp(team.strings[TS_NICKNAME], nickname, TEAM_STRING_SIZE) == 0;
+}
+
+// The game puts a loaded league's clubs in name order and finds a club's
+// helmet by its number there, so the league is built from the sources and
+// ordered the same way, and each number takes the colours of its club.
 std::vector<TEAM_ART> Team_Art(const LEAGUE_SOURCES& sources) {
     std::vector<TEAM_ART> teams(LEAGUE_TEAMS, TEAM_ART{NEUTRAL_PRIMARY, NEUTRAL_SECONDARY, QString(), true});
-    for (std::size_t t = 0; t < sources.teams.size() && t < teams.size(); ++t) {
-        const SOURCE_TEAM& source = sources.teams[t];
-        TEAM_ART& art = teams[t];
-        art.primary = From_Hex(source.colours[0], NEUTRAL_PRIMARY);
-        art.secondary = From_Hex(source.colours[1], NEUTRAL_SECONDARY);
-        art.letter = QString::fromStdString(source.nickname).left(1).toUpper();
+    Build_League(sources, 0);
+    Sort_Teams_By_Name();
+    for (int t = 0; t < LEAGUE_TEAMS; ++t) {
+        if (!Valid_Team(t)) continue;
+        const auto source = std::find_if(sources.teams.begin(), sources.teams.end(),
+                                         [t](const SOURCE_TEAM& s) { return Is_Source_Team(t, s); });
+        if (source == sources.teams.end()) continue;
+        TEAM_ART& art = teams[static_cast<std::size_t>(t)];
+        art.primary = From_Hex(source->colours[0], NEUTRAL_PRIMARY);
+        art.secondary = From_Hex(source->colours[1], NEUTRAL_SECONDARY);
+        art.letter = QString::fromStdString(source->nickname).left(1).toUpper();
         art.bNeutral = false;
     }
+    Clear_Universe();
     return teams;
 }
 

@@ -181,6 +181,16 @@ void League_Editor() {
     if (bChanged) Redraw_Main_Window();
 }
 
+// The computer's picks and the season's set-up run progress windows that
+// drain the message queue: meanwhile commands refuse as during a simulation.
+// Once the draft is over the Play menu offers the new season's weeks.
+void End_Draft() {
+    Set_Draft_Ending(true);
+    End_College_Draft();
+    Set_Draft_Ending(false);
+    Rebuild_Play_Menu();
+}
+
 void Fantasy_Draft() {
     if (Get_Fantasy_Draft_Phase() == FANTASY_RUNNING) {
         End_Fantasy_Draft();
@@ -213,8 +223,10 @@ bool Play(int32_t command) {
     for (const PLAY_COMMAND& p : PLAY_COMMANDS) {
         if (p.command == command) {
             // A Play command arriving through the message pump of a running
-            // one does nothing: simulations never nest.
-            if (!Simulation_Running()) Play_Weeks(p.nWeeks);
+            // one does nothing: simulations never nest. Nor does one during
+            // the college draft, whose Play menu holds only End Draft (the
+            // accelerators stay): the draft's end sets the season up.
+            if (!Simulation_Running() && !Draft_Is_Running()) Play_Weeks(p.nWeeks);
             return true;
         }
     }
@@ -250,7 +262,7 @@ void Main_Window_Command(int32_t command) {
         Retire();
         break;
     case CMD_END_DRAFT:
-        End_College_Draft();
+        End_Draft();
         break;
     case CMD_HELP_ON_PAGE:
         Show_Help(Get_Setting(SETTING_NEWS_PAGE));

@@ -5,6 +5,7 @@
 
 namespace {
 bool g_bGameInPlay = false;
+bool g_bDraftEnding = false;
 } // namespace
 
 bool Game_In_Play() {
@@ -16,5 +17,9 @@ void Set_Game_In_Play(bool bInPlay) {
 }
 
 bool Simulation_Running() {
-    return Get_Setting(SETTING_SIMULATING) != 0 || Play_Command_Running();
+    return Get_Setting(SETTING_SIMULATING) != 0 || Play_Command_Running() || g_bDraftEnding;
+}
+
+void Set_Draft_Ending(bool bEnding) {
+    g_bDraftEnding = bEnding;
 }

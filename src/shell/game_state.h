@@ -8,5 +8,9 @@ bool Game_In_Play();
 void Set_Game_In_Play(bool bInPlay);
 
 // Games are being simulated (setting 33, or a Play command of the season
-// driver still running): commands that would disturb them refuse.
+// driver still running), or the computer is finishing the college draft and
+// setting up the season: commands that would disturb them refuse.
 bool Simulation_Running();
+// Marks the computer's end of the college draft, whose progress windows let
+// commands through the message queue.
+void Set_Draft_Ending(bool bEnding);

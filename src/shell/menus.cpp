@@ -1,5 +1,6 @@
 #include "shell/menus.h"
 
+#include "database/league_structure.h"
 #include "database/universe.h"
 #include "lifecycle/fantasy_draft.h"
 #include "platform/platform.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t NO_DRAFT_ROUND = 7;
 constexpr int ALL_STAR_PHASE = 5;
 
 constexpr MENU_ITEM STOP_ITEMS[] = {{MENU_COMMAND, "&Stop", CMD_STOP}};
@@ -43,7 +43,7 @@ constexpr HELP_TITLE HELP_TITLES[] = {
 constexpr char DEFAULT_HELP_TITLE[] = "&Help on News Page";
 
 std::span<const MENU_ITEM> Season_Items() {
-    if (Get_Setting(SETTING_DRAFT_ROUND) < NO_DRAFT_ROUND) return DRAFT_ITEMS;
+    if (Draft_Is_Running()) return DRAFT_ITEMS;
     const int32_t week = Get_Week();
     if (week > Get_Phase_Week(ALL_STAR_PHASE)) return NEXT_SEASON_ITEMS;
     if (!Is_Playoff_Week(week)) return REGULAR_SEASON_ITEMS;

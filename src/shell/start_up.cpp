@@ -5,6 +5,7 @@
 #include "database/universe_file.h"
 #include "franchise/new_game.h"
 #include "franchise/saved_games.h"
+#include "lifecycle/college_draft.h"
 #include "lifecycle/player_templates.h"
 #include "news/fame_file.h"
 #include "platform/platform.h"
@@ -96,6 +97,13 @@ void Offer_Team_Names(bool bFirstRun) {
     if (first != 0 || second != 0) Save_Universe(Game_Path(DATABASE_FILE).string());
 }
 
+// The college draft waits at a human team's pick: the user makes it in the
+// Draft screen (Players, College Draft) or leaves the rest of the draft to
+// the computer (Play, End Draft).
+int Wait_For_Users_Pick(int) {
+    return 0;
+}
+
 int Start_Up() {
     Restart_Log();
     Write_Log_Header();
@@ -162,6 +170,7 @@ void Welcome_Loop() {
 }
 
 void Connect_Game_Window() {
+    Set_Human_Draft_Pick_Function(Wait_For_Users_Pick);
     Set_Week_Changed_Handler(Update_Title);
     Set_Menu_Update_Step(Update_Game_Menus);
     Install_Play_Command_Window({Set_Play_Menu_Stop, Update_Title, Show_Page, Redraw_Main_Window});

@@ -12,8 +12,8 @@
 int Run_Game();
 
 // What the main window takes from the league: the title follows the week,
-// the menus the season, and a Play command draws the page anew after every
-// week.
+// the menus the season, a Play command draws the page anew after every week,
+// and the college draft waits for the user at a human team's pick.
 void Connect_Game_Window();
 
 // The welcome dialog until New Game or Resume Game succeeds; closing it ends

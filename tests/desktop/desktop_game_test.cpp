@@ -2,6 +2,7 @@
 // start-up and screens, driven by a robot that plays the user (it clicks the
 // buttons of the modal dialog in front and answers the message boxes), and the
 // `brixo --screenshot` pictures of the pages of the game it saved.
+#include "database/league_structure.h"
 #include "database/universe.h"
 #include "database/universe_file.h"
 #include "franchise/new_game.h"
@@ -26,6 +27,7 @@
 #include "shell/menus.h"
 #include "shell/start_up.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -265,6 +267,111 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
                                 {COMPUTER_YELLOW, HUMAN_GREEN});
     Expect_Text_Over_Background(Screenshot("calendar", pictures / "calendar.png", save.string()),
                                 {HIGHLIGHT_YELLOW});
+}
+
+// The labels of the Play menu as the menu bar shows them now.
+std::vector<std::string> Play_Menu_Labels() {
+    std::vector<std::string> labels;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        auto* pWindow = qobject_cast<QMainWindow*>(pWidget);
+        if (!pWindow) continue;
+        for (QAction* pAction : pWindow->menuBar()->actions().value(PLAY_MENU_POSITION)->menu()->actions())
+            labels.push_back(pAction->text().toStdString());
+    }
+    return labels;
+}
+
+std::string Window_Title() {
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pWindow = qobject_cast<QMainWindow*>(pWidget)) return pWindow->windowTitle().toStdString();
+    }
+    return {};
+}
+
+// A whole season, Start Next Season and the college draft: the draft waits
+// at the user's pick, survives a save and a resume, and End Draft sets up the
+// next season, whose first week is played.
+TEST(DesktopGame, ASeasonThenStartNextSeasonThroughTheDraftIntoTheNextSeason) {
+    const fs::path game = Test_Folder("seasons");
+    Set_Game_Folder(game);
+    Set_Data_Folder(BRIXO_BUILD_DATA);
+    Set_Preferences_File(game / "preferences.txt");
+    int32_t year = 0;
+    std::vector<std::string> draftMenu;
+    std::vector<std::string> resumedMenu;
+    std::vector<std::string> seasonMenu;
+    std::string draftTitle;
+    int32_t weekAfterPlayKey = -1;
+    bool bDraftAfterResume = false;
+    int32_t weekPlayed = -1;
+    auto screen = [](int32_t idDialog) { return [idDialog] { return Screen(idDialog) != nullptr; }; };
+    auto drafting = [] { return Main_Window_Free() && Draft_Is_Running(); };
+    Robot robot({
+        {screen(IDD_WELCOME), [] { Click_Button(IDD_WELCOME, "Start a &New Game of Football Brixo"); }},
+        {screen(IDD_NEW_GAME), [] { Click_Button(IDD_NEW_GAME, "&Play"); }},
+        {Main_Window_Free, [] { Main_Window_Command(40048); }}, // Entire Season
+        {Main_Window_Free, [] { Main_Window_Command(40048); }}, // Through Playoffs
+        {Main_Window_Free,
+         [&year] {
+             year = Get_Season_Year();
+             Main_Window_Command(40048); // Start Next Season
+         }},
+        {drafting,
+         [&draftMenu, &draftTitle] {
+             draftMenu = Play_Menu_Labels();
+             draftTitle = Window_Title();
+             Main_Window_Command(40045); // One Week: nothing during the draft
+         }},
+        {drafting,
+         [&weekAfterPlayKey] {
+             weekAfterPlayKey = Get_Week();
+             Main_Window_Command(40003); // Save Game
+         }},
+        {screen(IDD_SAVE_GAME),
+         [] {
+             Screen(IDD_SAVE_GAME)->Set_Text(1090, "Draft Test");
+             Click_Button(IDD_SAVE_GAME, "OK");
+         }},
+        {Main_Window_Free, [] { Main_Window_Command(40004); }}, // Resume Game
+        {screen(IDD_RESUME_GAME), [] { Click_Button(IDD_RESUME_GAME, "&Resume"); }},
+        {Main_Window_Free,
+         [&bDraftAfterResume, &resumedMenu] {
+             bDraftAfterResume = Draft_Is_Running();
+             resumedMenu = Play_Menu_Labels();
+             Main_Window_Command(40050); // End Draft
+         }},
+        {Main_Window_Free,
+         [&seasonMenu] {
+             seasonMenu = Play_Menu_Labels();
+             Main_Window_Command(40045); // One Week
+         }},
+        {Main_Window_Free,
+         [&weekPlayed] {
+             weekPlayed = Get_Week();
+             Main_Window_Command(40007); // Exit
+         }},
+    });
+    robot.Answer("change the default team names", QMessageBox::No);
+    robot.Answer("will invalidate your Brixo Rating. Leave anyway?", QMessageBox::Yes);
+    robot.Answer("players with expiring contracts", QMessageBox::Yes);
+    robot.Answer("Re-sign him?", QMessageBox::Yes);
+    robot.Answer("Make your draft pick.", QMessageBox::Ok);
+    robot.Answer("decide all remaining draft picks. Are you sure?", QMessageBox::Yes);
+    robot.Answer("Save changes to current game since last save?", QMessageBox::No);
+    EXPECT_EQ(Run_Game(), 0);
+    EXPECT_TRUE(robot.Done());
+    for (const std::string& message : robot.Messages()) ADD_FAILURE() << "unexpected message: " << message;
+    EXPECT_EQ(draftMenu, std::vector<std::string>{"&End Draft"});
+    EXPECT_EQ(draftTitle, "Football Brixo: " + std::to_string(year + 1) + ", Week 1");
+    EXPECT_EQ(weekAfterPlayKey, 0) << "no week is played during the draft";
+    EXPECT_TRUE(bDraftAfterResume) << "the saved game resumes in its draft";
+    EXPECT_EQ(resumedMenu, std::vector<std::string>{"&End Draft"});
+    ASSERT_EQ(seasonMenu.size(), 4u) << "the regular season's items: "
+                                     << (seasonMenu.empty() ? "" : seasonMenu[0]);
+    EXPECT_EQ(seasonMenu[0].rfind("One &Week", 0), 0u) << seasonMenu[0];
+    EXPECT_FALSE(Draft_Is_Running());
+    EXPECT_EQ(Get_Season_Year(), year + 1);
+    EXPECT_EQ(weekPlayed, 1) << "the first week of the next season";
 }
 
 TEST(DesktopGame, ScreenshotOfTheDefaultLeagueAndRefusals) {

@@ -1,6 +1,7 @@
 #include "database/league_structure.h"
 #include "database/universe_file.h"
 #include "game_folders.h"
+#include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
 #include "resources/dialog_numbers.h"
@@ -35,6 +36,7 @@ class CommandsTest : public Game_Folders_Test {
         Set_Week_Changed_Handler(nullptr);
         Set_Menu_Update_Step(nullptr);
         Install_Play_Command_Window({});
+        Set_Human_Draft_Pick_Function(nullptr);
         Set_Game_In_Play(false);
         Game_Folders_Test::TearDown();
     }

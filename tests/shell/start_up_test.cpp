@@ -3,6 +3,7 @@
 #include "franchise/franchise_screens.h"
 #include "franchise/saved_games.h"
 #include "game_folders.h"
+#include "lifecycle/college_draft.h"
 #include "news/fame_file.h"
 #include "platform/preferences.h"
 #include "resources/dialog_numbers.h"
@@ -25,6 +26,9 @@ class StartUpTest : public Game_Folders_Test {
         Clear_Universe();
     }
     void TearDown() override {
+        // Start-up makes the college draft wait for the user; the rest of the
+        // suite drafts without a user.
+        Set_Human_Draft_Pick_Function(nullptr);
         Set_Game_In_Play(false);
         Game_Folders_Test::TearDown();
     }

@@ -1,0 +1,159 @@
+// A human team's season through Play, Start Next Season, as the main window
+// runs it: the off-season, the college draft waiting at the user's pick, End
+// Draft, and the first week of the next season.
+#include "database/league_structure.h"
+#include "database/player_record.h"
+#include "database/random.h"
+#include "database/team_record.h"
+#include "database/universe.h"
+#include "database/universe_file.h"
+#include "default_league.h"
+#include "game_folders.h"
+#include "lifecycle/college_draft.h"
+#include "lifecycle/player_generation.h"
+#include "lifecycle/player_templates.h"
+#include "managers/depth_charts.h"
+#include "managers/player_valuation.h"
+#include "resources/menu_resources.h"
+#include "season/new_season.h"
+#include "season/offseason.h"
+#include "season/playoffs.h"
+#include "season/season_driver.h"
+#include "shell/commands.h"
+#include "shell/game_state.h"
+#include "shell/game_window.h"
+#include "shell/menus.h"
+#include "shell/start_up.h"
+#include "sim/play_by_play.h"
+#include "test_support.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using LABELS = std::vector<std::string>;
+
+constexpr int USER_TEAM = 0;
+constexpr int32_t START_NEXT_SEASON = 40048;
+constexpr int32_t COLLEGE_DRAFT = 40085;
+constexpr int32_t PAGE_CHAMPIONS = 40074;
+
+class DraftPhaseTest : public Game_Folders_Test {
+  protected:
+    void SetUp() override {
+        Game_Folders_Test::SetUp();
+        Set_Data_Folder(BRIXO_DATA_SOURCES); // the name files
+        Set_Play_By_Play_Enabled(false);
+        Start_Default_League_Season();
+        Build_Player_Templates();
+        Install_College_Draft_Hooks();
+        Install_New_Season_Hooks();
+        Set_New_Season_Step(Run_New_Season_Branch);
+        Seed_Random(2026);
+        Test_Platform().Clear();
+        ASSERT_TRUE(Create_Game_Window());
+        Set_Game_In_Play(true);
+        Connect_Game_Window();
+    }
+    void TearDown() override {
+        Set_Week_Changed_Handler(nullptr);
+        Set_Menu_Update_Step(nullptr);
+        Install_Play_Command_Window({});
+        Set_Game_In_Play(false);
+        Set_New_Season_Step(nullptr);
+        Set_New_Season_Function(nullptr);
+        Set_Human_Draft_Pick_Function(nullptr);
+        Set_Draft_Position_Function(nullptr);
+        Set_College_Pool_Sort_Function(nullptr);
+        Clear_Player_Templates();
+        End_Default_League_Season();
+        Set_Play_By_Play_Enabled(true);
+        Game_Folders_Test::TearDown();
+    }
+    static Headless_Platform& P() { return Test_Platform(); }
+    // The state the Play command that crowned the champion leaves.
+    static void End_Season_Here() {
+        Set_Week(Get_Phase_Week(5) + 1);
+        Set_Playoff_Team(CHAMPION_SLOT, Count_Teams() - 1);
+        Set_Setting(SETTING_NEWS_PAGE, PAGE_CHAMPIONS);
+        Order_Computer_Depth_Charts();
+        Rebuild_Play_Menu();
+        ASSERT_TRUE(Is_Season_Over());
+    }
+    static std::string Title(int32_t week) {
+        return "Football Brixo: " + std::to_string(Get_Season_Year()) + ", Week " + std::to_string(week);
+    }
+};
+
+int Count_Drafted_By(int nTeam) {
+    int n = 0;
+    for (int s = 0; s < Count_Players(nTeam); ++s)
+        n += Get_Vital_Stat(nTeam, s, VS_DRAFT_TEAM_YEAR) == (nTeam + 1) * 10000 + Get_Season_Year();
+    return n;
+}
+
+TEST_F(DraftPhaseTest, TheDraftWaitsAtTheUsersPickAndEndDraftStartsTheNextSeason) {
+    Set_Team_Stat(USER_TEAM, TEAM_CONTROL, CONTROL_HUMAN);
+    End_Season_Here();
+    ASSERT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION), LABELS{"&Start Next Season"});
+    const int32_t year = Get_Season_Year();
+
+    // Start Next Season; every question (the expiring contracts, the
+    // re-signings) is answered Yes.
+    ASSERT_TRUE(P().Choose_Menu_Command(START_NEXT_SEASON));
+    ASSERT_TRUE(Draft_Is_Running()) << "the draft waits for the user";
+    ASSERT_EQ(Current_Pick_Owner(), USER_TEAM);
+    EXPECT_EQ(Get_Season_Year(), year + 1);
+    EXPECT_EQ(Get_Week(), 0);
+    ASSERT_FALSE(P().messages.empty());
+    const Recorded_Message& pick = P().messages.back();
+    EXPECT_EQ(pick.title.rfind("Round 1: Overall Pick #", 0), 0u) << pick.title;
+    EXPECT_NE(pick.text.find(": Make your draft pick.\n\n(Choose 'College Draft' from 'Players' menu.)"),
+              std::string::npos)
+        << pick.text;
+    EXPECT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION), LABELS{"&End Draft"});
+    EXPECT_EQ(P().windowTitle, Title(1));
+
+    // The Play accelerators stay on the keyboard but play nothing during the
+    // draft (the old season's schedule is still there), and College Draft
+    // leaves the pick to the user.
+    auto pBefore = std::make_unique<UNIVERSE>(Universe());
+    for (int32_t key : {'1', '4', '8', '0'}) EXPECT_TRUE(P().Press_Accelerator(key, MOD_CTRL));
+    EXPECT_TRUE(P().Press_Accelerator(KEY_F12, MOD_NONE));
+    EXPECT_EQ(std::memcmp(pBefore.get(), &Universe(), sizeof(UNIVERSE)), 0)
+        << "a Play key changed the league";
+    Main_Window_Command(COLLEGE_DRAFT);
+    EXPECT_EQ(Current_Pick_Owner(), USER_TEAM);
+    EXPECT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION), LABELS{"&End Draft"});
+
+    // End Draft, declined, then accepted: the computer makes the remaining
+    // picks, the user's too, and the season is set up.
+    P().Script_Answers({ID_NO});
+    ASSERT_TRUE(P().Choose_Menu_Command(CMD_END_DRAFT));
+    EXPECT_TRUE(Draft_Is_Running());
+    P().Script_Answers({ID_YES});
+    ASSERT_TRUE(P().Choose_Menu_Command(CMD_END_DRAFT));
+    EXPECT_FALSE(Draft_Is_Running());
+    EXPECT_EQ(Count_Drafted_By(USER_TEAM), DRAFT_ROUNDS);
+    EXPECT_EQ(Get_Week(), 0);
+    EXPECT_FALSE(Is_Season_Over());
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_STANDINGS);
+    EXPECT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION),
+              (LABELS{"One &Week\tCtrl+1 / F12", "One &Month\tCtrl+4", "&Two Months\tCtrl+8",
+                      "&Entire Season\tCtrl+0"}));
+    EXPECT_EQ(P().windowTitle, Title(1));
+
+    // The new season's first week.
+    ASSERT_TRUE(P().Press_Accelerator('1', MOD_CTRL));
+    EXPECT_EQ(Get_Week(), 1);
+    EXPECT_EQ(Get_Team_Record_Stat(USER_TEAM, SR_WINS) + Get_Team_Record_Stat(USER_TEAM, SR_LOSSES) +
+                  Get_Team_Record_Stat(USER_TEAM, SR_TIES),
+              Get_Opponent(USER_TEAM, 0) == NO_TEAM ? 0 : 1);
+    EXPECT_EQ(P().windowTitle, Title(2));
+}
+
+} // namespace
