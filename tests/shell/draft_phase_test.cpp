@@ -48,11 +48,7 @@ class DraftPhaseTest : public Game_Folders_Test {
         Game_Folders_Test::SetUp();
         Set_Data_Folder(BRIXO_DATA_SOURCES); // the name files
         Set_Play_By_Play_Enabled(false);
-        Start_Default_League_Season();
-        Build_Player_Templates();
-        Install_College_Draft_Hooks();
-        Install_New_Season_Hooks();
-        Set_New_Season_Step(Run_New_Season_Branch);
+        Start_Default_League_Cycle();
         Seed_Random(2026);
         Test_Platform().Clear();
         ASSERT_TRUE(Create_Game_Window());
@@ -64,12 +60,7 @@ class DraftPhaseTest : public Game_Folders_Test {
         Set_Menu_Update_Step(nullptr);
         Install_Play_Command_Window({});
         Set_Game_In_Play(false);
-        Set_New_Season_Step(nullptr);
-        Set_New_Season_Function(nullptr);
         Set_Human_Draft_Pick_Function(nullptr);
-        Set_Draft_Position_Function(nullptr);
-        Set_College_Pool_Sort_Function(nullptr);
-        Clear_Player_Templates();
         End_Default_League_Season();
         Set_Play_By_Play_Enabled(true);
         Game_Folders_Test::TearDown();
@@ -102,8 +93,9 @@ TEST_F(DraftPhaseTest, TheDraftWaitsAtTheUsersPickAndEndDraftStartsTheNextSeason
     ASSERT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION), LABELS{"&Start Next Season"});
     const int32_t year = Get_Season_Year();
 
-    // Start Next Season; every question (the expiring contracts, the
-    // re-signings) is answered Yes.
+    // Start Next Season; every question (the expiring contracts, whose box
+    // preselects No, then the re-signings) is answered Yes.
+    P().Script_Answers({ID_YES});
     ASSERT_TRUE(P().Choose_Menu_Command(START_NEXT_SEASON));
     ASSERT_TRUE(Draft_Is_Running()) << "the draft waits for the user";
     ASSERT_EQ(Current_Pick_Owner(), USER_TEAM);
