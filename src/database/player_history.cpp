@@ -23,6 +23,17 @@ bool Checked_Stat(int stat, const char* op) {
     return false;
 }
 
+bool Is_Listed(const PLAYER_RECORD& record, int32_t row) {
+    for (int32_t entry : record.history) {
+        if (entry == row) return true;
+    }
+    return false;
+}
+
+bool List_Is_Full(const PLAYER_RECORD& record) {
+    return !Is_Listed(record, NO_HISTORY_ROW);
+}
+
 bool Row_Has_Counters(int32_t row) {
     for (int32_t value : Universe().historyRows[row].stats) {
         if (value != 0) return true;
@@ -114,7 +125,14 @@ int32_t Open_History_Row(int nTeam, int nPlayer, bool bMakeCurrent) {
     // (another team this season): the player gets a new row.
     int32_t row = Current_History_Row(*pRecord);
     bool bNew = row == NO_HISTORY_ROW || Row_Has_Counters(row);
-    if (bNew) row = First_Free_Row();
+    if (bNew && row != NO_HISTORY_ROW && List_Is_Full(*pRecord) && !Is_Listed(*pRecord, row)) {
+        // A full list takes no new row, so the new row lives only as the
+        // current one. The current row is such a row already: it is used
+        // again instead of being left behind with nobody referring to it.
+        Clear_History_Row(row);
+    } else if (bNew) {
+        row = First_Free_Row();
+    }
     if (row == NO_HISTORY_ROW) return NO_HISTORY_ROW;
     HISTORY_ROW& history = Universe().historyRows[row];
     history.year = Get_Season_Year();

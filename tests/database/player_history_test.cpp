@@ -41,6 +41,21 @@ TEST_F(PlayerHistoryTest, OpenHistoryRow) {
     EXPECT_EQ(Get_Season_Stat(0, 0, FIRST_HISTORY_TYPE + 1, 5), 0);
 }
 
+// A player with a full list who changes teams twice in a season: his second
+// unlisted stint takes over the first one's row, so no row is left that
+// nobody refers to.
+TEST_F(PlayerHistoryTest, AFullListKeepsOneUnlistedRowAtMost) {
+    Add_Player(0, 0, 7);
+    Give_History(0, 0, 1970, HISTORY_LIST_LENGTH);
+    int32_t first = Open_History_Row(0, 0, true);
+    Add_To_Current_History(0, 0, 0, 4);
+    Swap_Players(0, 0, 1, 0);
+    EXPECT_EQ(Open_History_Row(1, 0, true), first);
+    EXPECT_EQ(Get_History_Team(first), 1);
+    EXPECT_EQ(Get_History_Stat(first, 0), 0) << "the new stint starts from nothing";
+    EXPECT_EQ(Count_History_Entries(1, 0), 30);
+}
+
 TEST_F(PlayerHistoryTest, FullListKeepsThirtyRowsAndTheCurrentRowSurvives) {
     Add_Player(0, 0, 7);
     Give_History(0, 0, 1970, HISTORY_LIST_LENGTH);
