@@ -152,6 +152,23 @@ int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, i
 // with STYLE_GROUP starts a new one. Checking a radio clears its group.
 std::vector<int> Radio_Groups(std::span<const CONTROL_TEMPLATE> controls);
 
+// List boxes and combo boxes hold rows.
+inline bool Is_List_Kind(CONTROL_KIND kind) {
+    return kind == CTL_LIST_BOX || kind == CTL_COMBO_BOX;
+}
+// A back end's control of the given number (null when there is none), and
+// the same only when it is a list or combo box.
+template <class Control> Control* Find_Control(std::vector<Control>& controls, int32_t id) {
+    for (Control& c : controls) {
+        if (c.id == id) return &c;
+    }
+    return nullptr;
+}
+template <class Control> Control* Find_List_Control(std::vector<Control>& controls, int32_t id) {
+    Control* c = Find_Control(controls, id);
+    return (c && Is_List_Kind(c->kind)) ? c : nullptr;
+}
+
 // Where a sorted list puts a new row: before the first row that compares
 // greater, case ignored (after equal ones).
 int Sorted_Row_Position(std::span<const std::string> rows, std::string_view text);

@@ -7,10 +7,6 @@ namespace {
 
 constexpr int32_t DEFAULT_ROW_HEIGHT = 16;
 
-bool Is_List_Kind(CONTROL_KIND kind) {
-    return kind == CTL_LIST_BOX || kind == CTL_COMBO_BOX;
-}
-
 } // namespace
 
 Headless_Dialog::Headless_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler)
@@ -35,10 +31,7 @@ Headless_Dialog::Headless_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_H
 }
 
 Headless_Dialog::CONTROL* Headless_Dialog::Find(int32_t id) {
-    for (CONTROL& c : m_Controls) {
-        if (c.id == id) return &c;
-    }
-    return nullptr;
+    return Find_Control(m_Controls, id);
 }
 
 const Headless_Dialog::CONTROL* Headless_Dialog::Find(int32_t id) const {
@@ -46,8 +39,7 @@ const Headless_Dialog::CONTROL* Headless_Dialog::Find(int32_t id) const {
 }
 
 Headless_Dialog::CONTROL* Headless_Dialog::List(int32_t id) {
-    CONTROL* c = Find(id);
-    return (c && Is_List_Kind(c->kind)) ? c : nullptr;
+    return Find_List_Control(m_Controls, id);
 }
 
 const Headless_Dialog::CONTROL* Headless_Dialog::List(int32_t id) const {

@@ -26,10 +26,6 @@ namespace {
 constexpr int TEXT_INSET = 2;
 constexpr int16_t DEFAULT_TAB_STEP = 32; // dialog units between tabs beyond the given stops
 
-bool Is_List_Kind(CONTROL_KIND kind) {
-    return kind == CTL_LIST_BOX || kind == CTL_COMBO_BOX;
-}
-
 // Statics and picture frames: drawn by the handler when owner-drawn, and
 // clickable.
 class Dialog_Static : public QLabel {
@@ -305,10 +301,7 @@ int Qt_Dialog::Run(intptr_t initParam) {
 }
 
 Qt_Dialog::CONTROL* Qt_Dialog::Find(int32_t id) {
-    for (CONTROL& c : m_Controls) {
-        if (c.id == id) return &c;
-    }
-    return nullptr;
+    return Find_Control(m_Controls, id);
 }
 
 const Qt_Dialog::CONTROL* Qt_Dialog::Find(int32_t id) const {
@@ -316,8 +309,7 @@ const Qt_Dialog::CONTROL* Qt_Dialog::Find(int32_t id) const {
 }
 
 Qt_Dialog::CONTROL* Qt_Dialog::List(int32_t id) {
-    CONTROL* c = Find(id);
-    return (c && Is_List_Kind(c->kind)) ? c : nullptr;
+    return Find_List_Control(m_Controls, id);
 }
 
 const Qt_Dialog::CONTROL* Qt_Dialog::List(int32_t id) const {
