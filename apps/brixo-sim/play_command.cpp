@@ -133,6 +133,17 @@ void Print_Text(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
     if (Is_Season_Over() && champion != NO_TEAM) std::printf("\nCHAMPION: %s\n", Team_Name(champion).c_str());
 }
 
+// A team and its regular-season record.
+void Team_Json(Json_Writer& json, int nTeam) {
+    json.Begin_Object();
+    json.Field("abbreviation", Team_Abbreviation_Text(nTeam));
+    json.Field("team", Team_Name(nTeam));
+    json.Field("wins", Get_Team_Wins(nTeam));
+    json.Field("losses", Get_Team_Losses(nTeam));
+    json.Field("ties", Get_Team_Ties(nTeam));
+    json.End_Object();
+}
+
 void Print_Json(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
     Json_Writer json;
     json.Begin_Object();
@@ -161,13 +172,7 @@ void Print_Json(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
             for (int place = 0; place < STANDING_PLACES; ++place) {
                 int nTeam = Get_Standing_Entry(d, place);
                 if (nTeam == NO_TEAM) continue;
-                json.Begin_Object();
-                json.Field("abbreviation", Team_Abbreviation_Text(nTeam));
-                json.Field("team", Team_Name(nTeam));
-                json.Field("wins", Get_Team_Wins(nTeam));
-                json.Field("losses", Get_Team_Losses(nTeam));
-                json.Field("ties", Get_Team_Ties(nTeam));
-                json.End_Object();
+                Team_Json(json, nTeam);
             }
             json.End_Array();
             json.End_Object();
@@ -286,13 +291,7 @@ void Season_Json(Json_Writer& json, int champion) {
     json.Begin_Object();
     json.Field("season", Get_Season_Year());
     json.Key("champion");
-    json.Begin_Object();
-    json.Field("abbreviation", Team_Abbreviation_Text(champion));
-    json.Field("team", Team_Name(champion));
-    json.Field("wins", Get_Team_Wins(champion));
-    json.Field("losses", Get_Team_Losses(champion));
-    json.Field("ties", Get_Team_Ties(champion));
-    json.End_Object();
+    Team_Json(json, champion);
     json.Key("awards");
     json.Begin_Array();
     for (int league : Leagues()) {
