@@ -9,9 +9,12 @@
 #include "sim/game_reads.h"
 #include "sim/penalties.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -528,24 +531,30 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
         std::filesystem::path path = Game_Path(name);
         // A file of the same name (the game played again) is written over in
         // place and then cut to length: emptying it on opening would have the
-        // file system write the new text through to the disk on closing.
-        std::FILE* pFile = std::fopen(path.string().c_str(), "r+");
-        bool bExisting = pFile != nullptr;
-        if (!pFile) pFile = std::fopen(path.string().c_str(), "w");
-        if (!pFile) {
+        // file system write the new text through to the disk on closing. The
+        // text goes out in one write, so that a game costs the file system
+        // as few calls as it can.
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == ENOENT) {
             // The output folder is made the first time it is missing; when it
             // cannot be made, the file cannot be either.
             std::error_code ec;
             std::filesystem::create_directories(path.parent_path(), ec);
-            if (!ec) pFile = std::fopen(path.string().c_str(), "w");
+            if (!ec) fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
         }
-        if (pFile) {
-            std::fwrite(g_Text.data(), 1, g_Text.size(), pFile);
-            long length = std::ftell(pFile);
-            std::fclose(pFile);
-            std::error_code ec;
-            if (bExisting && length >= 0)
-                std::filesystem::resize_file(path, static_cast<uintmax_t>(length), ec);
+        if (fd >= 0) {
+            std::size_t written = 0;
+            while (written < g_Text.size()) {
+                ssize_t n = ::write(fd, g_Text.data() + written, g_Text.size() - written);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                written += static_cast<std::size_t>(n);
+            }
+            // An older, longer text is cut off behind the new one; a file
+            // that cannot be cut keeps it, as a file that cannot be written
+            // keeps the older text.
+            [[maybe_unused]] int cut = ::ftruncate(fd, static_cast<off_t>(written));
+            ::close(fd);
         }
     }
     Clear_Play_By_Play();
