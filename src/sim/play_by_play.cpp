@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -87,8 +88,17 @@ inline void Put_Left(TEXT& t, const char* s, std::size_t width) {
     if (n < width) Put_Blanks(t, width - n);
 }
 
-// "%*d", and "%0*d" with a zero fill.
+// "%*d", and "%0*d" with a zero fill. Most numbers of the text (yards,
+// downs, the clock, scores) have one or two digits and are put directly.
 inline void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
+    if (n >= 0 && n < 100 && width <= 2) {
+        char pair[2];
+        std::size_t count = n < 10 && width < 2 ? 1 : 2;
+        pair[0] = n < 10 ? fill : static_cast<char>('0' + n / 10);
+        pair[1] = static_cast<char>('0' + n % 10);
+        Put_Chars(t, pair + 2 - count, count);
+        return;
+    }
     char digits[16];
     std::size_t first = sizeof digits;
     unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
@@ -589,6 +599,8 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
             if (!ec) fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
         }
         if (fd >= 0) {
+            struct stat status {};
+            bool bSizeKnown = ::fstat(fd, &status) == 0;
             std::size_t written = 0;
             while (written < g_Text.size()) {
                 ssize_t n = ::write(fd, g_Text.data() + written, g_Text.size() - written);
@@ -596,10 +608,13 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
                 if (n <= 0) break;
                 written += static_cast<std::size_t>(n);
             }
-            // An older, longer text is cut off behind the new one; a file
-            // that cannot be cut keeps it, as a file that cannot be written
-            // keeps the older text.
-            [[maybe_unused]] int cut = ::ftruncate(fd, static_cast<off_t>(written));
+            // An older, longer text is cut off behind the new one, and only
+            // then: cutting costs the file system even when there is nothing
+            // to cut. A file that cannot be cut keeps it, as a file that
+            // cannot be written keeps the older text.
+            if (!bSizeKnown || status.st_size > static_cast<off_t>(written)) {
+                [[maybe_unused]] int cut = ::ftruncate(fd, static_cast<off_t>(written));
+            }
             ::close(fd);
         }
     }
