@@ -9,9 +9,14 @@
 #include "sim/game_reads.h"
 #include "sim/penalties.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +31,8 @@ std::string g_Text;
 
 // A text being put together in a fixed buffer, cut short when it is full.
 // The lines of a game are many, so they are assembled piece by piece rather
-// than through the printf machinery.
+// than through the printf machinery, and the closing zero is written once,
+// by End_Text, when the text is complete.
 struct TEXT {
     char* p;
     std::size_t size;
@@ -38,6 +44,10 @@ inline TEXT Text_In(char* dst, std::size_t size) {
     return {dst, size, 0};
 }
 
+inline void End_Text(TEXT& t) {
+    t.p[t.length] = 0;
+}
+
 // Most pieces fit whole, and most are literals: copied with their size
 // known, they need no call to the library.
 inline void Put_Chars(TEXT& t, const char* s, std::size_t n) {
@@ -47,7 +57,6 @@ inline void Put_Chars(TEXT& t, const char* s, std::size_t n) {
     }
     std::memcpy(t.p + t.length, s, n);
     t.length += n;
-    t.p[t.length] = 0;
 }
 
 inline void Put_Blanks(TEXT& t, std::size_t n) {
@@ -57,7 +66,6 @@ inline void Put_Blanks(TEXT& t, std::size_t n) {
     }
     std::memset(t.p + t.length, ' ', n);
     t.length += n;
-    t.p[t.length] = 0;
 }
 
 inline void Put(TEXT& t, const char* s) {
@@ -65,10 +73,13 @@ inline void Put(TEXT& t, const char* s) {
 }
 
 // "%*s" and "%-*s".
-inline void Put_Right(TEXT& t, const char* s, std::size_t width) {
-    std::size_t n = std::strlen(s);
+inline void Put_Right(TEXT& t, const char* s, std::size_t n, std::size_t width) {
     if (n < width) Put_Blanks(t, width - n);
     Put_Chars(t, s, n);
+}
+
+inline void Put_Right(TEXT& t, const TEXT& piece, std::size_t width) {
+    Put_Right(t, piece.p, piece.length, width);
 }
 
 inline void Put_Left(TEXT& t, const char* s, std::size_t width) {
@@ -77,8 +88,17 @@ inline void Put_Left(TEXT& t, const char* s, std::size_t width) {
     if (n < width) Put_Blanks(t, width - n);
 }
 
-// "%*d", and "%0*d" with a zero fill.
+// "%*d", and "%0*d" with a zero fill. Most numbers of the text (yards,
+// downs, the clock, scores) have one or two digits and are put directly.
 inline void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
+    if (n >= 0 && n < 100 && width <= 2) {
+        char pair[2];
+        std::size_t count = n < 10 && width < 2 ? 1 : 2;
+        pair[0] = n < 10 ? fill : static_cast<char>('0' + n / 10);
+        pair[1] = static_cast<char>('0' + n % 10);
+        Put_Chars(t, pair + 2 - count, count);
+        return;
+    }
     char digits[16];
     std::size_t first = sizeof digits;
     unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
@@ -210,8 +230,9 @@ void Clear_Play_By_Play() {
     g_Text.clear();
 }
 
-void Period_Label(int nPeriod, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
+namespace {
+
+void Put_Period_Label(TEXT& t, int nPeriod) {
     if (nPeriod >= 0 && nPeriod < NUM_PERIOD_LABELS) {
         Put(t, PERIOD_LABELS[nPeriod]);
     } else {
@@ -220,17 +241,15 @@ void Period_Label(int nPeriod, char* dst, std::size_t size) {
     }
 }
 
-void Format_Clock(int elapsed, bool bExtraPoint, char* dst, std::size_t size) {
+void Put_Clock(TEXT& t, int elapsed, bool bExtraPoint) {
     int r = QUARTER_SECONDS - elapsed % QUARTER_SECONDS;
     if (bExtraPoint && r == QUARTER_SECONDS) r = 0;
-    TEXT t = Text_In(dst, size);
     Put_Number(t, r / 60);
     Put(t, ":");
     Put_Number(t, r % 60, 2, '0');
 }
 
-void Format_Down(const GAME_RECORD& g, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
+void Put_Down(TEXT& t, const GAME_RECORD& g) {
     int down = Down_Flag(g);
     if (down >= DOWN_FIRST && down <= DOWN_FOURTH) {
         Put_Number(t, down + 1);
@@ -248,8 +267,7 @@ void Format_Down(const GAME_RECORD& g, char* dst, std::size_t size) {
     }
 }
 
-void Format_Field_Position(const GAME_RECORD& g, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
+void Put_Field_Position(TEXT& t, const GAME_RECORD& g) {
     int position = Ball_Position(g);
     if (position < 50)
         Put_Yard_Line(t, Defense_Team(g), position);
@@ -259,7 +277,7 @@ void Format_Field_Position(const GAME_RECORD& g, char* dst, std::size_t size) {
         Put(t, "(--  50)");
 }
 
-void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, std::size_t size) {
+void Put_Play_Text(TEXT& t, const GAME_RECORD& g, const PLAY_RECORD& play) {
     int result = Play_Result(play);
     int side = Play_Side(play);
     if (result == RESULT_SAFETY) side = 1 - side;
@@ -270,7 +288,6 @@ void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, 
     int y = Play_Yards(play);
     int s = Play_Second_Value(play);
 
-    TEXT t = Text_In(dst, size);
     switch (result) {
     case RESULT_INCOMPLETE:
         Put(t, n2);
@@ -416,7 +433,9 @@ void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, 
         break;
     case RESULT_PENALTY: {
         char name[NAME_SIZE];
-        std::snprintf(name, sizeof name, "%s", Penalty_Name(s));
+        TEXT penalty = Text_In(name, sizeof name);
+        Put(penalty, Penalty_Name(s));
+        End_Text(penalty);
         Upper_Case(name);
         Put(t, name);
         Put(t, " (");
@@ -432,6 +451,38 @@ void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, 
         Put(t, ") in PLAY");
         break;
     }
+}
+
+} // namespace
+
+void Period_Label(int nPeriod, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    Put_Period_Label(t, nPeriod);
+    End_Text(t);
+}
+
+void Format_Clock(int elapsed, bool bExtraPoint, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    Put_Clock(t, elapsed, bExtraPoint);
+    End_Text(t);
+}
+
+void Format_Down(const GAME_RECORD& g, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    Put_Down(t, g);
+    End_Text(t);
+}
+
+void Format_Field_Position(const GAME_RECORD& g, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    Put_Field_Position(t, g);
+    End_Text(t);
+}
+
+void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    Put_Play_Text(t, g, play);
+    End_Text(t);
 }
 
 void Append_Game_Header(const GAME_RECORD& g) {
@@ -468,22 +519,28 @@ void Append_Period_Header(const GAME_RECORD& g) {
 void Build_Line_Prefix(const GAME_RECORD& g, char* prefix) {
     TEXT t = Text_In(prefix, PLAY_PREFIX_SIZE);
     if (!g_bEnabled) return;
+    // The fields are put together in place, each with the room its own
+    // buffer gives it, and aligned by the lengths they come out at.
     char clock[16];
     char offense[TEAM_STRING_SIZE];
     char down[16];
     char field[TEAM_STRING_SIZE + 8];
-    Format_Clock(Elapsed(g), g.formation[Offense_Side(g)] == FORMATION_EXTRA_POINT, clock, sizeof clock);
+    TEXT c = Text_In(clock, sizeof clock);
+    Put_Clock(c, Elapsed(g), g.formation[Offense_Side(g)] == FORMATION_EXTRA_POINT);
     const char* abbreviation = Team_Text(Offense_Team(g), TS_ABBREVIATION, offense);
-    Format_Down(g, down, sizeof down);
-    Format_Field_Position(g, field, sizeof field);
+    TEXT d = Text_In(down, sizeof down);
+    Put_Down(d, g);
+    TEXT f = Text_In(field, sizeof field);
+    Put_Field_Position(f, g);
     Put(t, " ");
-    Put_Right(t, clock, 5);
+    Put_Right(t, c, 5);
     Put(t, " ");
-    Put_Right(t, abbreviation, 3);
+    Put_Right(t, abbreviation, std::strlen(abbreviation), 3);
     Put(t, " ");
-    Put_Right(t, down, 4);
+    Put_Right(t, d, 4);
     Put(t, " ");
-    Put_Right(t, field, 8);
+    Put_Right(t, f, 8);
+    End_Text(t);
 }
 
 void Append_Play_Line(const GAME_RECORD& g, const char* prefix) {
@@ -492,9 +549,11 @@ void Append_Play_Line(const GAME_RECORD& g, const char* prefix) {
     TEXT t = Text_In(line, sizeof line);
     Put(t, prefix);
     Put(t, " ");
-    char text[PLAY_TEXT_SIZE];
-    Format_Play_Text(g, g.play, text, sizeof text);
-    Put(t, text);
+    // The play's text goes straight into the line, cut short where a text
+    // of PLAY_TEXT_SIZE would be, or where the line is full.
+    TEXT text{t.p + t.length, std::min(PLAY_TEXT_SIZE, t.size - t.length), 0};
+    Put_Play_Text(text, g, g.play);
+    t.length += text.length;
     Put(t, "\n");
     Append_Text(t);
     if (Ends_Scoring_Drive(Play_Result(g.play))) Append_Score_Line(g);
@@ -528,24 +587,35 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
         std::filesystem::path path = Game_Path(name);
         // A file of the same name (the game played again) is written over in
         // place and then cut to length: emptying it on opening would have the
-        // file system write the new text through to the disk on closing.
-        std::FILE* pFile = std::fopen(path.string().c_str(), "r+");
-        bool bExisting = pFile != nullptr;
-        if (!pFile) pFile = std::fopen(path.string().c_str(), "w");
-        if (!pFile) {
+        // file system write the new text through to the disk on closing. The
+        // text goes out in one write, so that a game costs the file system
+        // as few calls as it can.
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == ENOENT) {
             // The output folder is made the first time it is missing; when it
             // cannot be made, the file cannot be either.
             std::error_code ec;
             std::filesystem::create_directories(path.parent_path(), ec);
-            if (!ec) pFile = std::fopen(path.string().c_str(), "w");
+            if (!ec) fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
         }
-        if (pFile) {
-            std::fwrite(g_Text.data(), 1, g_Text.size(), pFile);
-            long length = std::ftell(pFile);
-            std::fclose(pFile);
-            std::error_code ec;
-            if (bExisting && length >= 0)
-                std::filesystem::resize_file(path, static_cast<uintmax_t>(length), ec);
+        if (fd >= 0) {
+            struct stat status {};
+            bool bSizeKnown = ::fstat(fd, &status) == 0;
+            std::size_t written = 0;
+            while (written < g_Text.size()) {
+                ssize_t n = ::write(fd, g_Text.data() + written, g_Text.size() - written);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                written += static_cast<std::size_t>(n);
+            }
+            // An older, longer text is cut off behind the new one, and only
+            // then: cutting costs the file system even when there is nothing
+            // to cut. A file that cannot be cut keeps it, as a file that
+            // cannot be written keeps the older text.
+            if (!bSizeKnown || status.st_size > static_cast<off_t>(written)) {
+                [[maybe_unused]] int cut = ::ftruncate(fd, static_cast<off_t>(written));
+            }
+            ::close(fd);
         }
     }
     Clear_Play_By_Play();
