@@ -47,8 +47,9 @@ bool Read_Lines(int kind) {
     return true;
 }
 
-// The file's lines, read now if need be (or if the data folder moved); a file that cannot be opened is
-// shown to the user the first time and only logged afterwards.
+// The file's lines, read now if need be (or if the data folder moved); a
+// file that cannot be opened is shown to the user the first time and only
+// logged afterwards.
 const NAME_LINES* Name_Lines(int kind) {
     std::string path = Data_Path(NAME_FILE_NAMES[kind]).string();
     if ((g_Names[kind].bLoaded && g_Names[kind].path == path) || Read_Lines(kind)) return &g_Names[kind];

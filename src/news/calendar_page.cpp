@@ -19,8 +19,6 @@ constexpr char BACKGROUND[] = "News\\Calendar.jpg";
 constexpr int TITLE_FONT = 3;
 constexpr int LABEL_FONT = 2;
 constexpr int ROW_FONT = 8;
-constexpr uint32_t CELL = TEXT_CENTRE | TEXT_VCENTRE | TEXT_SINGLE_LINE;
-constexpr uint32_t LEFT_CELL = TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE;
 
 constexpr Rect HELMET{5, 3, 95, 83};
 constexpr Rect TITLE_BOX{108, 2, 440, 34};

@@ -17,6 +17,9 @@ inline constexpr Colour HIGHLIGHT_YELLOW{255, 249, 68};
 inline constexpr Colour HUMAN_GREEN{137, 245, 190};
 inline constexpr Colour COMPUTER_YELLOW{245, 245, 122};
 inline constexpr Colour NEGATIVE_RED{245, 122, 122};
+// A table cell's text: one line, centred or left-aligned, centred vertically.
+inline constexpr uint32_t CELL = TEXT_CENTRE | TEXT_VCENTRE | TEXT_SINGLE_LINE;
+inline constexpr uint32_t LEFT_CELL = TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE;
 inline constexpr Colour LEAGUE_COLOURS[] = {{117, 5, 5}, {75, 105, 151}};
 // The colour of a league (0 or 1; another number gets league 0's).
 Colour League_Colour(int league);

@@ -21,8 +21,6 @@ constexpr int TITLE_FONT = 5;
 constexpr int SUBTITLE_FONT = 1;
 constexpr int BAR_FONT = 2;
 constexpr int ROW_FONT = 8;
-constexpr uint32_t CELL = TEXT_CENTRE | TEXT_VCENTRE | TEXT_SINGLE_LINE;
-constexpr uint32_t LEFT_CELL = TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE;
 
 constexpr Rect TITLE_BOX{38, 11, 411, 60};
 constexpr Rect SWITCH_BOX{411, 40, 602, 60};
