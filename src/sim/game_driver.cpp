@@ -216,12 +216,11 @@ void Simulate_Play(GAME_RECORD& g) {
     Fill_Lineup(g, VISITOR_SIDE);
     Fill_Lineup(g, HOME_SIDE);
 
-    char prefix[PLAY_PREFIX_SIZE];
-    Build_Line_Prefix(g, prefix);
+    Start_Play_Line(g);
     bool bPenalty = Check_Penalty(g);
     if (!bPenalty) Run_Play_Of_Formation(g);
     Finish_Play(g);
-    Append_Play_Line(g, prefix);
+    Append_Play_Line(g);
     if (!bPenalty) Check_Injury_On_Play(g);
     Check_Clock(g);
 }

@@ -21,13 +21,21 @@
 namespace {
 
 constexpr std::size_t NAME_SIZE = 64;
-constexpr std::size_t LOG_RESERVE = 64 * 1024;
+// Room for the text of a game: a regular game takes about 15,000 characters,
+// a playoff game about 3,500 more for every overtime period. A text that
+// fills it is cut short.
+constexpr std::size_t LOG_CAPACITY = 512 * 1024;
 
 constexpr const char* PERIOD_LABELS[] = {"1st Q", "2nd Q", "3rd Q", "4th Q", "OT   "};
 constexpr int NUM_PERIOD_LABELS = 5;
 
 bool g_bEnabled = true;
-std::string g_Text;
+char g_Log[LOG_CAPACITY];
+std::size_t g_LogLength = 0;
+// Where the line of the play being run starts, once its prefix stands at the
+// end of the text (it is part of the text only when the line is complete).
+std::size_t g_PendingLine = 0;
+bool g_bLinePending = false;
 
 // A text being put together in a fixed buffer, cut short when it is full.
 // The lines of a game are many, so they are assembled piece by piece rather
@@ -115,9 +123,17 @@ inline void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
     Put_Chars(t, digits + first, count);
 }
 
-void Append_Text(const TEXT& t) {
-    if (g_Text.capacity() < LOG_RESERVE) g_Text.reserve(LOG_RESERVE);
-    g_Text.append(t.p, t.length);
+// The lines are put together where they go, at the end of the text: a line
+// begun there (Log_Line) is part of the text once Append_Line takes it. A
+// line begun while the prefix of a play waits there takes its place, and the
+// play's line then starts from the record as it stands when it is appended.
+TEXT Log_Line() {
+    g_bLinePending = false;
+    return {g_Log + g_LogLength, LOG_CAPACITY - g_LogLength, 0};
+}
+
+void Append_Line(const TEXT& t) {
+    g_LogLength += t.length;
 }
 
 // A team string: for a team of the game in progress the one its reads keep,
@@ -191,8 +207,7 @@ void Append_Score_Line(const GAME_RECORD& g) {
     Team_String(Side_Team(g, HOME_SIDE), TS_NICKNAME, home);
     Upper_Case(visitor);
     Upper_Case(home);
-    char line[128];
-    TEXT t = Text_In(line, sizeof line);
+    TEXT t = Log_Line();
     Put(t, "\n <><><><><><> ");
     Put(t, visitor);
     Put(t, " ");
@@ -202,7 +217,7 @@ void Append_Score_Line(const GAME_RECORD& g) {
     Put(t, " ");
     Put_Number(t, g.score[HOME_SIDE]);
     Put(t, " <><><><><><>\n");
-    Append_Text(t);
+    Append_Line(t);
 }
 
 // "(%-3s %2d)": a team's abbreviation and a yard line.
@@ -223,11 +238,12 @@ void Set_Play_By_Play_Enabled(bool bEnabled) {
 bool Play_By_Play_Enabled() {
     return g_bEnabled;
 }
-const std::string& Play_By_Play_Text() {
-    return g_Text;
+std::string_view Play_By_Play_Text() {
+    return {g_Log, g_LogLength};
 }
 void Clear_Play_By_Play() {
-    g_Text.clear();
+    g_LogLength = 0;
+    g_bLinePending = false;
 }
 
 namespace {
@@ -241,9 +257,15 @@ void Put_Period_Label(TEXT& t, int nPeriod) {
     }
 }
 
-void Put_Clock(TEXT& t, int elapsed, bool bExtraPoint) {
+// The seconds left in the period at a snap; a try after the period's last
+// play shows 0:00.
+int Clock_Seconds(int elapsed, bool bExtraPoint) {
     int r = QUARTER_SECONDS - elapsed % QUARTER_SECONDS;
     if (bExtraPoint && r == QUARTER_SECONDS) r = 0;
+    return r;
+}
+
+void Put_Clock(TEXT& t, int r) {
     Put_Number(t, r / 60);
     Put(t, ":");
     Put_Number(t, r % 60, 2, '0');
@@ -275,6 +297,27 @@ void Put_Field_Position(TEXT& t, const GAME_RECORD& g) {
         Put_Yard_Line(t, Offense_Team(g), 100 - position);
     else
         Put(t, "(--  50)");
+}
+
+// " %5s %3s %4s %8s": the clock, the offense, the down and the field
+// position at the snap, put in place. The clock has four or five characters
+// and the field position never fewer than eight, so only the offense and the
+// down are measured.
+void Put_Line_Prefix(TEXT& t, const GAME_RECORD& g) {
+    int r = Clock_Seconds(Elapsed(g), g.formation[Offense_Side(g)] == FORMATION_EXTRA_POINT);
+    Put_Chars(t, "  ", r / 60 < 10 ? 2 : 1);
+    Put_Clock(t, r);
+    char offense[TEAM_STRING_SIZE];
+    const char* abbreviation = Team_Text(Offense_Team(g), TS_ABBREVIATION, offense);
+    Put(t, " ");
+    Put_Right(t, abbreviation, std::strlen(abbreviation), 3);
+    char down[16];
+    TEXT d = Text_In(down, sizeof down);
+    Put_Down(d, g);
+    Put(t, " ");
+    Put_Right(t, d, 4);
+    Put(t, " ");
+    Put_Field_Position(t, g);
 }
 
 void Put_Play_Text(TEXT& t, const GAME_RECORD& g, const PLAY_RECORD& play) {
@@ -463,7 +506,7 @@ void Period_Label(int nPeriod, char* dst, std::size_t size) {
 
 void Format_Clock(int elapsed, bool bExtraPoint, char* dst, std::size_t size) {
     TEXT t = Text_In(dst, size);
-    Put_Clock(t, elapsed, bExtraPoint);
+    Put_Clock(t, Clock_Seconds(elapsed, bExtraPoint));
     End_Text(t);
 }
 
@@ -493,69 +536,55 @@ void Append_Game_Header(const GAME_RECORD& g) {
     Week_Label(g.week, week, sizeof week);
     Team_String(Side_Team(g, VISITOR_SIDE), TS_NICKNAME, visitor);
     Team_String(Side_Team(g, HOME_SIDE), TS_NICKNAME, home);
-    char line[128];
-    TEXT t = Text_In(line, sizeof line);
+    TEXT t = Log_Line();
     Put(t, week);
     Put(t, ": ");
     Put(t, visitor);
     Put(t, " at ");
     Put(t, home);
     Put(t, "\n");
-    Append_Text(t);
+    Append_Line(t);
 }
 
 void Append_Period_Header(const GAME_RECORD& g) {
     if (!g_bEnabled) return;
     char label[16];
     Period_Label(Elapsed(g) / QUARTER_SECONDS, label, sizeof label);
-    char line[128];
-    TEXT t = Text_In(line, sizeof line);
+    TEXT t = Log_Line();
     Put(t, "\n ");
     Put(t, label);
     Put(t, " <=> Down Yardline Play\n ----- --- ---- -------- --------------------\n");
-    Append_Text(t);
+    Append_Line(t);
 }
 
-void Build_Line_Prefix(const GAME_RECORD& g, char* prefix) {
-    TEXT t = Text_In(prefix, PLAY_PREFIX_SIZE);
-    if (!g_bEnabled) return;
-    // The fields are put together in place, each with the room its own
-    // buffer gives it, and aligned by the lengths they come out at.
-    char clock[16];
-    char offense[TEAM_STRING_SIZE];
-    char down[16];
-    char field[TEAM_STRING_SIZE + 8];
-    TEXT c = Text_In(clock, sizeof clock);
-    Put_Clock(c, Elapsed(g), g.formation[Offense_Side(g)] == FORMATION_EXTRA_POINT);
-    const char* abbreviation = Team_Text(Offense_Team(g), TS_ABBREVIATION, offense);
-    TEXT d = Text_In(down, sizeof down);
-    Put_Down(d, g);
-    TEXT f = Text_In(field, sizeof field);
-    Put_Field_Position(f, g);
-    Put(t, " ");
-    Put_Right(t, c, 5);
-    Put(t, " ");
-    Put_Right(t, abbreviation, std::strlen(abbreviation), 3);
-    Put(t, " ");
-    Put_Right(t, d, 4);
-    Put(t, " ");
-    Put_Right(t, f, 8);
+void Format_Line_Prefix(const GAME_RECORD& g, char* dst, std::size_t size) {
+    TEXT t = Text_In(dst, size);
+    Put_Line_Prefix(t, g);
     End_Text(t);
 }
 
-void Append_Play_Line(const GAME_RECORD& g, const char* prefix) {
+void Start_Play_Line(const GAME_RECORD& g) {
     if (!g_bEnabled) return;
-    char line[PLAY_PREFIX_SIZE + PLAY_TEXT_SIZE + 2];
-    TEXT t = Text_In(line, sizeof line);
-    Put(t, prefix);
+    TEXT t = Log_Line();
+    TEXT prefix{t.p, std::min(PLAY_PREFIX_SIZE, t.size), 0};
+    Put_Line_Prefix(prefix, g);
+    g_PendingLine = prefix.length;
+    g_bLinePending = true;
+}
+
+void Append_Play_Line(const GAME_RECORD& g) {
+    if (!g_bEnabled) return;
+    if (!g_bLinePending) Start_Play_Line(g);
+    g_bLinePending = false;
+    TEXT t{g_Log + g_LogLength, LOG_CAPACITY - g_LogLength, g_PendingLine};
     Put(t, " ");
     // The play's text goes straight into the line, cut short where a text
-    // of PLAY_TEXT_SIZE would be, or where the line is full.
+    // of PLAY_TEXT_SIZE would be, or where the text is full.
     TEXT text{t.p + t.length, std::min(PLAY_TEXT_SIZE, t.size - t.length), 0};
     Put_Play_Text(text, g, g.play);
     t.length += text.length;
     Put(t, "\n");
-    Append_Text(t);
+    Append_Line(t);
     if (Ends_Scoring_Drive(Play_Result(g.play))) Append_Score_Line(g);
 }
 
@@ -567,8 +596,7 @@ void Append_Injury_Line(int nTeam, int nPlayer) {
     Team_String(nTeam, TS_NICKNAME, nickname);
     Position_Name(Get_Vital_Stat(nTeam, nPlayer, VS_POSITION), position, sizeof position);
     Get_Player_Full_Name(nTeam, nPlayer, name);
-    char line[256];
-    TEXT t = Text_In(line, sizeof line);
+    TEXT t = Log_Line();
     Put(t, "<< ");
     Put(t, nickname);
     Put(t, " ");
@@ -576,7 +604,7 @@ void Append_Injury_Line(int nTeam, int nPlayer) {
     Put(t, " ");
     Put(t, name);
     Put(t, " was injured on the play >>\n");
-    Append_Text(t);
+    Append_Line(t);
 }
 
 void Write_Play_By_Play(const GAME_RECORD& g) {
@@ -602,8 +630,8 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
             struct stat status {};
             bool bSizeKnown = ::fstat(fd, &status) == 0;
             std::size_t written = 0;
-            while (written < g_Text.size()) {
-                ssize_t n = ::write(fd, g_Text.data() + written, g_Text.size() - written);
+            while (written < g_LogLength) {
+                ssize_t n = ::write(fd, g_Log + written, g_LogLength - written);
                 if (n < 0 && errno == EINTR) continue;
                 if (n <= 0) break;
                 written += static_cast<std::size_t>(n);

@@ -331,7 +331,7 @@ TEST_F(GameClock, TryAfterATouchdownThatEndsTheFirstQuarterPrintsTheHeaderOnce) 
     Check_Clock(g);
     EXPECT_EQ(900, Elapsed(g));
     EXPECT_EQ(DOWN_KICKOFF, Down_Flag(g));
-    const std::string& text = Play_By_Play_Text();
+    std::string_view text = Play_By_Play_Text();
     std::size_t first = text.find(" 2nd Q <=>");
     ASSERT_NE(std::string::npos, first);
     EXPECT_EQ(std::string::npos, text.find(" 2nd Q <=>", first + 1));

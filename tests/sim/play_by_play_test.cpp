@@ -80,7 +80,7 @@ TEST_F(PlayByPlay, DownAndFieldPosition) {
     Set_Yards_To_Go(g, 12);
     Set_Ball_Position(g, 35);
     char prefix[PLAY_PREFIX_SIZE];
-    Build_Line_Prefix(g, prefix);
+    Format_Line_Prefix(g, prefix, sizeof prefix);
     EXPECT_STREQ("  0:15 HAR 3-12 (PRA 35)", prefix);
 }
 
@@ -149,20 +149,22 @@ TEST_F(PlayByPlay, LinesOfAGame) {
     Set_Elapsed(g, 900);
     Append_Period_Header(g);
     g.score[HOME_SIDE] = 7;
-    char prefix[PLAY_PREFIX_SIZE];
-    Build_Line_Prefix(g, prefix);
+    Start_Play_Line(g);
+    // The line shows the snap, whatever the play changes.
+    Set_Elapsed(g, 905);
     // A touchdown prints no score line; its try does.
     Set_Play_Result(g.play, RESULT_TD_RUN);
     g.play.player1 = Id(TEST_HOME, POS_RB, 0);
     Set_Play_Yards(g.play, 3);
-    Append_Play_Line(g, prefix);
+    Append_Play_Line(g);
+    // A line appended without its start begins with the record as it stands.
     Set_Play_Result(g.play, RESULT_EXTRA_POINT);
-    Append_Play_Line(g, prefix);
+    Append_Play_Line(g);
     Append_Injury_Line(TEST_VISITOR, Test_Slot(TEST_VISITOR, POS_CB, 1));
     EXPECT_EQ("Week 1: Bison at Gulls\n"
               "\n 2nd Q <=> Down Yardline Play\n ----- --- ---- -------- --------------------\n"
               " 15:00 HAR 1-10 (HAR 20) Player1 3 yard TD run!\n"
-              " 15:00 HAR 1-10 (HAR 20) Player1 kicked the extra point\n"
+              " 14:55 HAR 1-10 (HAR 20) Player1 kicked the extra point\n"
               "\n <><><><><><> BISON 0 / GULLS 7 <><><><><><>\n"
               "<< Bison Cornerback Test Player35 was injured on the play >>\n",
               Play_By_Play_Text());
@@ -175,7 +177,7 @@ TEST_F(PlayByPlay, WrittenToTheGamesFileInTheOutputFolder) {
     GAME_RECORD& g = Hand_Set_Game();
     Set_Setting(SETTING_CURRENT_GAME, 7);
     Append_Game_Header(g);
-    std::string text = Play_By_Play_Text();
+    std::string text{Play_By_Play_Text()};
     Write_Play_By_Play(g);
     EXPECT_EQ("", Play_By_Play_Text());
     auto read = [] {
