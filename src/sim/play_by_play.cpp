@@ -10,6 +10,7 @@
 #include "sim/penalties.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,9 @@ constexpr std::size_t NAME_SIZE = 64;
 // a playoff game about 3,500 more for every overtime period. A text that
 // fills it is cut short.
 constexpr std::size_t LOG_CAPACITY = 512 * 1024;
+// Every line is shorter than this: its pieces are literals, numbers and
+// strings of fewer than NAME_SIZE characters, at most a dozen of them.
+constexpr std::size_t LINE_ROOM = 1024;
 
 constexpr const char* PERIOD_LABELS[] = {"1st Q", "2nd Q", "3rd Q", "4th Q", "OT   "};
 constexpr int NUM_PERIOD_LABELS = 5;
@@ -32,79 +36,64 @@ constexpr int NUM_PERIOD_LABELS = 5;
 bool g_bEnabled = true;
 char g_Log[LOG_CAPACITY];
 std::size_t g_LogLength = 0;
-// Where the line of the play being run starts, once its prefix stands at the
-// end of the text (it is part of the text only when the line is complete).
-std::size_t g_PendingLine = 0;
+// A line is put together where it goes, at the end of the text, and becomes
+// part of the text when it is complete. When the text has no room left for a
+// whole line, the line is put together here and as much of it as fits is
+// taken.
+char g_Scratch[LINE_ROOM];
+// The line of the play being run, once its prefix stands at its start.
+char* g_pPendingLine = nullptr;
+std::size_t g_PendingLength = 0;
 bool g_bLinePending = false;
 
-// A text being put together in a fixed buffer, cut short when it is full.
-// The lines of a game are many, so they are assembled piece by piece rather
-// than through the printf machinery, and the closing zero is written once,
-// by End_Text, when the text is complete.
-struct TEXT {
-    char* p;
-    std::size_t size;
-    std::size_t length;
-};
-
-inline TEXT Text_In(char* dst, std::size_t size) {
-    dst[0] = 0;
-    return {dst, size, 0};
+// The pieces of a line, put at a cursor into a buffer with room for the
+// whole line: the lines of a game are many, so they are assembled piece by
+// piece rather than through the printf machinery, with one check of the
+// room for each line.
+inline void Add_Chars(char*& p, const char* s, std::size_t n) {
+    std::memcpy(p, s, n);
+    p += n;
 }
 
-inline void End_Text(TEXT& t) {
-    t.p[t.length] = 0;
+// A literal, its length known.
+template <std::size_t N> inline void Add(char*& p, const char (&s)[N]) {
+    Add_Chars(p, s, N - 1);
 }
 
-// Most pieces fit whole, and most are literals: copied with their size
-// known, they need no call to the library.
-inline void Put_Chars(TEXT& t, const char* s, std::size_t n) {
-    if (t.length + n >= t.size) {
-        if (t.length + 1 >= t.size) return;
-        n = t.size - 1 - t.length;
-    }
-    std::memcpy(t.p + t.length, s, n);
-    t.length += n;
+// A name, a team string or a label: fewer than NAME_SIZE characters.
+inline void Add_String(char*& p, const char* s) {
+    for (std::size_t i = 0; i < NAME_SIZE - 1 && s[i] != 0; ++i) *p++ = s[i];
 }
 
-inline void Put_Blanks(TEXT& t, std::size_t n) {
-    if (t.length + n >= t.size) {
-        if (t.length + 1 >= t.size) return;
-        n = t.size - 1 - t.length;
-    }
-    std::memset(t.p + t.length, ' ', n);
-    t.length += n;
+inline void Add_Blanks(char*& p, std::size_t n) {
+    std::memset(p, ' ', n);
+    p += n;
 }
 
-inline void Put(TEXT& t, const char* s) {
-    Put_Chars(t, s, std::strlen(s));
+// "%-*s" of a string shorter than NAME_SIZE.
+inline void Add_Left(char*& p, const char* s, std::size_t width) {
+    char* start = p;
+    Add_String(p, s);
+    std::size_t n = static_cast<std::size_t>(p - start);
+    if (n < width) Add_Blanks(p, width - n);
 }
 
-// "%*s" and "%-*s".
-inline void Put_Right(TEXT& t, const char* s, std::size_t n, std::size_t width) {
-    if (n < width) Put_Blanks(t, width - n);
-    Put_Chars(t, s, n);
-}
-
-inline void Put_Right(TEXT& t, const TEXT& piece, std::size_t width) {
-    Put_Right(t, piece.p, piece.length, width);
-}
-
-inline void Put_Left(TEXT& t, const char* s, std::size_t width) {
-    std::size_t n = std::strlen(s);
-    Put_Chars(t, s, n);
-    if (n < width) Put_Blanks(t, width - n);
+// "%*s" of a piece put together elsewhere.
+inline void Add_Right(char*& p, const char* s, std::size_t n, std::size_t width) {
+    if (n < width) Add_Blanks(p, width - n);
+    Add_Chars(p, s, n);
 }
 
 // "%*d", and "%0*d" with a zero fill. Most numbers of the text (yards,
 // downs, the clock, scores) have one or two digits and are put directly.
-inline void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
+inline void Add_Number(char*& p, int n, std::size_t width = 0, char fill = ' ') {
     if (n >= 0 && n < 100 && width <= 2) {
-        char pair[2];
-        std::size_t count = n < 10 && width < 2 ? 1 : 2;
-        pair[0] = n < 10 ? fill : static_cast<char>('0' + n / 10);
-        pair[1] = static_cast<char>('0' + n % 10);
-        Put_Chars(t, pair + 2 - count, count);
+        if (n >= 10) {
+            *p++ = static_cast<char>('0' + n / 10);
+        } else if (width == 2) {
+            *p++ = fill;
+        }
+        *p++ = static_cast<char>('0' + n % 10);
         return;
     }
     char digits[16];
@@ -120,20 +109,32 @@ inline void Put_Number(TEXT& t, int n, std::size_t width = 0, char fill = ' ') {
         digits[--first] = fill;
         ++count;
     }
-    Put_Chars(t, digits + first, count);
+    Add_Chars(p, digits + first, count);
 }
 
-// The lines are put together where they go, at the end of the text: a line
-// begun there (Log_Line) is part of the text once Append_Line takes it. A
-// line begun while the prefix of a play waits there takes its place, and the
-// play's line then starts from the record as it stands when it is appended.
-TEXT Log_Line() {
+// A piece put together in scratch, copied into dst of the given size and cut
+// short there.
+void Copy_Out(const char* s, const char* end, char* dst, std::size_t size) {
+    if (size == 0) return;
+    std::size_t n = std::min(static_cast<std::size_t>(end - s), size - 1);
+    std::memcpy(dst, s, n);
+    dst[n] = 0;
+}
+
+// Where the next line is put together.
+char* Line_Start() {
     g_bLinePending = false;
-    return {g_Log + g_LogLength, LOG_CAPACITY - g_LogLength, 0};
+    return LOG_CAPACITY - g_LogLength > LINE_ROOM ? g_Log + g_LogLength : g_Scratch;
 }
 
-void Append_Line(const TEXT& t) {
-    g_LogLength += t.length;
+// The line from start to end is complete.
+void Line_End(const char* start, const char* end) {
+    std::size_t n = static_cast<std::size_t>(end - start);
+    if (start == g_Scratch) {
+        n = std::min(n, LOG_CAPACITY - 1 - g_LogLength);
+        std::memcpy(g_Log + g_LogLength, start, n);
+    }
+    g_LogLength += n;
 }
 
 // A team string: for a team of the game in progress the one its reads keep,
@@ -207,27 +208,298 @@ void Append_Score_Line(const GAME_RECORD& g) {
     Team_String(Side_Team(g, HOME_SIDE), TS_NICKNAME, home);
     Upper_Case(visitor);
     Upper_Case(home);
-    TEXT t = Log_Line();
-    Put(t, "\n <><><><><><> ");
-    Put(t, visitor);
-    Put(t, " ");
-    Put_Number(t, g.score[VISITOR_SIDE]);
-    Put(t, " / ");
-    Put(t, home);
-    Put(t, " ");
-    Put_Number(t, g.score[HOME_SIDE]);
-    Put(t, " <><><><><><>\n");
-    Append_Line(t);
+    char* start = Line_Start();
+    char* p = start;
+    Add(p, "\n <><><><><><> ");
+    Add_String(p, visitor);
+    Add(p, " ");
+    Add_Number(p, g.score[VISITOR_SIDE]);
+    Add(p, " / ");
+    Add_String(p, home);
+    Add(p, " ");
+    Add_Number(p, g.score[HOME_SIDE]);
+    Add(p, " <><><><><><>\n");
+    Line_End(start, p);
 }
 
 // "(%-3s %2d)": a team's abbreviation and a yard line.
-void Put_Yard_Line(TEXT& t, int nTeam, int yards) {
+void Add_Yard_Line(char*& p, int nTeam, int yards) {
     char abbreviation[TEAM_STRING_SIZE];
-    Put(t, "(");
-    Put_Left(t, Team_Text(nTeam, TS_ABBREVIATION, abbreviation), 3);
-    Put(t, " ");
-    Put_Number(t, yards, 2);
-    Put(t, ")");
+    Add(p, "(");
+    Add_Left(p, Team_Text(nTeam, TS_ABBREVIATION, abbreviation), 3);
+    Add(p, " ");
+    Add_Number(p, yards, 2);
+    Add(p, ")");
+}
+
+void Add_Period_Label(char*& p, int nPeriod) {
+    if (nPeriod >= 0 && nPeriod < NUM_PERIOD_LABELS) {
+        Add_String(p, PERIOD_LABELS[nPeriod]);
+    } else {
+        Add(p, "OT #");
+        Add_Number(p, nPeriod - 3);
+    }
+}
+
+// The seconds left in the period at a snap; a try after the period's last
+// play shows 0:00.
+int Clock_Seconds(int elapsed, bool bExtraPoint) {
+    int r = QUARTER_SECONDS - elapsed % QUARTER_SECONDS;
+    if (bExtraPoint && r == QUARTER_SECONDS) r = 0;
+    return r;
+}
+
+void Add_Clock(char*& p, int r) {
+    Add_Number(p, r / 60);
+    Add(p, ":");
+    Add_Number(p, r % 60, 2, '0');
+}
+
+void Add_Down(char*& p, const GAME_RECORD& g) {
+    int down = Down_Flag(g);
+    if (down >= DOWN_FIRST && down <= DOWN_FOURTH) {
+        Add_Number(p, down + 1);
+        Add(p, "-");
+        if (Yards_To_Go(g) >= Ball_Position(g))
+            Add(p, "G");
+        else
+            Add_Number(p, Yards_To_Go(g));
+    } else if (down == DOWN_KICKOFF) {
+        Add(p, "KICK");
+    } else if (down == DOWN_CONVERSION) {
+        Add(p, "CONV");
+    } else {
+        Add(p, "----");
+    }
+}
+
+void Add_Field_Position(char*& p, const GAME_RECORD& g) {
+    int position = Ball_Position(g);
+    if (position < 50)
+        Add_Yard_Line(p, Defense_Team(g), position);
+    else if (position > 50)
+        Add_Yard_Line(p, Offense_Team(g), 100 - position);
+    else
+        Add(p, "(--  50)");
+}
+
+// " %5s %3s %4s %8s": the clock, the offense, the down and the field
+// position at the snap, put in place. The clock has four or five characters
+// and the field position never fewer than eight, so only the offense and the
+// down are measured.
+void Add_Line_Prefix(char*& p, const GAME_RECORD& g) {
+    int r = Clock_Seconds(Elapsed(g), g.formation[Offense_Side(g)] == FORMATION_EXTRA_POINT);
+    Add(p, " ");
+    if (r / 60 < 10) Add(p, " ");
+    Add_Clock(p, r);
+    char offense[TEAM_STRING_SIZE];
+    Add(p, " ");
+    char* abbreviation = p;
+    Add_String(p, Team_Text(Offense_Team(g), TS_ABBREVIATION, offense));
+    std::size_t n = static_cast<std::size_t>(p - abbreviation);
+    if (n < 3) {
+        std::memmove(abbreviation + 3 - n, abbreviation, n);
+        std::memset(abbreviation, ' ', 3 - n);
+        p = abbreviation + 3;
+    }
+    char down[16];
+    char* d = down;
+    Add_Down(d, g);
+    Add(p, " ");
+    Add_Right(p, down, static_cast<std::size_t>(d - down), 4);
+    Add(p, " ");
+    Add_Field_Position(p, g);
+}
+
+void Add_Play_Text(char*& p, const GAME_RECORD& g, const PLAY_RECORD& play) {
+    int result = Play_Result(play);
+    int side = Play_Side(play);
+    if (result == RESULT_SAFETY) side = 1 - side;
+    char name1[NAME_SIZE];
+    char name2[NAME_SIZE];
+    const char* n1 = Names_Player(result, 1) ? Name_Or_Team(g, play.player1, side, name1) : "";
+    const char* n2 = Names_Player(result, 2) ? Name_Or_Team(g, play.player2, side, name2) : "";
+    int y = Play_Yards(play);
+    int s = Play_Second_Value(play);
+
+    switch (result) {
+    case RESULT_INCOMPLETE:
+        Add_String(p, n2);
+        Add(p, " incomplete to ");
+        Add_String(p, n1);
+        break;
+    case RESULT_COMPLETE:
+    case RESULT_TD_PASS:
+        Add_String(p, n2);
+        Add(p, " ");
+        Add_Number(p, y);
+        if (result == RESULT_COMPLETE)
+            Add(p, "-yard pass to ");
+        else
+            Add(p, "-yard TD pass to ");
+        Add_String(p, n1);
+        break;
+    case RESULT_INTERCEPTED:
+    case RESULT_KNOCKED_DOWN:
+        Add(p, "Pass to ");
+        Add_String(p, n2);
+        if (result == RESULT_INTERCEPTED)
+            Add(p, " intercepted by ");
+        else
+            Add(p, " knocked down by ");
+        Add_String(p, n1);
+        break;
+    case RESULT_SACKED:
+        Add_String(p, n1);
+        Add(p, " sacked by ");
+        Add_String(p, n2);
+        Add(p, " for ");
+        Add_Number(p, -y);
+        Add(p, "-yard loss");
+        break;
+    case RESULT_INTERCEPTION_TD:
+        Add_String(p, n1);
+        Add(p, " returns interception for a TD!");
+        break;
+    case RESULT_SAFETY:
+        Add_String(p, n1);
+        Add(p, " tackled by ");
+        Add_String(p, n2);
+        Add(p, " for safety");
+        break;
+    case RESULT_RUN_LEFT:
+    case RESULT_RUN_MIDDLE:
+    case RESULT_RUN_RIGHT:
+        Add_String(p, n1);
+        if (result == RESULT_RUN_LEFT)
+            Add(p, " rushes left");
+        else if (result == RESULT_RUN_MIDDLE)
+            Add(p, " rushes up the middle");
+        else
+            Add(p, " rushes right");
+        if (y > 1) {
+            Add(p, " for ");
+            Add_Number(p, y);
+            Add(p, " yards");
+        } else if (y == 1) {
+            Add(p, " for 1 yard");
+        } else if (y == 0) {
+            Add(p, " for no gain");
+        } else {
+            Add(p, " for a ");
+            Add_Number(p, -y);
+            Add(p, "-yard loss");
+        }
+        break;
+    case RESULT_TD_RUN:
+        Add_String(p, n1);
+        Add(p, " ");
+        Add_Number(p, y);
+        Add(p, " yard TD run!");
+        break;
+    case RESULT_FUMBLE:
+    case RESULT_FUMBLE_TD:
+        Add_String(p, n2);
+        Add(p, " fumble recovered by ");
+        Add_String(p, n1);
+        if (result == RESULT_FUMBLE_TD) Add(p, " for TD");
+        break;
+    case RESULT_FIELD_GOAL:
+    case RESULT_FIELD_GOAL_MISSED:
+        Add_String(p, n1);
+        if (result == RESULT_FIELD_GOAL)
+            Add(p, " kicks ");
+        else
+            Add(p, " misses ");
+        Add_Number(p, y);
+        Add(p, "-yard FG");
+        break;
+    case RESULT_PUNT:
+        Add_Number(p, y);
+        if (s != 0) {
+            Add(p, "-yard punt returned ");
+            Add_Number(p, s);
+            Add(p, " yards by ");
+        } else {
+            Add(p, "-yard punt - fair catch by ");
+        }
+        Add_String(p, n1);
+        break;
+    case RESULT_PUNT_TOUCHBACK:
+        Add(p, "Punt went into endzone for a touchback");
+        break;
+    case RESULT_PUNT_RETURN_TD:
+        Add(p, "Punt returned by ");
+        Add_String(p, n1);
+        Add(p, " for a TD!");
+        break;
+    case RESULT_PUNT_FUMBLE:
+        Add_String(p, n1);
+        Add(p, " fumbles punt - ");
+        Add_String(p, n2);
+        Add(p, " recovers");
+        break;
+    case RESULT_KICKOFF:
+        Add_String(p, n1);
+        if (s > 49) {
+            Add(p, " returns kickoff ");
+            Add_Number(p, y);
+            Add(p, " yards to his ");
+            Add_Number(p, 100 - s);
+        } else {
+            Add(p, " returns kickoff to opponent's ");
+            Add_Number(p, s);
+            Add(p, "!");
+        }
+        break;
+    case RESULT_KICKOFF_TOUCHBACK:
+        Add(p, "Kickoff downed in endzone for a touchback");
+        break;
+    case RESULT_KICKOFF_RETURN_TD:
+        Add_String(p, n1);
+        Add(p, " returned kickoff for a TD!");
+        break;
+    case RESULT_KICKOFF_FUMBLE:
+        Add(p, "Kickoff return fumbled by ");
+        Add_String(p, n1);
+        Add(p, " -- ");
+        Add_String(p, n2);
+        Add(p, " recovers");
+        break;
+    case RESULT_EXTRA_POINT:
+    case RESULT_EXTRA_POINT_MISSED:
+        Add_String(p, n1);
+        if (result == RESULT_EXTRA_POINT)
+            Add(p, " kicked the extra point");
+        else
+            Add(p, " missed the extra point");
+        break;
+    case RESULT_CONVERSION_GOOD:
+    case RESULT_CONVERSION_FAILED:
+        if (result == RESULT_CONVERSION_GOOD)
+            Add(p, "2-pt conversion successful (");
+        else
+            Add(p, "2-pt conversion failed (");
+        Add_String(p, n1);
+        Add(p, ")");
+        break;
+    case RESULT_PENALTY: {
+        char* name = p;
+        Add_String(p, Penalty_Name(s));
+        for (char* c = name; c < p; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        Add(p, " (");
+        Add_String(p, n1);
+        Add(p, "): ");
+        Add_Number(p, y);
+        Add(p, " yards");
+        break;
+    }
+    default:
+        Add(p, "UNHANDLED nResult (");
+        Add_Number(p, result);
+        Add(p, ") in PLAY");
+        break;
+    }
 }
 
 } // namespace
@@ -246,286 +518,46 @@ void Clear_Play_By_Play() {
     g_bLinePending = false;
 }
 
-namespace {
-
-void Put_Period_Label(TEXT& t, int nPeriod) {
-    if (nPeriod >= 0 && nPeriod < NUM_PERIOD_LABELS) {
-        Put(t, PERIOD_LABELS[nPeriod]);
-    } else {
-        Put(t, "OT #");
-        Put_Number(t, nPeriod - 3);
-    }
-}
-
-// The seconds left in the period at a snap; a try after the period's last
-// play shows 0:00.
-int Clock_Seconds(int elapsed, bool bExtraPoint) {
-    int r = QUARTER_SECONDS - elapsed % QUARTER_SECONDS;
-    if (bExtraPoint && r == QUARTER_SECONDS) r = 0;
-    return r;
-}
-
-void Put_Clock(TEXT& t, int r) {
-    Put_Number(t, r / 60);
-    Put(t, ":");
-    Put_Number(t, r % 60, 2, '0');
-}
-
-void Put_Down(TEXT& t, const GAME_RECORD& g) {
-    int down = Down_Flag(g);
-    if (down >= DOWN_FIRST && down <= DOWN_FOURTH) {
-        Put_Number(t, down + 1);
-        Put(t, "-");
-        if (Yards_To_Go(g) >= Ball_Position(g))
-            Put(t, "G");
-        else
-            Put_Number(t, Yards_To_Go(g));
-    } else if (down == DOWN_KICKOFF) {
-        Put(t, "KICK");
-    } else if (down == DOWN_CONVERSION) {
-        Put(t, "CONV");
-    } else {
-        Put(t, "----");
-    }
-}
-
-void Put_Field_Position(TEXT& t, const GAME_RECORD& g) {
-    int position = Ball_Position(g);
-    if (position < 50)
-        Put_Yard_Line(t, Defense_Team(g), position);
-    else if (position > 50)
-        Put_Yard_Line(t, Offense_Team(g), 100 - position);
-    else
-        Put(t, "(--  50)");
-}
-
-// " %5s %3s %4s %8s": the clock, the offense, the down and the field
-// position at the snap, put in place. The clock has four or five characters
-// and the field position never fewer than eight, so only the offense and the
-// down are measured.
-void Put_Line_Prefix(TEXT& t, const GAME_RECORD& g) {
-    int r = Clock_Seconds(Elapsed(g), g.formation[Offense_Side(g)] == FORMATION_EXTRA_POINT);
-    Put_Chars(t, "  ", r / 60 < 10 ? 2 : 1);
-    Put_Clock(t, r);
-    char offense[TEAM_STRING_SIZE];
-    const char* abbreviation = Team_Text(Offense_Team(g), TS_ABBREVIATION, offense);
-    Put(t, " ");
-    Put_Right(t, abbreviation, std::strlen(abbreviation), 3);
-    char down[16];
-    TEXT d = Text_In(down, sizeof down);
-    Put_Down(d, g);
-    Put(t, " ");
-    Put_Right(t, d, 4);
-    Put(t, " ");
-    Put_Field_Position(t, g);
-}
-
-void Put_Play_Text(TEXT& t, const GAME_RECORD& g, const PLAY_RECORD& play) {
-    int result = Play_Result(play);
-    int side = Play_Side(play);
-    if (result == RESULT_SAFETY) side = 1 - side;
-    char name1[NAME_SIZE];
-    char name2[NAME_SIZE];
-    const char* n1 = Names_Player(result, 1) ? Name_Or_Team(g, play.player1, side, name1) : "";
-    const char* n2 = Names_Player(result, 2) ? Name_Or_Team(g, play.player2, side, name2) : "";
-    int y = Play_Yards(play);
-    int s = Play_Second_Value(play);
-
-    switch (result) {
-    case RESULT_INCOMPLETE:
-        Put(t, n2);
-        Put(t, " incomplete to ");
-        Put(t, n1);
-        break;
-    case RESULT_COMPLETE:
-    case RESULT_TD_PASS:
-        Put(t, n2);
-        Put(t, " ");
-        Put_Number(t, y);
-        Put(t, result == RESULT_COMPLETE ? "-yard pass to " : "-yard TD pass to ");
-        Put(t, n1);
-        break;
-    case RESULT_INTERCEPTED:
-    case RESULT_KNOCKED_DOWN:
-        Put(t, "Pass to ");
-        Put(t, n2);
-        Put(t, result == RESULT_INTERCEPTED ? " intercepted by " : " knocked down by ");
-        Put(t, n1);
-        break;
-    case RESULT_SACKED:
-        Put(t, n1);
-        Put(t, " sacked by ");
-        Put(t, n2);
-        Put(t, " for ");
-        Put_Number(t, -y);
-        Put(t, "-yard loss");
-        break;
-    case RESULT_INTERCEPTION_TD:
-        Put(t, n1);
-        Put(t, " returns interception for a TD!");
-        break;
-    case RESULT_SAFETY:
-        Put(t, n1);
-        Put(t, " tackled by ");
-        Put(t, n2);
-        Put(t, " for safety");
-        break;
-    case RESULT_RUN_LEFT:
-    case RESULT_RUN_MIDDLE:
-    case RESULT_RUN_RIGHT:
-        Put(t, n1);
-        Put(t, " rushes ");
-        Put(t, result == RESULT_RUN_LEFT ? "left" : result == RESULT_RUN_MIDDLE ? "up the middle" : "right");
-        if (y > 1) {
-            Put(t, " for ");
-            Put_Number(t, y);
-            Put(t, " yards");
-        } else if (y == 1) {
-            Put(t, " for 1 yard");
-        } else if (y == 0) {
-            Put(t, " for no gain");
-        } else {
-            Put(t, " for a ");
-            Put_Number(t, -y);
-            Put(t, "-yard loss");
-        }
-        break;
-    case RESULT_TD_RUN:
-        Put(t, n1);
-        Put(t, " ");
-        Put_Number(t, y);
-        Put(t, " yard TD run!");
-        break;
-    case RESULT_FUMBLE:
-    case RESULT_FUMBLE_TD:
-        Put(t, n2);
-        Put(t, " fumble recovered by ");
-        Put(t, n1);
-        if (result == RESULT_FUMBLE_TD) Put(t, " for TD");
-        break;
-    case RESULT_FIELD_GOAL:
-    case RESULT_FIELD_GOAL_MISSED:
-        Put(t, n1);
-        Put(t, result == RESULT_FIELD_GOAL ? " kicks " : " misses ");
-        Put_Number(t, y);
-        Put(t, "-yard FG");
-        break;
-    case RESULT_PUNT:
-        Put_Number(t, y);
-        if (s != 0) {
-            Put(t, "-yard punt returned ");
-            Put_Number(t, s);
-            Put(t, " yards by ");
-        } else {
-            Put(t, "-yard punt - fair catch by ");
-        }
-        Put(t, n1);
-        break;
-    case RESULT_PUNT_TOUCHBACK:
-        Put(t, "Punt went into endzone for a touchback");
-        break;
-    case RESULT_PUNT_RETURN_TD:
-        Put(t, "Punt returned by ");
-        Put(t, n1);
-        Put(t, " for a TD!");
-        break;
-    case RESULT_PUNT_FUMBLE:
-        Put(t, n1);
-        Put(t, " fumbles punt - ");
-        Put(t, n2);
-        Put(t, " recovers");
-        break;
-    case RESULT_KICKOFF:
-        Put(t, n1);
-        if (s > 49) {
-            Put(t, " returns kickoff ");
-            Put_Number(t, y);
-            Put(t, " yards to his ");
-            Put_Number(t, 100 - s);
-        } else {
-            Put(t, " returns kickoff to opponent's ");
-            Put_Number(t, s);
-            Put(t, "!");
-        }
-        break;
-    case RESULT_KICKOFF_TOUCHBACK:
-        Put(t, "Kickoff downed in endzone for a touchback");
-        break;
-    case RESULT_KICKOFF_RETURN_TD:
-        Put(t, n1);
-        Put(t, " returned kickoff for a TD!");
-        break;
-    case RESULT_KICKOFF_FUMBLE:
-        Put(t, "Kickoff return fumbled by ");
-        Put(t, n1);
-        Put(t, " -- ");
-        Put(t, n2);
-        Put(t, " recovers");
-        break;
-    case RESULT_EXTRA_POINT:
-    case RESULT_EXTRA_POINT_MISSED:
-        Put(t, n1);
-        Put(t, result == RESULT_EXTRA_POINT ? " kicked the extra point" : " missed the extra point");
-        break;
-    case RESULT_CONVERSION_GOOD:
-    case RESULT_CONVERSION_FAILED:
-        Put(t,
-            result == RESULT_CONVERSION_GOOD ? "2-pt conversion successful (" : "2-pt conversion failed (");
-        Put(t, n1);
-        Put(t, ")");
-        break;
-    case RESULT_PENALTY: {
-        char name[NAME_SIZE];
-        TEXT penalty = Text_In(name, sizeof name);
-        Put(penalty, Penalty_Name(s));
-        End_Text(penalty);
-        Upper_Case(name);
-        Put(t, name);
-        Put(t, " (");
-        Put(t, n1);
-        Put(t, "): ");
-        Put_Number(t, y);
-        Put(t, " yards");
-        break;
-    }
-    default:
-        Put(t, "UNHANDLED nResult (");
-        Put_Number(t, result);
-        Put(t, ") in PLAY");
-        break;
-    }
-}
-
-} // namespace
-
 void Period_Label(int nPeriod, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
-    Put_Period_Label(t, nPeriod);
-    End_Text(t);
+    char piece[LINE_ROOM];
+    char* p = piece;
+    Add_Period_Label(p, nPeriod);
+    Copy_Out(piece, p, dst, size);
 }
 
 void Format_Clock(int elapsed, bool bExtraPoint, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
-    Put_Clock(t, Clock_Seconds(elapsed, bExtraPoint));
-    End_Text(t);
+    char piece[LINE_ROOM];
+    char* p = piece;
+    Add_Clock(p, Clock_Seconds(elapsed, bExtraPoint));
+    Copy_Out(piece, p, dst, size);
 }
 
 void Format_Down(const GAME_RECORD& g, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
-    Put_Down(t, g);
-    End_Text(t);
+    char piece[LINE_ROOM];
+    char* p = piece;
+    Add_Down(p, g);
+    Copy_Out(piece, p, dst, size);
 }
 
 void Format_Field_Position(const GAME_RECORD& g, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
-    Put_Field_Position(t, g);
-    End_Text(t);
+    char piece[LINE_ROOM];
+    char* p = piece;
+    Add_Field_Position(p, g);
+    Copy_Out(piece, p, dst, size);
 }
 
 void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
-    Put_Play_Text(t, g, play);
-    End_Text(t);
+    char piece[LINE_ROOM];
+    char* p = piece;
+    Add_Play_Text(p, g, play);
+    Copy_Out(piece, p, dst, size);
+}
+
+void Format_Line_Prefix(const GAME_RECORD& g, char* dst, std::size_t size) {
+    char piece[LINE_ROOM];
+    char* p = piece;
+    Add_Line_Prefix(p, g);
+    Copy_Out(piece, p, dst, size);
 }
 
 void Append_Game_Header(const GAME_RECORD& g) {
@@ -536,39 +568,34 @@ void Append_Game_Header(const GAME_RECORD& g) {
     Week_Label(g.week, week, sizeof week);
     Team_String(Side_Team(g, VISITOR_SIDE), TS_NICKNAME, visitor);
     Team_String(Side_Team(g, HOME_SIDE), TS_NICKNAME, home);
-    TEXT t = Log_Line();
-    Put(t, week);
-    Put(t, ": ");
-    Put(t, visitor);
-    Put(t, " at ");
-    Put(t, home);
-    Put(t, "\n");
-    Append_Line(t);
+    char* start = Line_Start();
+    char* p = start;
+    Add_String(p, week);
+    Add(p, ": ");
+    Add_String(p, visitor);
+    Add(p, " at ");
+    Add_String(p, home);
+    Add(p, "\n");
+    Line_End(start, p);
 }
 
 void Append_Period_Header(const GAME_RECORD& g) {
     if (!g_bEnabled) return;
-    char label[16];
-    Period_Label(Elapsed(g) / QUARTER_SECONDS, label, sizeof label);
-    TEXT t = Log_Line();
-    Put(t, "\n ");
-    Put(t, label);
-    Put(t, " <=> Down Yardline Play\n ----- --- ---- -------- --------------------\n");
-    Append_Line(t);
-}
-
-void Format_Line_Prefix(const GAME_RECORD& g, char* dst, std::size_t size) {
-    TEXT t = Text_In(dst, size);
-    Put_Line_Prefix(t, g);
-    End_Text(t);
+    char* start = Line_Start();
+    char* p = start;
+    Add(p, "\n ");
+    Add_Period_Label(p, Elapsed(g) / QUARTER_SECONDS);
+    Add(p, " <=> Down Yardline Play\n ----- --- ---- -------- --------------------\n");
+    Line_End(start, p);
 }
 
 void Start_Play_Line(const GAME_RECORD& g) {
     if (!g_bEnabled) return;
-    TEXT t = Log_Line();
-    TEXT prefix{t.p, std::min(PLAY_PREFIX_SIZE, t.size), 0};
-    Put_Line_Prefix(prefix, g);
-    g_PendingLine = prefix.length;
+    char* start = Line_Start();
+    char* p = start;
+    Add_Line_Prefix(p, g);
+    g_pPendingLine = start;
+    g_PendingLength = std::min(static_cast<std::size_t>(p - start), PLAY_PREFIX_SIZE - 1);
     g_bLinePending = true;
 }
 
@@ -576,15 +603,15 @@ void Append_Play_Line(const GAME_RECORD& g) {
     if (!g_bEnabled) return;
     if (!g_bLinePending) Start_Play_Line(g);
     g_bLinePending = false;
-    TEXT t{g_Log + g_LogLength, LOG_CAPACITY - g_LogLength, g_PendingLine};
-    Put(t, " ");
-    // The play's text goes straight into the line, cut short where a text
-    // of PLAY_TEXT_SIZE would be, or where the text is full.
-    TEXT text{t.p + t.length, std::min(PLAY_TEXT_SIZE, t.size - t.length), 0};
-    Put_Play_Text(text, g, g.play);
-    t.length += text.length;
-    Put(t, "\n");
-    Append_Line(t);
+    char* start = g_pPendingLine;
+    char* p = start + g_PendingLength;
+    Add(p, " ");
+    // The play's text is cut short where a text of PLAY_TEXT_SIZE would be.
+    char* text = p;
+    Add_Play_Text(p, g, g.play);
+    p = std::min(p, text + PLAY_TEXT_SIZE - 1);
+    Add(p, "\n");
+    Line_End(start, p);
     if (Ends_Scoring_Drive(Play_Result(g.play))) Append_Score_Line(g);
 }
 
@@ -596,15 +623,16 @@ void Append_Injury_Line(int nTeam, int nPlayer) {
     Team_String(nTeam, TS_NICKNAME, nickname);
     Position_Name(Get_Vital_Stat(nTeam, nPlayer, VS_POSITION), position, sizeof position);
     Get_Player_Full_Name(nTeam, nPlayer, name);
-    TEXT t = Log_Line();
-    Put(t, "<< ");
-    Put(t, nickname);
-    Put(t, " ");
-    Put(t, position);
-    Put(t, " ");
-    Put(t, name);
-    Put(t, " was injured on the play >>\n");
-    Append_Line(t);
+    char* start = Line_Start();
+    char* p = start;
+    Add(p, "<< ");
+    Add_String(p, nickname);
+    Add(p, " ");
+    Add_String(p, position);
+    Add(p, " ");
+    Add_String(p, name);
+    Add(p, " was injured on the play >>\n");
+    Line_End(start, p);
 }
 
 void Write_Play_By_Play(const GAME_RECORD& g) {
