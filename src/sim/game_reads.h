@@ -116,6 +116,7 @@ struct GAME_READS {
     int8_t reserve[GAME_SIDES][PLAYERS_PER_TEAM];       // Is_Reserve once read, -1 before
     int32_t* history[GAME_SIDES][PLAYERS_PER_TEAM];     // the current history row's counters, or null
     bool bHistoryChecked[GAME_SIDES][PLAYERS_PER_TEAM]; // credited through Add_To_Current_History
+    int8_t boxRow[GAME_SIDES][PLAYERS_PER_TEAM];        // his box-score row once credited, -1 before
     int32_t predicted[GAME_SIDES][PLAYERS_PER_TEAM][NUM_GAME_READ_SELECTORS]; // UNREAD until read
     ROSTER_INDEX rosters[GAME_SIDES];
     LINEUP_READ lineups[GAME_SIDES][NUM_FORMATIONS][2]; // by formation and whether the game is decided
