@@ -27,7 +27,7 @@ void Refill();
 // The double nearest to 1 / 4294967295.
 inline constexpr double RANDOM_SCALE = 2.3283064370807974e-10;
 // trunc(y x scale x n), the product formed in double precision in that order.
-inline int32_t Scale_Draw(uint32_t y, int32_t n) {
+constexpr int32_t Scale_Draw(uint32_t y, int32_t n) {
     double scaled = static_cast<double>(y) * RANDOM_SCALE;
     return static_cast<int32_t>(scaled * static_cast<double>(n));
 }
@@ -49,6 +49,24 @@ inline uint32_t Random_Int32() {
 // that use the result as an index clamp it to n-1.
 inline int32_t Random(int32_t n) {
     return random_detail::Scale_Draw(Random_Int32(), n);
+}
+
+// The least raw value (Random_Int32) that Random(n) turns into k or more,
+// 2^32 when none does. The scaling never falls as the raw value rises, so
+// Random(n) >= k exactly when Random_Int32() >= Random_Threshold(n, k): a
+// test against a fixed chance made many times a play compares the raw value
+// with a threshold found at compile time.
+constexpr uint64_t Random_Threshold(int32_t n, int32_t k) {
+    uint64_t low = 0;
+    uint64_t high = uint64_t{1} << 32;
+    while (low < high) {
+        uint64_t middle = (low + high) / 2;
+        if (random_detail::Scale_Draw(static_cast<uint32_t>(middle), n) >= k)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
 // Random(n) clamped to 0..n-1 (0 when n is 0), for draws used as an index.

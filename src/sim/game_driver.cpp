@@ -25,7 +25,6 @@ constexpr int CITY_LATITUDE = 6;
 constexpr int STADIUM_CAPACITY = 0;
 constexpr int SCHEDULE_KICKOFF_TIME = 2;
 constexpr int EVENING_KICKOFF = 700;
-constexpr int TWO_MINUTE_WARNING = 120;
 
 bool Is_Try_Result(int result) {
     return result >= RESULT_EXTRA_POINT && result <= RESULT_CONVERSION_FAILED;
@@ -98,39 +97,6 @@ void Reset_Current_Play(GAME_RECORD& g) {
     g.play.player1 = -1;
     g.play.player2 = -1;
     Set_Play_Result(g.play, RESULT_NO_PLAY);
-}
-
-int Game_Phase(const GAME_RECORD& g) {
-    int e = Elapsed(g);
-    return e < HALF_SECONDS ? 0 : e < GAME_SECONDS ? 1 : 2;
-}
-
-int Time_Left(const GAME_RECORD& g) {
-    int e = Elapsed(g);
-    switch (Game_Phase(g)) {
-    case 0:
-        return HALF_SECONDS - e;
-    case 1:
-        return GAME_SECONDS - e;
-    default:
-        // The time left in the current overtime period; 0 at its boundaries.
-        return ((18000 - e) % QUARTER_SECONDS + QUARTER_SECONDS) % QUARTER_SECONDS;
-    }
-}
-
-int Quarter(const GAME_RECORD& g) {
-    return Elapsed(g) / QUARTER_SECONDS + 1;
-}
-
-bool Is_Game_Decided(const GAME_RECORD& g) {
-    int difference = std::abs(g.score[HOME_SIDE] - g.score[VISITOR_SIDE]);
-    return (Quarter(g) == 4 && difference > 22) || (Time_Left(g) < 360 && difference > 15);
-}
-
-bool Is_Hurry_Up(const GAME_RECORD& g) {
-    if (Is_Game_Decided(g)) return false;
-    if (Game_Phase(g) == 1) return Time_Left(g) < 240 && Offense_Lead(g) <= 0;
-    return Time_Left(g) < TWO_MINUTE_WARNING;
 }
 
 bool Game_Continues(const GAME_RECORD& g) {

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "database/arithmetic.h"
 #include "database/random.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -48,6 +47,32 @@ TEST_F(RandomTest, RangeScaling) {
         EXPECT_LT(k, 10);
     }
     Set_Random_State(s);
+}
+
+TEST(RandomThreshold, SplitsTheRawValuesWhereTheScaledDrawReachesK) {
+    struct CASE {
+        int32_t n;
+        int32_t k;
+    };
+    // Fixed chances, the edges of the range, none and every raw value.
+    constexpr CASE CASES[] = {{1000, 1},    {1000, 2},  {1000, 7}, {1000, 20}, {1000, 999},
+                              {1000, 1000}, {2000, 3},  {100, 50}, {7, 4},     {1, 1},
+                              {1000, 0},    {1000, -5}, {0, 1},    {5, 6},     {INT32_MAX, INT32_MAX / 3}};
+    for (const CASE& c : CASES) {
+        uint64_t threshold = Random_Threshold(c.n, c.k);
+        // Through a volatile so the scaling is done at run time as the draws do it.
+        volatile int32_t n = c.n;
+        auto scaled = [&](uint64_t y) { return random_detail::Scale_Draw(static_cast<uint32_t>(y), n); };
+        if (threshold > 0) {
+            EXPECT_LT(scaled(threshold - 1), c.k) << c.n << " " << c.k;
+        }
+        if (threshold <= UINT32_MAX) {
+            EXPECT_GE(scaled(threshold), c.k) << c.n << " " << c.k;
+        }
+    }
+    EXPECT_EQ(Random_Threshold(1000, 0), 0u);
+    EXPECT_EQ(Random_Threshold(5, 6), uint64_t{1} << 32);
+    EXPECT_EQ(Random_Threshold(1, 1), UINT32_MAX);
 }
 
 TEST_F(RandomTest, RandomFactor) {
