@@ -3,6 +3,7 @@
 // follows from the generator state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 inline constexpr int RANDOM_STATE_WORDS = 624;
@@ -67,6 +68,41 @@ constexpr uint64_t Random_Threshold(int32_t n, int32_t k) {
             low = middle + 1;
     }
     return low;
+}
+
+namespace random_detail {
+// Random_Threshold(n, k) for k = 0..n.
+template <int32_t N>
+inline constexpr auto THRESHOLDS = [] {
+    std::array<uint64_t, N + 1> thresholds{};
+    for (int32_t k = 0; k <= N; ++k) thresholds[k] = Random_Threshold(N, k);
+    return thresholds;
+}();
+} // namespace random_detail
+
+// Random(N) for a small fixed N, the same value without the scaling: the
+// count of the thresholds of 1..N that the raw value reaches.
+template <int32_t N> inline int32_t Random_Of() {
+    static_assert(N >= 1 && N <= 16, "for small ranges");
+    uint64_t y = Random_Int32();
+    int32_t r = 0;
+    for (int32_t k = 1; k <= N; ++k) r += y >= random_detail::THRESHOLDS<N>[k] ? 1 : 0;
+    return r;
+}
+
+// Random(N) < k for a fixed N, drawn and compared without the scaling.
+template <int32_t N> inline bool Random_Below(int32_t k) {
+    static_assert(N >= 1 && N <= 1000, "a threshold table per range");
+    uint64_t y = Random_Int32();
+    if (k <= 0) return false;
+    if (k > N) return true;
+    return y < random_detail::THRESHOLDS<N>[k];
+}
+
+// Random_Of<N>() clamped to 0..N-1, for draws used as an index.
+template <int32_t N> inline int32_t Random_Index_Of() {
+    int32_t r = Random_Of<N>();
+    return r >= N ? N - 1 : r;
 }
 
 // Random(n) clamped to 0..n-1 (0 when n is 0), for draws used as an index.

@@ -418,13 +418,12 @@ int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool
     int place;
     if (total > 0) {
         int32_t x = Random(static_cast<int32_t>(total > INT32_MAX ? INT32_MAX : total));
-        place = PLAYERS_ON_FIELD - 1;
-        for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
-            if (running[k] >= x) {
-                place = k;
-                break;
-            }
-        }
+        // The first place whose running weight reaches x: the weights never
+        // fall, so it is the count of places below x, counted without a
+        // branch on the draw (the last place when none reaches it).
+        int below = 0;
+        for (int k = 0; k < PLAYERS_ON_FIELD; ++k) below += running[k] < x ? 1 : 0;
+        place = Min(below, PLAYERS_ON_FIELD - 1);
     } else if (positionClass == GROUP_SKILL && stat == 10) {
         place = 1 + Random_Index(5);
     } else {

@@ -52,8 +52,8 @@ void Run_Play_Of_Formation(GAME_RECORD& g) {
 
 // The injury test after a play: one of the 22 players drawn at random.
 void Check_Injury_On_Play(GAME_RECORD& g) {
-    int side = Random_Index(GAME_SIDES);
-    int k = Random_Index(PLAYERS_ON_FIELD);
+    int side = Random_Index_Of<GAME_SIDES>();
+    int k = Random_Index_Of<PLAYERS_ON_FIELD>();
     int nTeam = Side_Team(g, side);
     int nPlayer = On_Field(g, side, k);
     if (nPlayer == NO_PLAYER) return;

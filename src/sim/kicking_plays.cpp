@@ -34,9 +34,9 @@ void Record_Long(int nTeam, int nPlayer, int stat, int32_t value) {
 
 int Kicker_Longest(int nTeam, int nKicker) {
     int32_t made50 = Predicted_Stat(nTeam, nKicker, 17);
-    int longest = Random(3);
+    int longest = Random_Of<3>();
     longest += 2 * made50 - Predicted_Stat(nTeam, nKicker, 16) / 2 + 47;
-    if (made50 > 0) longest = Max(Random(2) + 50, longest);
+    if (made50 > 0) longest = Max(Random_Of<2>() + 50, longest);
     return longest;
 }
 

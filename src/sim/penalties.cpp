@@ -8,9 +8,7 @@
 #include "sim/game_statistics.h"
 #include "sim/scrimmage_plays.h"
 
-#include <array>
 #include <cstdlib>
-#include <iterator>
 
 namespace {
 
@@ -52,18 +50,6 @@ constexpr PENALTY_RULE PENALTY_RULES[] = {
     {13, 4, ANY_OFFENSE, GROUP_SKILL, -1, -15, false, false, true, false},
     {14, 2, ANY_OFFENSE, GROUP_SKILL, -1, -15, false, false, true, false},
 };
-
-// The raw draws below which each rule is called (Random(1000) < chance),
-// and for the chance of 3 x down + 1 by down.
-constexpr int PENALTY_DRAW = 1000;
-constexpr auto RULE_THRESHOLDS = [] {
-    std::array<uint64_t, std::size(PENALTY_RULES)> thresholds{};
-    for (size_t i = 0; i < thresholds.size(); ++i)
-        thresholds[i] = Random_Threshold(PENALTY_DRAW, PENALTY_RULES[i].chance);
-    return thresholds;
-}();
-constexpr uint64_t DOWN_THRESHOLDS[DOWN_FOURTH] = {
-    Random_Threshold(PENALTY_DRAW, 1), Random_Threshold(PENALTY_DRAW, 4), Random_Threshold(PENALTY_DRAW, 7)};
 
 int Pick_Offender(const GAME_RECORD& g, const PENALTY_RULE& rule) {
     switch (rule.offender) {
@@ -113,11 +99,9 @@ const char* Penalty_Name(int nPenalty) {
 bool Check_Penalty(GAME_RECORD& g) {
     int down = Down_Flag(g);
     if (down >= DOWN_FOURTH || Time_Left(g) < 120) return false;
-    for (size_t i = 0; i < std::size(PENALTY_RULES); ++i) {
-        const PENALTY_RULE& rule = PENALTY_RULES[i];
-        // A chance of 0 or less (a down flag below the first) calls nothing.
-        uint64_t threshold = rule.chance >= 0 ? RULE_THRESHOLDS[i] : down >= 0 ? DOWN_THRESHOLDS[down] : 0;
-        if (Random_Int32() >= threshold) continue;
+    for (const PENALTY_RULE& rule : PENALTY_RULES) {
+        int chance = rule.chance >= 0 ? rule.chance : 3 * down + 1;
+        if (!Random_Below<1000>(chance)) continue;
         if (rule.bCancelDraw && Random(2000) < Line_Discipline(g)) return false;
         return Call_Penalty(g, rule.number);
     }
