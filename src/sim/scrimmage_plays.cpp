@@ -157,7 +157,7 @@ void Run_For_Yards(GAME_RECORD& g, int carrier, int direction, bool bHurryUp) {
         r += Random(41);
         r -= Random(41);
     }
-    if (Random(500) < q / 5)
+    if (Random_Below<500>(q / 5))
         r += Random(1000);
     else
         r -= q / 5;
@@ -314,7 +314,7 @@ void Pass_Play(GAME_RECORD& g) {
     int32_t q = Predicted_Stat(nTeam, Offense_Place(g, QUARTERBACK_PLACE), YARDS_PER_COMPLETION);
     int32_t o = q == 0 ? l / 2 : Mul_Div(l, q, 120);
     int32_t r = Random_Factor(o, 500, 2);
-    if (Random(1000) < l / 2) r += Random(1000);
+    if (Random_Below<1000>(l / 2)) r += Random(1000);
     int v = (r + 5) / 10;
     if (Random_Below<100>(60)) {
         int toGo = Yards_To_Go(g);
