@@ -126,6 +126,11 @@ struct GAME_READS {
     int32_t injuryChance[GAME_SIDES]; // per mille and play
     bool bKickerKnown[GAME_SIDES];
     int kicker[GAME_SIDES];
+    // What the kicker's statistics give his range and his longest kick
+    // (Kicker_Longest_Base), and whether he made one of 50 yards or more.
+    int32_t kickerRangeBase[GAME_SIDES];
+    int32_t kickerLongestBase[GAME_SIDES];
+    bool bKickerMade50[GAME_SIDES];
 };
 extern GAME_READS g_GameReads;
 

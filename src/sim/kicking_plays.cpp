@@ -32,12 +32,17 @@ void Record_Long(int nTeam, int nPlayer, int stat, int32_t value) {
 
 } // namespace
 
+int32_t Kicker_Longest_Base(int nTeam, int nKicker) {
+    return 2 * Predicted_Stat(nTeam, nKicker, 17) - Predicted_Stat(nTeam, nKicker, 16) / 2 + 47;
+}
+
+int Draw_Kicker_Longest(int32_t base, bool bMade50) {
+    int longest = Random_Of<3>() + base;
+    return bMade50 ? Max(Random_Of<2>() + 50, longest) : longest;
+}
+
 int Kicker_Longest(int nTeam, int nKicker) {
-    int32_t made50 = Predicted_Stat(nTeam, nKicker, 17);
-    int longest = Random_Of<3>();
-    longest += 2 * made50 - Predicted_Stat(nTeam, nKicker, 16) / 2 + 47;
-    if (made50 > 0) longest = Max(Random_Of<2>() + 50, longest);
-    return longest;
+    return Draw_Kicker_Longest(Kicker_Longest_Base(nTeam, nKicker), Predicted_Stat(nTeam, nKicker, 17) > 0);
 }
 
 void Kickoff_Play(GAME_RECORD& g) {
