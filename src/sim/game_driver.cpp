@@ -300,9 +300,11 @@ bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord) {
         Reset_Current_Play(g);
         Simulate_Play(g);
     } while (Game_Continues(g));
-    End_Game_Reads();
     Write_Play_By_Play(g);
 
+    // A game played for everyone who took the field, credited from the
+    // game's reads: the roster's slots up to its first empty one are the
+    // slots they hold.
     for (int side = VISITOR_SIDE; side <= HOME_SIDE; ++side) {
         int nTeam = Side_Team(g, side);
         int players = Count_Players(nTeam);
@@ -310,6 +312,7 @@ bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord) {
             if (Get_Vital_Stat(nTeam, slot, VS_PLAYED) != 0)
                 Increment_Stat(g, nTeam, slot, STAT_ANY_CLASS, 0, 1);
     }
+    End_Game_Reads();
 
     Record_Game_Result(nVisitor, nHome, g.score[VISITOR_SIDE], g.score[HOME_SIDE]);
     return true;
