@@ -240,8 +240,8 @@ bool Check_Play_Injury(int nTeam, int nPlayer) {
 }
 
 bool Check_Play_Injury(int nTeam, int nPlayer, int32_t chance) {
-    int32_t draw = Random(1000);
-    if (Is_Injured(nTeam, nPlayer) || draw >= chance) return false;
+    bool bHit = Random_Below<1000>(chance);
+    if (Is_Injured(nTeam, nPlayer) || !bHit) return false;
     Injure_Player(nTeam, nPlayer);
     return true;
 }

@@ -88,11 +88,23 @@ uint16_t Compute_Lineup(const GAME_RECORD& g, int side, int code, bool bDecided,
     return used.probed;
 }
 
+// The part of a kicker's range his kick percentages give.
+int32_t Kicker_Range_Base(int nTeam, int kicker) {
+    int32_t pct = Predicted_Stat(nTeam, kicker, 122);
+    int32_t pct40 = Predicted_Stat(nTeam, kicker, 125);
+    int32_t pct50 = Predicted_Stat(nTeam, kicker, 126);
+    return ((pct40 / 10 + pct50 / 10) / 2 + pct / 10 - 100) / 10 - 17;
+}
+
 int Team_Kicker(int nTeam) {
     int side = Game_Read_Side(nTeam);
     if (side < 0) return Get_Team_Position(nTeam, POS_K, 0, nullptr, 0);
     if (!g_GameReads.bKickerKnown[side]) {
-        g_GameReads.kicker[side] = Get_Team_Position(nTeam, POS_K, 0, nullptr, 0);
+        int kicker = Get_Team_Position(nTeam, POS_K, 0, nullptr, 0);
+        g_GameReads.kicker[side] = kicker;
+        g_GameReads.kickerRangeBase[side] = Kicker_Range_Base(nTeam, kicker);
+        g_GameReads.kickerLongestBase[side] = Kicker_Longest_Base(nTeam, kicker);
+        g_GameReads.bKickerMade50[side] = Predicted_Stat(nTeam, kicker, 17) > 0;
         g_GameReads.bKickerKnown[side] = true;
     }
     return g_GameReads.kicker[side];
@@ -418,13 +430,12 @@ int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool
     int place;
     if (total > 0) {
         int32_t x = Random(static_cast<int32_t>(total > INT32_MAX ? INT32_MAX : total));
-        place = PLAYERS_ON_FIELD - 1;
-        for (int k = 0; k < PLAYERS_ON_FIELD; ++k) {
-            if (running[k] >= x) {
-                place = k;
-                break;
-            }
-        }
+        // The first place whose running weight reaches x: the weights never
+        // fall, so it is the count of places below x, counted without a
+        // branch on the draw (the last place when none reaches it).
+        int below = 0;
+        for (int k = 0; k < PLAYERS_ON_FIELD; ++k) below += running[k] < x ? 1 : 0;
+        place = Min(below, PLAYERS_ON_FIELD - 1);
     } else if (positionClass == GROUP_SKILL && stat == 10) {
         place = 1 + Random_Index(5);
     } else {
@@ -435,11 +446,14 @@ int Pick_Player_On_Field(const GAME_RECORD& g, int positionClass, int stat, bool
 
 int Kicker_Range(int nTeam) {
     int kicker = Team_Kicker(nTeam);
-    int longest = Kicker_Longest(nTeam, kicker);
-    int32_t pct = Predicted_Stat(nTeam, kicker, 122);
-    int32_t pct40 = Predicted_Stat(nTeam, kicker, 125);
-    int32_t pct50 = Predicted_Stat(nTeam, kicker, 126);
-    return ((pct40 / 10 + pct50 / 10) / 2 + pct / 10 - 100) / 10 + (longest + 35) / 2 - 17;
+    int side = Game_Read_Side(nTeam);
+    if (side < 0) {
+        int longest = Kicker_Longest(nTeam, kicker);
+        return Kicker_Range_Base(nTeam, kicker) + (longest + 35) / 2;
+    }
+    // Asked before every play: the game keeps what the kicker's statistics give.
+    int longest = Draw_Kicker_Longest(g_GameReads.kickerLongestBase[side], g_GameReads.bKickerMade50[side]);
+    return g_GameReads.kickerRangeBase[side] + (longest + 35) / 2;
 }
 
 bool Go_For_Two(const GAME_RECORD& g) {

@@ -25,7 +25,6 @@ constexpr int CITY_LATITUDE = 6;
 constexpr int STADIUM_CAPACITY = 0;
 constexpr int SCHEDULE_KICKOFF_TIME = 2;
 constexpr int EVENING_KICKOFF = 700;
-constexpr int TWO_MINUTE_WARNING = 120;
 
 bool Is_Try_Result(int result) {
     return result >= RESULT_EXTRA_POINT && result <= RESULT_CONVERSION_FAILED;
@@ -53,8 +52,8 @@ void Run_Play_Of_Formation(GAME_RECORD& g) {
 
 // The injury test after a play: one of the 22 players drawn at random.
 void Check_Injury_On_Play(GAME_RECORD& g) {
-    int side = Random_Index(GAME_SIDES);
-    int k = Random_Index(PLAYERS_ON_FIELD);
+    int side = Random_Index_Of<GAME_SIDES>();
+    int k = Random_Index_Of<PLAYERS_ON_FIELD>();
     int nTeam = Side_Team(g, side);
     int nPlayer = On_Field(g, side, k);
     if (nPlayer == NO_PLAYER) return;
@@ -98,39 +97,6 @@ void Reset_Current_Play(GAME_RECORD& g) {
     g.play.player1 = -1;
     g.play.player2 = -1;
     Set_Play_Result(g.play, RESULT_NO_PLAY);
-}
-
-int Game_Phase(const GAME_RECORD& g) {
-    int e = Elapsed(g);
-    return e < HALF_SECONDS ? 0 : e < GAME_SECONDS ? 1 : 2;
-}
-
-int Time_Left(const GAME_RECORD& g) {
-    int e = Elapsed(g);
-    switch (Game_Phase(g)) {
-    case 0:
-        return HALF_SECONDS - e;
-    case 1:
-        return GAME_SECONDS - e;
-    default:
-        // The time left in the current overtime period; 0 at its boundaries.
-        return ((18000 - e) % QUARTER_SECONDS + QUARTER_SECONDS) % QUARTER_SECONDS;
-    }
-}
-
-int Quarter(const GAME_RECORD& g) {
-    return Elapsed(g) / QUARTER_SECONDS + 1;
-}
-
-bool Is_Game_Decided(const GAME_RECORD& g) {
-    int difference = std::abs(g.score[HOME_SIDE] - g.score[VISITOR_SIDE]);
-    return (Quarter(g) == 4 && difference > 22) || (Time_Left(g) < 360 && difference > 15);
-}
-
-bool Is_Hurry_Up(const GAME_RECORD& g) {
-    if (Is_Game_Decided(g)) return false;
-    if (Game_Phase(g) == 1) return Time_Left(g) < 240 && Offense_Lead(g) <= 0;
-    return Time_Left(g) < TWO_MINUTE_WARNING;
 }
 
 bool Game_Continues(const GAME_RECORD& g) {
@@ -333,9 +299,11 @@ bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord) {
         Reset_Current_Play(g);
         Simulate_Play(g);
     } while (Game_Continues(g));
-    End_Game_Reads();
     Write_Play_By_Play(g);
 
+    // A game played for everyone who took the field, credited from the
+    // game's reads: the roster's slots up to its first empty one are the
+    // slots they hold.
     for (int side = VISITOR_SIDE; side <= HOME_SIDE; ++side) {
         int nTeam = Side_Team(g, side);
         int players = Count_Players(nTeam);
@@ -343,6 +311,7 @@ bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord) {
             if (Get_Vital_Stat(nTeam, slot, VS_PLAYED) != 0)
                 Increment_Stat(g, nTeam, slot, STAT_ANY_CLASS, 0, 1);
     }
+    End_Game_Reads();
 
     Record_Game_Result(nVisitor, nHome, g.score[VISITOR_SIDE], g.score[HOME_SIDE]);
     return true;

@@ -49,6 +49,7 @@ void Begin_Game_Reads(const GAME_RECORD& g) {
         std::memset(g_GameReads.ids[side], 0, sizeof g_GameReads.ids[side]);
         std::memset(g_GameReads.bNameKnown[side], 0, sizeof g_GameReads.bNameKnown[side]);
         std::memset(g_GameReads.reserve[side], -1, sizeof g_GameReads.reserve[side]);
+        std::memset(g_GameReads.boxRow[side], -1, sizeof g_GameReads.boxRow[side]);
         for (int32_t*& pHistory : g_GameReads.history[side]) pHistory = nullptr;
         // Slots not read here credit their rows through the checked path.
         std::memset(g_GameReads.bHistoryChecked[side], 1, sizeof g_GameReads.bHistoryChecked[side]);

@@ -116,6 +116,7 @@ struct GAME_READS {
     int8_t reserve[GAME_SIDES][PLAYERS_PER_TEAM];       // Is_Reserve once read, -1 before
     int32_t* history[GAME_SIDES][PLAYERS_PER_TEAM];     // the current history row's counters, or null
     bool bHistoryChecked[GAME_SIDES][PLAYERS_PER_TEAM]; // credited through Add_To_Current_History
+    int8_t boxRow[GAME_SIDES][PLAYERS_PER_TEAM];        // his box-score row once credited, -1 before
     int32_t predicted[GAME_SIDES][PLAYERS_PER_TEAM][NUM_GAME_READ_SELECTORS]; // UNREAD until read
     ROSTER_INDEX rosters[GAME_SIDES];
     LINEUP_READ lineups[GAME_SIDES][NUM_FORMATIONS][2]; // by formation and whether the game is decided
@@ -125,6 +126,11 @@ struct GAME_READS {
     int32_t injuryChance[GAME_SIDES]; // per mille and play
     bool bKickerKnown[GAME_SIDES];
     int kicker[GAME_SIDES];
+    // What the kicker's statistics give his range and his longest kick
+    // (Kicker_Longest_Base), and whether he made one of 50 yards or more.
+    int32_t kickerRangeBase[GAME_SIDES];
+    int32_t kickerLongestBase[GAME_SIDES];
+    bool bKickerMade50[GAME_SIDES];
 };
 extern GAME_READS g_GameReads;
 

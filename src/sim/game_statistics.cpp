@@ -31,8 +31,10 @@ bool Class_Accepts(int positionClass, int group) {
     return positionClass == group;
 }
 
-// The player part: regular-season games only.
-inline void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, int stat, int32_t amount) {
+// The player part: regular-season games only. keptSide is
+// Game_Read_Side(nTeam).
+inline void Credit_Player_Season(const GAME_RECORD& g, int keptSide, int nTeam, int nPlayer, int stat,
+                                 int32_t amount) {
     if (Is_Playoff_Game(g)) return;
     if (!Team_In_Range(nTeam) || !Slot_In_Range(nPlayer) || stat < 0 || stat >= SEASON_STATS) {
         // The checked setters report the bad argument.
@@ -43,10 +45,9 @@ inline void Credit_Player_Season(const GAME_RECORD& g, int nTeam, int nPlayer, i
     // The history row and both lines are credited for every statistic of
     // every play, so written straight into them; the game in progress keeps
     // where its players' rows are.
-    int side = Game_Read_Side(nTeam);
-    if (side < 0 || g_GameReads.bHistoryChecked[side][nPlayer])
+    if (keptSide < 0 || g_GameReads.bHistoryChecked[keptSide][nPlayer])
         Add_To_Current_History(nTeam, nPlayer, stat, amount);
-    else if (int32_t* pHistory = g_GameReads.history[side][nPlayer])
+    else if (int32_t* pHistory = g_GameReads.history[keptSide][nPlayer])
         pHistory[stat] += amount;
     PLAYER_RECORD& record = Player_Record(nTeam, nPlayer);
     for (int type : SEASON_TOTAL_TYPES) record.season[type][stat] += amount;
@@ -77,6 +78,24 @@ struct POSITION_CREDIT {
     int8_t unit;
     int8_t column[SEASON_STATS];
 };
+
+// Adds to the row of a player's ID (id not 0): the first row holding it or
+// still empty. Rows are taken in order and kept through the game, so the
+// game in progress keeps each player's row once found.
+void Add_To_Box_Row(GAME_RECORD& g, int side, int nPlayer, int32_t id, int column, int amount) {
+    int8_t* pKept = Slot_In_Range(nPlayer) && Game_Read_Side(Side_Team(g, side)) == side
+                        ? &g_GameReads.boxRow[side][nPlayer]
+                        : nullptr;
+    int row = pKept ? *pKept : -1;
+    if (row < 0 || g.boxIds[side][row] != id) {
+        for (row = 0; row < BOX_SCORE_ROWS; ++row)
+            if (g.boxIds[side][row] == id || g.boxIds[side][row] == 0) break;
+        if (row == BOX_SCORE_ROWS) return;
+        g.boxIds[side][row] = id;
+        if (pKept) *pKept = static_cast<int8_t>(row);
+    }
+    g.box[side][row][column] = static_cast<int16_t>(g.box[side][row][column] + amount);
+}
 
 } // namespace
 
@@ -170,21 +189,26 @@ void Increment_Stat(GAME_RECORD& g, int nTeam, int nPlayer, int positionClass, i
         Log_Error("Invalid nTeam in Increment_Stat");
         return;
     }
-    int position = Position_Of(nTeam, nPlayer);
+    int keptSide = Game_Read_Side(nTeam);
+    bool bKept = keptSide >= 0 && Slot_In_Range(nPlayer);
+    int position = bKept ? g_GameReads.positions[keptSide][nPlayer] : Position_Of(nTeam, nPlayer);
     if (position < 0 || position >= NUM_POSITIONS) return;
-    int group = Group_Of_Player(nTeam, nPlayer);
+    int group = bKept ? g_GameReads.groups[keptSide][nPlayer] : Group_Of_Player(nTeam, nPlayer);
     if (!Class_Accepts(positionClass, group)) return;
 
-    Credit_Player_Season(g, nTeam, nPlayer, stat, amount);
-    if (group == GROUP_LINE) return;
+    Credit_Player_Season(g, keptSide, nTeam, nPlayer, stat, amount);
+    if (group == GROUP_LINE || stat < 0 || stat >= SEASON_STATS) return;
 
     const POSITION_CREDIT& credit = POSITION_CREDITS[position];
     int side = Side_Of_Team(g, nTeam);
     Add_Unit_Stat(nTeam, credit.unit, stat, amount);
     Add_Unit_Stat(Side_Team(g, 1 - side), credit.unit + 3, stat, amount);
 
-    int column = stat >= 0 && stat < SEASON_STATS ? credit.column[stat] : -1;
-    if (column >= 0) Add_Box_Score_Stat(g, side, nPlayer, column, amount);
+    int column = credit.column[stat];
+    if (column < 0) return;
+    int32_t id = bKept && Side_Team(g, side) == nTeam ? g_GameReads.ids[keptSide][nPlayer]
+                                                      : Player_ID_Of(Side_Team(g, side), nPlayer);
+    if (id != 0) Add_To_Box_Row(g, side, nPlayer, id, column, amount);
 }
 
 void Increment_Season_Only_Stat(const GAME_RECORD& g, int nTeam, int nPlayer, int stat, int32_t amount) {
@@ -193,7 +217,7 @@ void Increment_Season_Only_Stat(const GAME_RECORD& g, int nTeam, int nPlayer, in
         return;
     }
     if (!Player_Exists(nTeam, nPlayer)) return;
-    Credit_Player_Season(g, nTeam, nPlayer, stat, amount);
+    Credit_Player_Season(g, Game_Read_Side(nTeam), nTeam, nPlayer, stat, amount);
 }
 
 void Add_Team_Game_Stat(GAME_RECORD& g, int side, int stat, int amount) {
@@ -204,13 +228,7 @@ void Add_Team_Game_Stat(GAME_RECORD& g, int side, int stat, int amount) {
 void Add_Box_Score_Stat(GAME_RECORD& g, int side, int nPlayer, int column, int amount) {
     if (side < 0 || side >= GAME_SIDES || column < 0 || column >= BOX_SCORE_COLUMNS) return;
     int32_t id = Player_ID_Of(Side_Team(g, side), nPlayer);
-    if (id == 0) return;
-    for (int row = 0; row < BOX_SCORE_ROWS; ++row) {
-        if (g.boxIds[side][row] != id && g.boxIds[side][row] != 0) continue;
-        g.boxIds[side][row] = id;
-        g.box[side][row][column] = static_cast<int16_t>(g.box[side][row][column] + amount);
-        return;
-    }
+    if (id != 0) Add_To_Box_Row(g, side, nPlayer, id, column, amount);
 }
 
 void Credit_Game_Starters(GAME_RECORD& g) {

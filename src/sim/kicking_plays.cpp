@@ -32,12 +32,17 @@ void Record_Long(int nTeam, int nPlayer, int stat, int32_t value) {
 
 } // namespace
 
+int32_t Kicker_Longest_Base(int nTeam, int nKicker) {
+    return 2 * Predicted_Stat(nTeam, nKicker, 17) - Predicted_Stat(nTeam, nKicker, 16) / 2 + 47;
+}
+
+int Draw_Kicker_Longest(int32_t base, bool bMade50) {
+    int longest = Random_Of<3>() + base;
+    return bMade50 ? Max(Random_Of<2>() + 50, longest) : longest;
+}
+
 int Kicker_Longest(int nTeam, int nKicker) {
-    int32_t made50 = Predicted_Stat(nTeam, nKicker, 17);
-    int longest = Random(3);
-    longest += 2 * made50 - Predicted_Stat(nTeam, nKicker, 16) / 2 + 47;
-    if (made50 > 0) longest = Max(Random(2) + 50, longest);
-    return longest;
+    return Draw_Kicker_Longest(Kicker_Longest_Base(nTeam, nKicker), Predicted_Stat(nTeam, nKicker, 17) > 0);
 }
 
 void Kickoff_Play(GAME_RECORD& g) {
@@ -68,7 +73,7 @@ void Kickoff_Play(GAME_RECORD& g) {
         Clamp(180, 10 * Predicted_Stat(nTeam, returner, 14), Predicted_Stat(nTeam, returner, 117));
     Set_Clock_Stopped(g, false);
     int t = Max(1, (Random_Factor(average, 500, 3) + 5) / 10);
-    if (Random(1000) < average / 20) t = position;
+    if (Random_Below<1000>(average / 20)) t = position;
 
     if (t >= position) {
         Set_Play_Result(g.play, RESULT_KICKOFF_RETURN_TD);
@@ -94,7 +99,7 @@ void Punt_Play(GAME_RECORD& g) {
 
     int32_t expected = Min(Max(Predicted_Stat(kickingTeam, punter, 114), 300), 10 * (Ball_Position(g) - 3));
     int h = (Random_Factor(expected, 150, 2) + 5) / 10;
-    if (Random(400) < h) h += Random(25);
+    if (Random_Below<400>(h)) h += Random(25);
 
     int position = Ball_Position(g) - h;
     Give_Ball_To_Side(g, Defense_Side(g));
@@ -115,7 +120,7 @@ void Punt_Play(GAME_RECORD& g) {
         g.play.player1 = -1;
         g.play.player2 = punterID;
         Set_Play_Second_Value(g.play, 0);
-    } else if (Random(1000) < Mul_Div(350, 41, h)) {
+    } else if (Random_Below<1000>(Mul_Div(350, 41, h))) {
         Set_Clock_Stopped(g, true);
         Add_Runoff(g, Random(4) + 7);
         g.play.player1 = Player_ID_Of(receivingTeam, returner);
@@ -128,7 +133,7 @@ void Punt_Play(GAME_RECORD& g) {
                                         Predicted_Stat(receivingTeam, returner, 118)),
                                   h, 41);
         int32_t c = Random_Factor(average, 600, 2);
-        if (Random(1000) < average / 10)
+        if (Random_Below<1000>(average / 10))
             r = position;
         else
             r = (c + 5) / 10;

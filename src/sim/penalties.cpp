@@ -101,7 +101,7 @@ bool Check_Penalty(GAME_RECORD& g) {
     if (down >= DOWN_FOURTH || Time_Left(g) < 120) return false;
     for (const PENALTY_RULE& rule : PENALTY_RULES) {
         int chance = rule.chance >= 0 ? rule.chance : 3 * down + 1;
-        if (Random(1000) >= chance) continue;
+        if (!Random_Below<1000>(chance)) continue;
         if (rule.bCancelDraw && Random(2000) < Line_Discipline(g)) return false;
         return Call_Penalty(g, rule.number);
     }

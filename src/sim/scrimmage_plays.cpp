@@ -138,7 +138,7 @@ void Run_For_Yards(GAME_RECORD& g, int carrier, int direction, bool bHurryUp) {
 
     Add_Runoff(g, Random(6) + 6);
     Set_Possession_Changes(g, false);
-    Set_Clock_Stopped(g, Random(100) < (bHurryUp ? 25 : 10));
+    Set_Clock_Stopped(g, Random_Below<100>(bHurryUp ? 25 : 10));
 
     int32_t average = Predicted_Stat(offense, carrier, YARDS_PER_RUSH);
     int32_t rushes = Predicted_Stat(offense, carrier, 7);
@@ -157,7 +157,7 @@ void Run_For_Yards(GAME_RECORD& g, int carrier, int direction, bool bHurryUp) {
         r += Random(41);
         r -= Random(41);
     }
-    if (Random(500) < q / 5)
+    if (Random_Below<500>(q / 5))
         r += Random(1000);
     else
         r -= q / 5;
@@ -175,7 +175,7 @@ void Run_For_Yards(GAME_RECORD& g, int carrier, int direction, bool bHurryUp) {
     } else {
         Set_Play_Result(g.play, RESULT_RUN_LEFT + direction);
         Credit_Tackle(g, 2);
-        if (Random(100) < 50) Credit_Tackle(g, 3);
+        if (Random_Below<100>(50)) Credit_Tackle(g, 3);
     }
     Credit_Rush(g, carrier, yards, direction);
     g.play.player1 = Player_ID_Of(offense, carrier);
@@ -269,15 +269,15 @@ void Run_Play(GAME_RECORD& g) {
     int middleChance = bHurryUp ? 0 : 50;
     if (toGo <= 2) middleChance = middleChance * 3 / 2;
     int direction;
-    if (Random(100) < middleChance)
+    if (Random_Below<100>(middleChance))
         direction = RUN_MIDDLE;
     else
-        direction = Random(7) < 4 ? RUN_LEFT : RUN_RIGHT;
+        direction = Random_Below<7>(4) ? RUN_LEFT : RUN_RIGHT;
 
     int carrier;
     if (toGo > 2) {
         carrier = first;
-        if (Position_Of(nTeam, carrier) == POS_QB && Random(100) < 75)
+        if (Position_Of(nTeam, carrier) == POS_QB && Random_Below<100>(75))
             carrier = Pick_Player_On_Field(g, GROUP_SKILL, 7);
     } else {
         carrier = Higher_On_Chart(first, second);
@@ -305,7 +305,7 @@ void Pass_Play(GAME_RECORD& g) {
     if (bReserve != cReserve)
         target = bReserve ? b : c;
     else
-        target = Random(100) < 75 ? b : c;
+        target = Random_Below<100>(75) ? b : c;
     for (int i = 0; i < 100 && Position_Of(nTeam, target) == POS_QB; ++i)
         target = Pick_Player_On_Field(g, GROUP_SKILL, 10);
     if (Position_Of(nTeam, target) == POS_QB) target = Offense_Place(g, 1 + Random_Index(5));
@@ -314,9 +314,9 @@ void Pass_Play(GAME_RECORD& g) {
     int32_t q = Predicted_Stat(nTeam, Offense_Place(g, QUARTERBACK_PLACE), YARDS_PER_COMPLETION);
     int32_t o = q == 0 ? l / 2 : Mul_Div(l, q, 120);
     int32_t r = Random_Factor(o, 500, 2);
-    if (Random(1000) < l / 2) r += Random(1000);
+    if (Random_Below<1000>(l / 2)) r += Random(1000);
     int v = (r + 5) / 10;
-    if (Random(100) < 60) {
+    if (Random_Below<100>(60)) {
         int toGo = Yards_To_Go(g);
         if (v / 2 > toGo)
             v /= 2;
@@ -440,7 +440,7 @@ void Do_Pass_Result(GAME_RECORD& g, int nReceiver, int type, int depth) {
         break;
 
     case PASS_COMPLETE: {
-        Set_Clock_Stopped(g, Random(100) < (bHurryUp ? 60 : 0) + 25);
+        Set_Clock_Stopped(g, Random_Below<100>((bHurryUp ? 60 : 0) + 25));
         int gained = b;
         Add_Runoff(g, Random(6) + b / 5 + 5);
         if (b < position) {
@@ -498,7 +498,7 @@ void Do_Pass_Result(GAME_RECORD& g, int nReceiver, int type, int depth) {
     case PASS_SACKED: {
         Set_Clock_Stopped(g, false);
         int s = Pick_Player_On_Field(g, GROUP_DEFENCE, 4);
-        int t = Random(100) > 74 ? Pick_Player_On_Field(g, GROUP_DEFENCE, 4) : s;
+        int t = Random_Below<100>(75) ? s : Pick_Player_On_Field(g, GROUP_DEFENCE, 4);
         Increment_Stat(g, defense, s, GROUP_DEFENCE, 4, 1);
         Increment_Stat(g, defense, t, GROUP_DEFENCE, 4, 1);
         Add_Team_Game_Stat(g, 1 - offenseSide, TGS_SACKS, 1);

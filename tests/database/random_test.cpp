@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "database/arithmetic.h"
 #include "database/random.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
@@ -48,6 +48,74 @@ TEST_F(RandomTest, RangeScaling) {
         EXPECT_LT(k, 10);
     }
     Set_Random_State(s);
+}
+
+TEST(RandomThreshold, SplitsTheRawValuesWhereTheScaledDrawReachesK) {
+    struct CASE {
+        int32_t n;
+        int32_t k;
+    };
+    // Fixed chances, the edges of the range, none and every raw value.
+    constexpr CASE CASES[] = {{1000, 1},    {1000, 2},  {1000, 7}, {1000, 20}, {1000, 999},
+                              {1000, 1000}, {2000, 3},  {100, 50}, {7, 4},     {1, 1},
+                              {1000, 0},    {1000, -5}, {0, 1},    {5, 6},     {INT32_MAX, INT32_MAX / 3}};
+    for (const CASE& c : CASES) {
+        uint64_t threshold = Random_Threshold(c.n, c.k);
+        // Through a volatile so the scaling is done at run time as the draws do it.
+        volatile int32_t n = c.n;
+        auto scaled = [&](uint64_t y) { return random_detail::Scale_Draw(static_cast<uint32_t>(y), n); };
+        if (threshold > 0) {
+            EXPECT_LT(scaled(threshold - 1), c.k) << c.n << " " << c.k;
+        }
+        if (threshold <= UINT32_MAX) {
+            EXPECT_GE(scaled(threshold), c.k) << c.n << " " << c.k;
+        }
+    }
+    EXPECT_EQ(Random_Threshold(1000, 0), 0u);
+    EXPECT_EQ(Random_Threshold(5, 6), uint64_t{1} << 32);
+    EXPECT_EQ(Random_Threshold(1, 1), UINT32_MAX);
+}
+
+// The draws without the scaling give what Random gives from the same state.
+template <int32_t N> void Expect_Same_Draws() {
+    Seed_Random(2024 + N);
+    for (int i = 0; i < 5000; ++i) {
+        RANDOM_STATE before = Get_Random_State();
+        int32_t expected = Random(N);
+        Set_Random_State(before);
+        ASSERT_EQ(Random_Of<N>(), expected) << "N " << N << " draw " << i;
+        Set_Random_State(before);
+        int32_t index = Random_Index(N);
+        Set_Random_State(before);
+        ASSERT_EQ(Random_Index_Of<N>(), index) << "N " << N << " draw " << i;
+    }
+}
+
+template <int32_t N> void Expect_Same_Chances(std::initializer_list<int32_t> chances) {
+    Seed_Random(7 * N);
+    for (int32_t k : chances) {
+        for (int i = 0; i < 2000; ++i) {
+            RANDOM_STATE before = Get_Random_State();
+            bool expected = Random(N) < k;
+            Set_Random_State(before);
+            ASSERT_EQ(Random_Below<N>(k), expected) << "N " << N << " k " << k << " draw " << i;
+        }
+    }
+}
+
+TEST_F(RandomTest, UnscaledDrawsMatchRandom) {
+    Expect_Same_Draws<1>();
+    Expect_Same_Draws<2>();
+    Expect_Same_Draws<3>();
+    Expect_Same_Draws<11>();
+    Expect_Same_Draws<16>();
+    Expect_Same_Chances<7>({-1, 0, 4, 7, 8});
+    Expect_Same_Chances<100>({0, 1, 25, 50, 75, 99, 100, 101});
+    Expect_Same_Chances<1000>({-4, 1, 7, 10, 20, 500, 1000, 5000});
+
+    // Only the largest raw value reaches N itself.
+    EXPECT_EQ(random_detail::Scale_Draw(UINT32_MAX, 3), 3);
+    EXPECT_EQ(Random_Threshold(3, 3), UINT32_MAX);
 }
 
 TEST_F(RandomTest, RandomFactor) {
