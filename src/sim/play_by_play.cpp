@@ -112,12 +112,15 @@ inline void Add_Number(char*& p, int n, std::size_t width = 0, char fill = ' ') 
     Add_Chars(p, digits + first, count);
 }
 
-// A piece put together in scratch, copied into dst of the given size and cut
-// short there.
-void Copy_Out(const char* s, const char* end, char* dst, std::size_t size) {
+// A piece of a line put together in scratch by add, copied into dst of the
+// given size and cut short there.
+template <typename ADD> void Format_Piece(char* dst, std::size_t size, ADD add) {
+    char piece[LINE_ROOM];
+    char* p = piece;
+    add(p);
     if (size == 0) return;
-    std::size_t n = std::min(static_cast<std::size_t>(end - s), size - 1);
-    std::memcpy(dst, s, n);
+    std::size_t n = std::min(static_cast<std::size_t>(p - piece), size - 1);
+    std::memcpy(dst, piece, n);
     dst[n] = 0;
 }
 
@@ -519,45 +522,27 @@ void Clear_Play_By_Play() {
 }
 
 void Period_Label(int nPeriod, char* dst, std::size_t size) {
-    char piece[LINE_ROOM];
-    char* p = piece;
-    Add_Period_Label(p, nPeriod);
-    Copy_Out(piece, p, dst, size);
+    Format_Piece(dst, size, [&](char*& p) { Add_Period_Label(p, nPeriod); });
 }
 
 void Format_Clock(int elapsed, bool bExtraPoint, char* dst, std::size_t size) {
-    char piece[LINE_ROOM];
-    char* p = piece;
-    Add_Clock(p, Clock_Seconds(elapsed, bExtraPoint));
-    Copy_Out(piece, p, dst, size);
+    Format_Piece(dst, size, [&](char*& p) { Add_Clock(p, Clock_Seconds(elapsed, bExtraPoint)); });
 }
 
 void Format_Down(const GAME_RECORD& g, char* dst, std::size_t size) {
-    char piece[LINE_ROOM];
-    char* p = piece;
-    Add_Down(p, g);
-    Copy_Out(piece, p, dst, size);
+    Format_Piece(dst, size, [&](char*& p) { Add_Down(p, g); });
 }
 
 void Format_Field_Position(const GAME_RECORD& g, char* dst, std::size_t size) {
-    char piece[LINE_ROOM];
-    char* p = piece;
-    Add_Field_Position(p, g);
-    Copy_Out(piece, p, dst, size);
+    Format_Piece(dst, size, [&](char*& p) { Add_Field_Position(p, g); });
 }
 
 void Format_Play_Text(const GAME_RECORD& g, const PLAY_RECORD& play, char* dst, std::size_t size) {
-    char piece[LINE_ROOM];
-    char* p = piece;
-    Add_Play_Text(p, g, play);
-    Copy_Out(piece, p, dst, size);
+    Format_Piece(dst, size, [&](char*& p) { Add_Play_Text(p, g, play); });
 }
 
 void Format_Line_Prefix(const GAME_RECORD& g, char* dst, std::size_t size) {
-    char piece[LINE_ROOM];
-    char* p = piece;
-    Add_Line_Prefix(p, g);
-    Copy_Out(piece, p, dst, size);
+    Format_Piece(dst, size, [&](char*& p) { Add_Line_Prefix(p, g); });
 }
 
 void Append_Game_Header(const GAME_RECORD& g) {
