@@ -57,16 +57,6 @@ void Terminate_Text(char (&text)[FAME_TEXT_SIZE]) {
     text[FAME_TEXT_SIZE - 1] = 0;
 }
 
-// Reads the file for a change: the default content when there is none yet.
-bool Read_For_Change(FAME_FILE& file) {
-    if (!Fame_File_Exists()) {
-        Log_Error("Rebuilding permanent file.");
-        Default_Fame_Content(file);
-        return true;
-    }
-    return Read_Fame_File(file);
-}
-
 bool Plausible_Window(const Rect& r) {
     auto inside = [](int32_t v) { return v > -MAX_WINDOW_EXTENT && v < MAX_WINDOW_EXTENT; };
     return inside(r.left) && inside(r.top) && inside(r.right) && inside(r.bottom) && r.right > 0 &&
@@ -139,6 +129,15 @@ bool Read_Fame_File(FAME_FILE& file) {
     return true;
 }
 
+bool Read_Fame_File_For_Change(FAME_FILE& file) {
+    if (!Fame_File_Exists()) {
+        Log_Error("Rebuilding permanent file.");
+        Default_Fame_Content(file);
+        return true;
+    }
+    return Read_Fame_File(file);
+}
+
 bool Write_Fame_File(const FAME_FILE& file) {
     Atomic_File_Writer writer;
     if (writer.Open(Fame_File_Path()) && writer.Write(&file, sizeof file) && writer.Commit()) return true;
@@ -155,7 +154,7 @@ int32_t Get_Fame_Value(int i) {
 bool Set_Fame_Value(int i, int32_t v) {
     if (!Fame_Value_In_Range(i, "Set_Fame_Value")) return false;
     static FAME_FILE s_File;
-    if (!Read_For_Change(s_File)) return false;
+    if (!Read_Fame_File_For_Change(s_File)) return false;
     s_File.values[i] = v;
     return Write_Fame_File(s_File);
 }
@@ -168,7 +167,7 @@ void Get_Fame_Manager_Name(char* dst) {
 
 bool Set_Fame_Manager_Name(const char* name) {
     static FAME_FILE s_File;
-    if (!Read_For_Change(s_File)) return false;
+    if (!Read_Fame_File_For_Change(s_File)) return false;
     Copy_Fixed_String(s_File.szManagerName, sizeof s_File.szManagerName, name);
     return Write_Fame_File(s_File);
 }
@@ -183,7 +182,7 @@ std::optional<Rect> Get_Fame_Window_Rect() {
 
 bool Set_Fame_Window_Rect(const Rect& rect) {
     static FAME_FILE s_File;
-    if (!Read_For_Change(s_File)) return false;
+    if (!Read_Fame_File_For_Change(s_File)) return false;
     s_File.windowRect[0] = rect.left;
     s_File.windowRect[1] = rect.top;
     s_File.windowRect[2] = rect.right;

@@ -71,6 +71,10 @@ int Create_Fame_File_If_Missing();
 // 0, and every text comes back NUL-terminated. False (after "Couldn't open
 // '%s'." or "Couldn't read '%s'.") when it cannot be read.
 bool Read_Fame_File(FAME_FILE& file);
+// Reads the file to change and write it back: the default content when there
+// is no file yet; false when a file exists but cannot be read, which must
+// then not be overwritten.
+bool Read_Fame_File_For_Change(FAME_FILE& file);
 // Replaces the file through a temporary file and a rename; false (after
 // "Couldn't read '%s' for writing.") with the old file left as it was.
 bool Write_Fame_File(const FAME_FILE& file);

@@ -7,6 +7,7 @@
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
+#include "news/manager_retirement.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "season/playoffs.h"
@@ -158,8 +159,8 @@ void Exit_Game() {
     if (Close_Checks()) Platform().Quit(0);
 }
 
-void Retire() {
-    if (g_Steps.pRetire && g_Steps.pRetire()) {
+void Retire_Command() {
+    if (Retire()) {
         Store_Window_Placement();
         Platform().Quit(0);
     }
@@ -259,7 +260,7 @@ void Main_Window_Command(int32_t command) {
         New_Game();
         break;
     case CMD_RETIRE:
-        Retire();
+        Retire_Command();
         break;
     case CMD_END_DRAFT:
         End_Draft();

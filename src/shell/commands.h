@@ -46,10 +46,8 @@ bool Close_Checks();
 void Store_Window_Placement();
 
 // Steps owned by later parts of the program, each installed by its owner
-// (null: the command does nothing): retirement into the hall of fame (true
-// when the user retires) and the data of the champions page.
+// (null: the command does nothing): the data of the champions page.
 struct COMMAND_STEPS {
-    bool (*pRetire)() = nullptr;
     void (*pPrepare_Champions)() = nullptr;
 };
 void Install_Command_Steps(const COMMAND_STEPS& steps);
