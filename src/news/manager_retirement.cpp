@@ -14,11 +14,6 @@ namespace {
 constexpr int BRIXO_LEVEL = 3;
 constexpr char RETIREMENT_TITLE[] = "Retirement";
 
-// The level being played, as an index into the lists.
-int32_t Played_Level() {
-    return Get_Difficulty();
-}
-
 // The place a rating takes: below every entry from the top rated at least as
 // high; FAME_ENTRIES when it takes none.
 int Place_For(const FAME_ENTRY (&list)[FAME_ENTRIES], int32_t rating) {
@@ -58,7 +53,7 @@ int32_t Fame_Secret_Code(const char* name) {
 int Enter_Hall_Of_Fame(FAME_FILE& file, int32_t valid) {
     const int team = Best_Human_Team();
     const int32_t rating = Get_Franchise_History(team, FH_SCORE);
-    const int32_t level = Played_Level();
+    const int32_t level = Get_Difficulty(); // 0..3
     FAME_ENTRY(&list)[FAME_ENTRIES] = file.lists[level];
     const int d = Place_For(list, rating);
     if (d >= FAME_ENTRIES) return -1;
@@ -102,7 +97,7 @@ int Enter_Hall_Of_Fame(FAME_FILE& file, int32_t valid) {
 bool Retire() {
     const int team = Best_Human_Team();
     const int32_t rating = Get_Franchise_History(team, FH_SCORE);
-    const int32_t level = Played_Level();
+    const int32_t level = Get_Difficulty(); // 0..3
     const int32_t valid = Get_Setting(SETTING_RATING_WARNING);
 
     // A file that exists but cannot be read reads as zeros and is never overwritten.
