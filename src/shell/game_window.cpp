@@ -3,6 +3,7 @@
 #include "database/universe.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
+#include "news/games_page.h"
 #include "news/news_page.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -85,6 +86,7 @@ int Page_Cursor_At(int32_t clientX, int32_t clientY) {
         if (CALENDAR_OTHER_TEAM_SPOT.Contains(x, y)) return CURSOR_132;
         return Calendar_Page_Cursor(x, y);
     }
+    if (page == PAGE_GAMES) return Games_Page_Cursor(x, y);
     return CURSOR_ARROW;
 }
 
@@ -106,6 +108,8 @@ void Page_Click_At(int32_t clientX, int32_t clientY) {
             return;
         }
         Calendar_Page_Click(x, y);
+    } else if (page == PAGE_GAMES) {
+        Games_Page_Click_At(x, y);
     }
 }
 
