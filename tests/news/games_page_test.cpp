@@ -2,11 +2,13 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "game_folders.h"
+#include "news/fame_file.h"
 #include "news/games_page.h"
 #include "news/news_page.h"
 #include "platform/platform.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
+#include "shell/game_window.h"
 #include "shell/pictures.h"
 #include "test_league.h"
 #include "test_support.h"
@@ -435,6 +437,19 @@ TEST_F(GamesPageTest, TeamsOpenTheirCalendarAndPlayersTheirReport) {
     EXPECT_TRUE(Games_Page_Click_At(100, 320));
     EXPECT_EQ(Get_Setting(SETTING_VIEW_TEAM), 1);
     EXPECT_EQ(Get_Setting(SETTING_VIEW_SLOT), 7);
+}
+
+TEST_F(GamesPageTest, TheMainWindowPassesTheMouseToThePage) {
+    Create_Fame_File_If_Missing();
+    ASSERT_TRUE(Create_Game_Window());
+    Set_Setting(SETTING_GAMES_PAGE_SLOT, 0);
+    Show_Page(PAGE_GAMES);
+    Test_Platform().Mouse(MOUSE_MOVE, 340, 15);
+    EXPECT_EQ(Test_Platform().cursor, CURSOR_132);
+    Test_Platform().Mouse(MOUSE_LEFT_CLICK, 340, 15);
+    EXPECT_EQ(Get_Setting(SETTING_GAMES_PAGE_SLOT), 1);
+    Test_Platform().Mouse(MOUSE_MOVE, 100, 340);
+    EXPECT_EQ(Test_Platform().cursor, CURSOR_ARROW);
 }
 
 } // namespace
