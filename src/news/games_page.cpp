@@ -450,10 +450,7 @@ int32_t Period_Points(const GAME_RECORD& g, int column, int side) {
     for (int i = 0; i < Scoring_Entries(g); ++i) {
         const PLAY_RECORD& entry = g.scoring[i];
         if (Min((entry.elapsed - 1) / QUARTER_LENGTH, last) != column) continue;
-        const int result = Play_Result(entry);
-        // A safety's entry names the team that was tackled.
-        const int scorer = result == RESULT_SAFETY ? 1 - Play_Side(entry) : Play_Side(entry);
-        if (scorer == side) points += Points_Of(result);
+        if (Scoring_Side(entry) == side) points += Points_Of(Play_Result(entry));
     }
     return points;
 }
