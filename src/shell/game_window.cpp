@@ -4,6 +4,7 @@
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
 #include "news/fame_page.h"
+#include "news/games_page.h"
 #include "news/news_page.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -87,6 +88,7 @@ int Page_Cursor_At(int32_t clientX, int32_t clientY) {
         return Calendar_Page_Cursor(x, y);
     }
     if (page == PAGE_BRIXO_HALL_OF_FAME) return Fame_Page_Cursor(x, y);
+    if (page == PAGE_GAMES) return Games_Page_Cursor(x, y);
     return CURSOR_ARROW;
 }
 
@@ -110,6 +112,8 @@ void Page_Click_At(int32_t clientX, int32_t clientY) {
         Calendar_Page_Click(x, y);
     } else if (page == PAGE_BRIXO_HALL_OF_FAME) {
         Fame_Page_Click(x, y);
+    } else if (page == PAGE_GAMES) {
+        Games_Page_Click_At(x, y);
     }
 }
 
