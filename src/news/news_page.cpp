@@ -3,6 +3,7 @@
 #include "database/league_structure.h"
 #include "database/team_record.h"
 #include "news/fame_page.h"
+#include "news/league_pages.h"
 #include "shell/commands.h"
 #include "shell/pictures.h"
 #include "shell/text_drawing.h"
@@ -42,6 +43,9 @@ void Draw_News_Page(Draw_Context& dc, int32_t page) {
         break;
     case PAGE_BRIXO_HALL_OF_FAME:
         Draw_Fame_Page(dc);
+        break;
+    case PAGE_LEADERS:
+        Draw_Leaders_Page(dc);
         break;
     default:
         Draw_Page_Picture(&dc, LOGO_PICTURE);
