@@ -47,6 +47,9 @@ void Draw_News_Page(Draw_Context& dc, int32_t page) {
     case PAGE_LEADERS:
         Draw_Leaders_Page(dc);
         break;
+    case PAGE_PLAYOFFS:
+        Draw_Playoffs_Page(dc);
+        break;
     default:
         Draw_Page_Picture(&dc, LOGO_PICTURE);
         break;
