@@ -50,6 +50,9 @@ void Draw_News_Page(Draw_Context& dc, int32_t page) {
     case PAGE_PLAYOFFS:
         Draw_Playoffs_Page(dc);
         break;
+    case PAGE_DRAFT:
+        Draw_Draft_Page(dc);
+        break;
     default:
         Draw_Page_Picture(&dc, LOGO_PICTURE);
         break;

@@ -97,6 +97,7 @@ int Page_Cursor_At(int32_t clientX, int32_t clientY) {
     if (page == PAGE_BRIXO_HALL_OF_FAME) return Fame_Page_Cursor(x, y);
     if (page == PAGE_LEADERS) return Leaders_Page_Cursor(x, y);
     if (page == PAGE_PLAYOFFS) return Playoffs_Page_Cursor(x, y);
+    if (page == PAGE_DRAFT) return Draft_Page_Cursor(x, y);
     return CURSOR_ARROW;
 }
 
@@ -124,6 +125,8 @@ void Page_Click_At(int32_t clientX, int32_t clientY) {
         Leaders_Page_Click(x, y);
     } else if (page == PAGE_PLAYOFFS) {
         Playoffs_Page_Click(x, y);
+    } else if (page == PAGE_DRAFT) {
+        Draft_Page_Click(x, y);
     }
 }
 
