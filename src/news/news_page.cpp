@@ -53,6 +53,9 @@ void Draw_News_Page(Draw_Context& dc, int32_t page) {
     case PAGE_DRAFT:
         Draw_Draft_Page(dc);
         break;
+    case PAGE_CHAMPIONS:
+        Draw_Champions_Page(dc);
+        break;
     default:
         Draw_Page_Picture(&dc, LOGO_PICTURE);
         break;

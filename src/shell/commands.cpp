@@ -300,6 +300,7 @@ void Show_Page(int32_t page) {
     Platform().Set_Menu_Item_Label(CMD_HELP_ON_PAGE, Help_Item_Title(page));
     if (page == PAGE_GAMES) Set_Setting(20, 0);
     if (page == PAGE_DRAFT) Prepare_Draft_Page();
+    if (page == PAGE_CHAMPIONS) Play_Champions_Sound();
     if (page == PAGE_CHAMPIONS && g_Steps.pPrepare_Champions) g_Steps.pPrepare_Champions();
     Redraw_Main_Window();
 }
