@@ -1,3 +1,4 @@
+#include "database/arithmetic.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
@@ -66,16 +67,24 @@ struct PLACE {
     int nPlayer = NO_PLAYER;
 };
 
-int32_t Shown_Year() {
-    return Get_Setting(SETTING_DRAFT_PAGE_YEAR);
-}
-int32_t Shown_Round() {
-    return Get_Setting(SETTING_DRAFT_PAGE_ROUND);
-}
-
 // The year of the first college draft of the game.
 int32_t First_Draft_Year() {
     return Get_League_Value(LV_BASE_YEAR) + 1;
+}
+
+// The year and round shown, brought into the drafts held so far: a saved
+// game may hold any values there (one resumed on this page before it was
+// ever opened holds 0).
+int32_t Shown_Year() {
+    return Clamp(First_Draft_Year(), Get_Season_Year(), Get_Setting(SETTING_DRAFT_PAGE_YEAR));
+}
+int32_t Shown_Round() {
+    return Clamp(1, ROUNDS, Get_Setting(SETTING_DRAFT_PAGE_ROUND));
+}
+
+// The team that made a drafted player's pick, NO_TEAM for a player never drafted.
+int Drafting_Team(int nTeam, int nPlayer) {
+    return Stored_League_Team(Get_Vital_Stat(nTeam, nPlayer, VS_DRAFT_TEAM_YEAR) / DRAFT_FIELD_SCALE - 1);
 }
 
 bool Button_Usable(int button) {
@@ -103,7 +112,7 @@ std::array<PLACE, LEAGUE_TEAMS> Drafted_Players(int nTeams) {
     const int32_t first = nTeams * (Shown_Round() - 1) + 1;
     for (int t = 0; t < nTeams; ++t) {
         for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            if (!Player_Exists(t, slot)) continue;
+            if (!Player_Exists(t, slot) || Drafting_Team(t, slot) == NO_TEAM) continue;
             if (Get_Vital_Stat(t, slot, VS_DRAFT_TEAM_YEAR) % DRAFT_FIELD_SCALE != Shown_Year()) continue;
             const int32_t i = Get_Vital_Stat(t, slot, VS_DRAFT_ROUND_PICK) % DRAFT_FIELD_SCALE - first;
             if (i >= 0 && i < nTeams && picks[static_cast<std::size_t>(i)].nTeam == NO_TEAM)
@@ -120,9 +129,8 @@ Rect Pick_Box(int i) {
 }
 
 void Drafted_Text(int32_t overall, const PLACE& p, char* dst, std::size_t capacity) {
-    const int drafter = Get_Vital_Stat(p.nTeam, p.nPlayer, VS_DRAFT_TEAM_YEAR) / DRAFT_FIELD_SCALE - 1;
     char abbreviation[TEXT_HELPER_SIZE];
-    Team_Abbreviation(drafter, abbreviation, sizeof abbreviation);
+    Team_Abbreviation(Drafting_Team(p.nTeam, p.nPlayer), abbreviation, sizeof abbreviation);
     char name[PLAYER_NAME_SIZE];
     Get_Player_Full_Name(p.nTeam, p.nPlayer, name);
     char position[TEXT_HELPER_SIZE];
@@ -168,9 +176,7 @@ void Draw_Picks(Draw_Context& dc) {
         Colour colour = PICK_GONE;
         if (p.nTeam != NO_TEAM) {
             Drafted_Text(overall, p, text, sizeof text);
-            const int drafter =
-                Get_Vital_Stat(p.nTeam, p.nPlayer, VS_DRAFT_TEAM_YEAR) / DRAFT_FIELD_SCALE - 1;
-            colour = Is_Human_Team(drafter) ? HUMAN_PICK : COMPUTER_PICK;
+            colour = Is_Human_Team(Drafting_Team(p.nTeam, p.nPlayer)) ? HUMAN_PICK : COMPUTER_PICK;
         } else if (bRunning && Holder_Text(overall, i, text, sizeof text)) {
             colour = PICK_TO_COME;
         } else {
@@ -230,7 +236,8 @@ bool Draft_Page_Click(int32_t x, int32_t y) {
     case DRAFT_SPOT_BUTTON: {
         const DRAFT_BUTTON& b = BUTTONS[Button_At(x, y)];
         Play_Sound("button.wav");
-        Set_Setting(b.setting, Get_Setting(b.setting) + b.step);
+        Set_Setting(b.setting,
+                    (b.setting == SETTING_DRAFT_PAGE_YEAR ? Shown_Year() : Shown_Round()) + b.step);
         Redraw_Main_Window();
         return true;
     }
@@ -254,8 +261,8 @@ int Draft_Page_Cursor(int32_t x, int32_t y) {
 void Prepare_Draft_Page() {
     if (Draft_Is_Running()) {
         Set_Setting(SETTING_DRAFT_PAGE_ROUND, Get_Setting(SETTING_DRAFT_ROUND) + 1);
-    } else if (Shown_Round() < 1 || Shown_Round() > ROUNDS) {
-        Set_Setting(SETTING_DRAFT_PAGE_ROUND, 1);
+    } else {
+        Set_Setting(SETTING_DRAFT_PAGE_ROUND, Shown_Round());
     }
     Set_Setting(SETTING_DRAFT_PAGE_YEAR, Get_Season_Year());
 }

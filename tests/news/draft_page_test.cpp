@@ -139,6 +139,21 @@ TEST_F(DraftPageTest, ButtonsStepTheYearAndRoundWithinTheDrafts) {
     EXPECT_EQ(Get_Setting(YEAR), 2003);
 }
 
+TEST_F(DraftPageTest, StoredValuesOutsideTheDraftsShowTheNearestDraft) {
+    Make_Player(2, 0, 77, POS_QB); // never drafted: his draft fields are 0
+    Set_Setting(YEAR, 0);
+    Set_Setting(ROUND, 0);
+    Recording_Context dc = Draw();
+    EXPECT_EQ(In_Box(dc, {110, 0, 530, 59})->text, "2003 College Draft: Round 1");
+    EXPECT_EQ(Pick(dc, 0)->text, "  1) Player no longer in league");
+    EXPECT_TRUE(Draft_Page_Click(580, 40));
+    EXPECT_EQ(Get_Setting(ROUND), 2);
+    Set_Setting(YEAR, 2050);
+    Set_Setting(ROUND, 12);
+    dc = Draw();
+    EXPECT_EQ(In_Box(dc, {110, 0, 530, 59})->text, "2004 College Draft: Round 7");
+}
+
 TEST_F(DraftPageTest, APickOpensItsPlayer) {
     EXPECT_EQ(Draft_Page_Spot(100, 80), DRAFT_SPOT_PICK);
     EXPECT_EQ(Draft_Page_Spot(100, 120), DRAFT_SPOT_NONE) << "no player";
