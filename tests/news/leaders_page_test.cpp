@@ -3,6 +3,8 @@
 #include "news/league_pages.h"
 #include "platform/headless/recording_context.h"
 #include "platform/page.h"
+#include "resources/dialog_numbers.h"
+#include "shell/commands.h"
 #include "shell/pictures.h"
 #include "test_league.h"
 #include "test_support.h"
@@ -205,6 +207,17 @@ TEST_F(LeadersPageTest, ClicksCycleTheHeaderAndOpenALeader) {
     Set_Setting(14, 3);
     EXPECT_TRUE(Leaders_Page_Click(500, 20));
     EXPECT_EQ(Get_Setting(14), 0);
+}
+
+TEST_F(LeadersPageTest, TheLeaderHeadingDialogChoosesABoxsHeading) {
+    Test_Platform().Script_Dialog(IDD_LEADER_HEADING, [](Headless_Dialog& d) {
+        EXPECT_EQ(Get_Setting(11), NUM_LEADER_HEADINGS) << "the title is blank while it is being chosen";
+        EXPECT_EQ(d.Get_Text(1242 + 27), "Field Goal %");
+        EXPECT_EQ(d.Get_Text(1242 + 29), "Cap Impact");
+        d.Click(1242 + 27);
+    });
+    Choose_Heading(11, NUM_LEADER_HEADINGS, IDD_LEADER_HEADING);
+    EXPECT_EQ(Get_Setting(11), 27);
 }
 
 } // namespace
