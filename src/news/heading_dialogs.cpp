@@ -1,4 +1,5 @@
 #include "database/universe.h"
+#include "news/league_pages.h"
 #include "news/news_page.h"
 #include "resources/dialog_numbers.h"
 
@@ -55,6 +56,8 @@ constexpr int16_t STANDINGS_COLUMNS = 3;
 constexpr int16_t SCHEDULE_COLUMNS = 2;
 constexpr auto STANDINGS_BUTTONS = Heading_Buttons(STANDINGS_HEADINGS, STANDINGS_COLUMNS);
 constexpr auto SCHEDULE_BUTTONS = Heading_Buttons(SCHEDULE_STATS, SCHEDULE_COLUMNS);
+constexpr int16_t LEADER_COLUMNS = 3;
+constexpr auto LEADER_BUTTONS = Heading_Buttons(LEADER_HEADINGS, LEADER_COLUMNS);
 
 class Heading_Handler : public Dialog_Handler {
   public:
@@ -76,6 +79,9 @@ const DIALOG_TEMPLATE STANDINGS_HEADING_TEMPLATE = {
 const DIALOG_TEMPLATE SCHEDULE_STAT_TEMPLATE = {
     IDD_SCHEDULE_STAT, "Schedule Stat", Dialog_Width(SCHEDULE_COLUMNS),
     Dialog_Height(NUM_SCHEDULE_STATS, SCHEDULE_COLUMNS), SCHEDULE_BUTTONS};
+const DIALOG_TEMPLATE LEADER_HEADING_TEMPLATE = {
+    IDD_LEADER_HEADING, "Leader Heading", Dialog_Width(LEADER_COLUMNS),
+    Dialog_Height(NUM_LEADER_HEADINGS, LEADER_COLUMNS), LEADER_BUTTONS};
 
 std::unique_ptr<Dialog_Handler> Create_Heading_Handler() {
     return std::make_unique<Heading_Handler>();

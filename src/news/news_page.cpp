@@ -4,6 +4,7 @@
 #include "database/team_record.h"
 #include "news/fame_page.h"
 #include "news/games_page.h"
+#include "news/league_pages.h"
 #include "shell/commands.h"
 #include "shell/pictures.h"
 #include "shell/text_drawing.h"
@@ -46,6 +47,18 @@ void Draw_News_Page(Draw_Context& dc, int32_t page) {
         break;
     case PAGE_GAMES:
         Draw_Games_Page(dc);
+        break;
+    case PAGE_LEADERS:
+        Draw_Leaders_Page(dc);
+        break;
+    case PAGE_PLAYOFFS:
+        Draw_Playoffs_Page(dc);
+        break;
+    case PAGE_DRAFT:
+        Draw_Draft_Page(dc);
+        break;
+    case PAGE_CHAMPIONS:
+        Draw_Champions_Page(dc);
         break;
     default:
         Draw_Page_Picture(&dc, LOGO_PICTURE);

@@ -7,6 +7,7 @@
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
+#include "news/league_pages.h"
 #include "news/manager_retirement.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
@@ -298,6 +299,8 @@ void Show_Page(int32_t page) {
     Set_Setting(SETTING_NEWS_PAGE, page);
     Platform().Set_Menu_Item_Label(CMD_HELP_ON_PAGE, Help_Item_Title(page));
     if (page == PAGE_GAMES) Set_Setting(20, 0);
+    if (page == PAGE_DRAFT) Prepare_Draft_Page();
+    if (page == PAGE_CHAMPIONS) Play_Champions_Sound();
     if (page == PAGE_CHAMPIONS && g_Steps.pPrepare_Champions) g_Steps.pPrepare_Champions();
     Redraw_Main_Window();
 }

@@ -2,6 +2,7 @@
 
 #include "franchise/franchise_screens.h"
 #include "franchise/saved_games.h"
+#include "news/league_pages.h"
 #include "news/news_page.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
@@ -34,7 +35,7 @@ const DIALOG_ENTRY DIALOG_TABLE[] = {
     {IDD_HALL_OF_FAME, nullptr, nullptr},
     {IDD_FIND_PLAYERS, nullptr, nullptr},
     {IDD_STANDINGS_HEADING, &STANDINGS_HEADING_TEMPLATE, Create_Heading_Handler},
-    {IDD_LEADER_HEADING, nullptr, nullptr},
+    {IDD_LEADER_HEADING, &LEADER_HEADING_TEMPLATE, Create_Heading_Handler},
     {IDD_FINANCIAL_STAT, nullptr, nullptr},
     {IDD_STADIUM_EDITOR, nullptr, nullptr},
     {IDD_OPTIONS, nullptr, nullptr},

@@ -5,6 +5,7 @@
 #include "news/fame_file.h"
 #include "news/fame_page.h"
 #include "news/games_page.h"
+#include "news/league_pages.h"
 #include "news/news_page.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -43,11 +44,18 @@ constexpr HEADING_SPOT CALENDAR_HEADING_SPOTS[] = {
     {{500, 54, 565, 87}, 17, NUM_SCHEDULE_STATS, IDD_SCHEDULE_STAT},
     {{565, 54, 630, 87}, 18, NUM_SCHEDULE_STATS, IDD_SCHEDULE_STAT},
 };
+constexpr HEADING_SPOT LEADERS_HEADING_SPOTS[] = {
+    {{59, 63, 289, 83}, 9, NUM_LEADER_HEADINGS, IDD_LEADER_HEADING},
+    {{333, 63, 563, 83}, 10, NUM_LEADER_HEADINGS, IDD_LEADER_HEADING},
+    {{59, 250, 289, 270}, 11, NUM_LEADER_HEADINGS, IDD_LEADER_HEADING},
+    {{333, 250, 563, 270}, 12, NUM_LEADER_HEADINGS, IDD_LEADER_HEADING},
+};
 constexpr Rect CALENDAR_OTHER_TEAM_SPOT{450, 0, PAGE_WIDTH, 40};
 
 std::span<const HEADING_SPOT> Heading_Spots(int32_t page) {
     if (page == PAGE_STANDINGS) return STANDINGS_HEADING_SPOTS;
     if (page == PAGE_CALENDAR) return CALENDAR_HEADING_SPOTS;
+    if (page == PAGE_LEADERS) return LEADERS_HEADING_SPOTS;
     return {};
 }
 
@@ -89,6 +97,9 @@ int Page_Cursor_At(int32_t clientX, int32_t clientY) {
     }
     if (page == PAGE_BRIXO_HALL_OF_FAME) return Fame_Page_Cursor(x, y);
     if (page == PAGE_GAMES) return Games_Page_Cursor(x, y);
+    if (page == PAGE_LEADERS) return Leaders_Page_Cursor(x, y);
+    if (page == PAGE_PLAYOFFS) return Playoffs_Page_Cursor(x, y);
+    if (page == PAGE_DRAFT) return Draft_Page_Cursor(x, y);
     return CURSOR_ARROW;
 }
 
@@ -114,6 +125,12 @@ void Page_Click_At(int32_t clientX, int32_t clientY) {
         Fame_Page_Click(x, y);
     } else if (page == PAGE_GAMES) {
         Games_Page_Click_At(x, y);
+    } else if (page == PAGE_LEADERS) {
+        Leaders_Page_Click(x, y);
+    } else if (page == PAGE_PLAYOFFS) {
+        Playoffs_Page_Click(x, y);
+    } else if (page == PAGE_DRAFT) {
+        Draft_Page_Click(x, y);
     }
 }
 
