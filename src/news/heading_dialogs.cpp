@@ -1,4 +1,5 @@
 #include "database/universe.h"
+#include "news/finances_page.h"
 #include "news/news_page.h"
 #include "resources/dialog_numbers.h"
 
@@ -55,6 +56,8 @@ constexpr int16_t STANDINGS_COLUMNS = 3;
 constexpr int16_t SCHEDULE_COLUMNS = 2;
 constexpr auto STANDINGS_BUTTONS = Heading_Buttons(STANDINGS_HEADINGS, STANDINGS_COLUMNS);
 constexpr auto SCHEDULE_BUTTONS = Heading_Buttons(SCHEDULE_STATS, SCHEDULE_COLUMNS);
+constexpr int16_t FINANCIAL_COLUMNS = 3;
+constexpr auto FINANCIAL_BUTTONS = Heading_Buttons(FINANCIAL_STAT_HEADINGS, FINANCIAL_COLUMNS);
 
 class Heading_Handler : public Dialog_Handler {
   public:
@@ -76,6 +79,9 @@ const DIALOG_TEMPLATE STANDINGS_HEADING_TEMPLATE = {
 const DIALOG_TEMPLATE SCHEDULE_STAT_TEMPLATE = {
     IDD_SCHEDULE_STAT, "Schedule Stat", Dialog_Width(SCHEDULE_COLUMNS),
     Dialog_Height(NUM_SCHEDULE_STATS, SCHEDULE_COLUMNS), SCHEDULE_BUTTONS};
+const DIALOG_TEMPLATE FINANCIAL_STAT_TEMPLATE = {
+    IDD_FINANCIAL_STAT, "Financial Stat", Dialog_Width(FINANCIAL_COLUMNS),
+    Dialog_Height(NUM_FINANCIAL_STAT_HEADINGS, FINANCIAL_COLUMNS), FINANCIAL_BUTTONS};
 
 std::unique_ptr<Dialog_Handler> Create_Heading_Handler() {
     return std::make_unique<Heading_Handler>();

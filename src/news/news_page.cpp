@@ -2,6 +2,7 @@
 
 #include "database/league_structure.h"
 #include "database/team_record.h"
+#include "news/finances_page.h"
 #include "shell/commands.h"
 #include "shell/pictures.h"
 #include "shell/text_drawing.h"
@@ -38,6 +39,9 @@ void Draw_News_Page(Draw_Context& dc, int32_t page) {
         break;
     case PAGE_CALENDAR:
         Draw_Calendar_Page(dc);
+        break;
+    case PAGE_FINANCES:
+        Draw_Finances_Page(dc);
         break;
     default:
         Draw_Page_Picture(&dc, LOGO_PICTURE);

@@ -3,6 +3,7 @@
 #include "database/universe.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
+#include "news/finances_page.h"
 #include "news/news_page.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -42,10 +43,18 @@ constexpr HEADING_SPOT CALENDAR_HEADING_SPOTS[] = {
     {{565, 54, 630, 87}, 18, NUM_SCHEDULE_STATS, IDD_SCHEDULE_STAT},
 };
 constexpr Rect CALENDAR_OTHER_TEAM_SPOT{450, 0, PAGE_WIDTH, 40};
+constexpr HEADING_SPOT FINANCES_HEADING_SPOTS[] = {
+    {{160, 44, 223, 74}, 4, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+    {{230, 44, 293, 74}, 5, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+    {{300, 44, 363, 74}, 6, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+    {{370, 44, 433, 74}, 7, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+    {{440, 44, 503, 74}, 8, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+};
 
 std::span<const HEADING_SPOT> Heading_Spots(int32_t page) {
     if (page == PAGE_STANDINGS) return STANDINGS_HEADING_SPOTS;
     if (page == PAGE_CALENDAR) return CALENDAR_HEADING_SPOTS;
+    if (page == PAGE_FINANCES) return FINANCES_HEADING_SPOTS;
     return {};
 }
 
@@ -85,6 +94,7 @@ int Page_Cursor_At(int32_t clientX, int32_t clientY) {
         if (CALENDAR_OTHER_TEAM_SPOT.Contains(x, y)) return CURSOR_132;
         return Calendar_Page_Cursor(x, y);
     }
+    if (page == PAGE_FINANCES) return Finances_Page_Cursor(x, y);
     return CURSOR_ARROW;
 }
 
@@ -106,6 +116,8 @@ void Page_Click_At(int32_t clientX, int32_t clientY) {
             return;
         }
         Calendar_Page_Click(x, y);
+    } else if (page == PAGE_FINANCES) {
+        Finances_Page_Click(x, y);
     }
 }
 
