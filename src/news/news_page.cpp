@@ -3,6 +3,7 @@
 #include "database/league_structure.h"
 #include "database/team_record.h"
 #include "news/finances_page.h"
+#include "platform/page.h"
 #include "shell/commands.h"
 #include "shell/pictures.h"
 #include "shell/text_drawing.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int HEADING_FONT = 1;
+constexpr int SMALL_HEADING_FONT = 0;
 constexpr uint32_t HEADING_FORMAT = TEXT_CENTRE | TEXT_VCENTRE | TEXT_WORD_BREAK;
 
 // "%d.%0*d" of the magnitude, the sign in front.
@@ -57,8 +59,18 @@ const char* Heading_Column_Label(std::span<const HEADING_LABEL> list, int32_t in
 
 void Draw_Heading_Label(Draw_Context& dc, std::span<const HEADING_LABEL> list, int32_t index,
                         const Rect& pageBox) {
+    const char* label = Heading_Column_Label(list, index);
+    // A label too big for its box in the heading font takes the smaller one,
+    // and a long word may reach a little past the box's sides, still centred.
     dc.Select_Font(HEADING_FONT);
-    Draw_Shadowed_Text(dc, Heading_Column_Label(list, index), WHITE, pageBox, HEADING_FORMAT);
+    const Rect box = Page_Rect_To_Client(pageBox);
+    const Rect used = dc.Measure_Text(label, box, HEADING_FORMAT);
+    uint32_t format = HEADING_FORMAT;
+    if (used.Width() > box.Width() || used.Height() > box.Height()) {
+        dc.Select_Font(SMALL_HEADING_FONT);
+        format |= TEXT_NO_CLIP;
+    }
+    Draw_Shadowed_Text(dc, label, WHITE, pageBox, format);
 }
 
 void League_Tag(int league, char* dst, std::size_t capacity) {

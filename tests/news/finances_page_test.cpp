@@ -116,6 +116,15 @@ TEST_F(FinancesPageTest, HeadingsTagAndRowsLieAtTheirPageCoordinates) {
     EXPECT_EQ(bostonCash.colour, NEGATIVE_RED);
     EXPECT_EQ(Cell(dc, {162, 116, 220, 136}).colour, HUMAN_GREEN);
     EXPECT_EQ(Cell(dc, {302, 76, 360, 96}).text, "$6.5M") << "cap room: $70,000,000 less $63,456,000";
+
+    // A label too wide for its box takes the smaller heading font and may
+    // reach past the box's sides.
+    EXPECT_EQ(Cell(dc, {160, 44, 220, 61}).nFont, 1);
+    Set_Setting(5, 2);
+    const DRAW_CALL wide = Cell(Draw(), {230, 44, 290, 61});
+    EXPECT_EQ(wide.text, "Championships");
+    EXPECT_EQ(wide.nFont, 0);
+    EXPECT_NE(wide.format & TEXT_NO_CLIP, 0u);
 }
 
 TEST_F(FinancesPageTest, ColumnTextsOfOneTeam) {
