@@ -1,4 +1,5 @@
 #include "database/universe.h"
+#include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
 #include "resources/dialog_numbers.h"
@@ -11,14 +12,16 @@ namespace {
 constexpr int16_t MARGIN = 7;
 constexpr int16_t BUTTON_WIDTH = 84;
 constexpr int16_t BUTTON_HEIGHT = 14;
-constexpr int16_t STEP_X = BUTTON_WIDTH + 4;
 constexpr int16_t STEP_Y = BUTTON_HEIGHT + 3;
 
 constexpr int16_t Rows(std::size_t count, int16_t columns) {
     return static_cast<int16_t>((static_cast<int16_t>(count) + columns - 1) / columns);
 }
-constexpr int16_t Dialog_Width(int16_t columns) {
-    return static_cast<int16_t>(2 * MARGIN + columns * STEP_X - 4);
+constexpr int16_t Step_X(int16_t buttonWidth) {
+    return static_cast<int16_t>(buttonWidth + 4);
+}
+constexpr int16_t Dialog_Width(int16_t columns, int16_t buttonWidth = BUTTON_WIDTH) {
+    return static_cast<int16_t>(2 * MARGIN + columns * Step_X(buttonWidth) - 4);
 }
 constexpr int16_t Dialog_Height(std::size_t count, int16_t columns) {
     return static_cast<int16_t>(2 * MARGIN + (Rows(count, columns) + 1) * STEP_Y + 4);
@@ -26,8 +29,8 @@ constexpr int16_t Dialog_Height(std::size_t count, int16_t columns) {
 
 // One button per heading, in columns, and Cancel under them.
 template <std::size_t N>
-constexpr std::array<CONTROL_TEMPLATE, N + 1> Heading_Buttons(const HEADING_LABEL (&labels)[N],
-                                                              int16_t columns) {
+constexpr std::array<CONTROL_TEMPLATE, N + 1>
+Heading_Buttons(const HEADING_LABEL (&labels)[N], int16_t columns, int16_t buttonWidth = BUTTON_WIDTH) {
     std::array<CONTROL_TEMPLATE, N + 1> controls{};
     const int16_t rows = Rows(N, columns);
     for (std::size_t i = 0; i < N; ++i) {
@@ -35,16 +38,16 @@ constexpr std::array<CONTROL_TEMPLATE, N + 1> Heading_Buttons(const HEADING_LABE
         const auto row = static_cast<int16_t>(static_cast<int16_t>(i) % rows);
         controls[i] = {CTL_PUSH_BUTTON,
                        IDC_FIRST_HEADING_BUTTON + static_cast<int32_t>(i),
-                       static_cast<int16_t>(MARGIN + column * STEP_X),
+                       static_cast<int16_t>(MARGIN + column * Step_X(buttonWidth)),
                        static_cast<int16_t>(MARGIN + row * STEP_Y),
-                       BUTTON_WIDTH,
+                       buttonWidth,
                        BUTTON_HEIGHT,
                        labels[i].button,
                        STYLE_NO_PREFIX};
     }
     controls[N] = {CTL_PUSH_BUTTON,
                    ID_CANCEL_BUTTON,
-                   static_cast<int16_t>(Dialog_Width(columns) - MARGIN - BUTTON_WIDTH),
+                   static_cast<int16_t>(Dialog_Width(columns, buttonWidth) - MARGIN - BUTTON_WIDTH),
                    static_cast<int16_t>(MARGIN + rows * STEP_Y + 4),
                    BUTTON_WIDTH,
                    BUTTON_HEIGHT,
@@ -58,6 +61,10 @@ constexpr auto STANDINGS_BUTTONS = Heading_Buttons(STANDINGS_HEADINGS, STANDINGS
 constexpr auto SCHEDULE_BUTTONS = Heading_Buttons(SCHEDULE_STATS, SCHEDULE_COLUMNS);
 constexpr int16_t LEADER_COLUMNS = 3;
 constexpr auto LEADER_BUTTONS = Heading_Buttons(LEADER_HEADINGS, LEADER_COLUMNS);
+constexpr int16_t FINANCIAL_COLUMNS = 3;
+constexpr int16_t FINANCIAL_BUTTON_WIDTH = 104; // room for "Conference Championships"
+constexpr auto FINANCIAL_BUTTONS =
+    Heading_Buttons(FINANCIAL_STAT_HEADINGS, FINANCIAL_COLUMNS, FINANCIAL_BUTTON_WIDTH);
 
 class Heading_Handler : public Dialog_Handler {
   public:
@@ -82,6 +89,9 @@ const DIALOG_TEMPLATE SCHEDULE_STAT_TEMPLATE = {
 const DIALOG_TEMPLATE LEADER_HEADING_TEMPLATE = {
     IDD_LEADER_HEADING, "Leader Heading", Dialog_Width(LEADER_COLUMNS),
     Dialog_Height(NUM_LEADER_HEADINGS, LEADER_COLUMNS), LEADER_BUTTONS};
+const DIALOG_TEMPLATE FINANCIAL_STAT_TEMPLATE = {
+    IDD_FINANCIAL_STAT, "Financial Stat", Dialog_Width(FINANCIAL_COLUMNS, FINANCIAL_BUTTON_WIDTH),
+    Dialog_Height(NUM_FINANCIAL_STAT_HEADINGS, FINANCIAL_COLUMNS), FINANCIAL_BUTTONS};
 
 std::unique_ptr<Dialog_Handler> Create_Heading_Handler() {
     return std::make_unique<Heading_Handler>();

@@ -3,8 +3,10 @@
 #include "database/league_structure.h"
 #include "database/team_record.h"
 #include "news/fame_page.h"
+#include "news/finances_page.h"
 #include "news/games_page.h"
 #include "news/league_pages.h"
+#include "platform/page.h"
 #include "shell/commands.h"
 #include "shell/pictures.h"
 #include "shell/text_drawing.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int HEADING_FONT = 1;
+constexpr int SMALL_HEADING_FONT = 0;
 constexpr uint32_t HEADING_FORMAT = TEXT_CENTRE | TEXT_VCENTRE | TEXT_WORD_BREAK;
 
 // "%d.%0*d" of the magnitude, the sign in front.
@@ -60,6 +63,9 @@ void Draw_News_Page(Draw_Context& dc, int32_t page) {
     case PAGE_CHAMPIONS:
         Draw_Champions_Page(dc);
         break;
+    case PAGE_FINANCES:
+        Draw_Finances_Page(dc);
+        break;
     default:
         Draw_Page_Picture(&dc, LOGO_PICTURE);
         break;
@@ -74,8 +80,18 @@ const char* Heading_Column_Label(std::span<const HEADING_LABEL> list, int32_t in
 
 void Draw_Heading_Label(Draw_Context& dc, std::span<const HEADING_LABEL> list, int32_t index,
                         const Rect& pageBox) {
+    const char* label = Heading_Column_Label(list, index);
+    // A label too big for its box in the heading font takes the smaller one,
+    // and a long word may reach a little past the box's sides, still centred.
     dc.Select_Font(HEADING_FONT);
-    Draw_Shadowed_Text(dc, Heading_Column_Label(list, index), WHITE, pageBox, HEADING_FORMAT);
+    const Rect box = Page_Rect_To_Client(pageBox);
+    const Rect used = dc.Measure_Text(label, box, HEADING_FORMAT);
+    uint32_t format = HEADING_FORMAT;
+    if (used.Width() > box.Width() || used.Height() > box.Height()) {
+        dc.Select_Font(SMALL_HEADING_FONT);
+        format |= TEXT_NO_CLIP;
+    }
+    Draw_Shadowed_Text(dc, label, WHITE, pageBox, format);
 }
 
 void League_Tag(int league, char* dst, std::size_t capacity) {

@@ -2,6 +2,7 @@
 
 #include "franchise/franchise_screens.h"
 #include "franchise/saved_games.h"
+#include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
 #include "platform/platform.h"
@@ -36,7 +37,7 @@ const DIALOG_ENTRY DIALOG_TABLE[] = {
     {IDD_FIND_PLAYERS, nullptr, nullptr},
     {IDD_STANDINGS_HEADING, &STANDINGS_HEADING_TEMPLATE, Create_Heading_Handler},
     {IDD_LEADER_HEADING, &LEADER_HEADING_TEMPLATE, Create_Heading_Handler},
-    {IDD_FINANCIAL_STAT, nullptr, nullptr},
+    {IDD_FINANCIAL_STAT, &FINANCIAL_STAT_TEMPLATE, Create_Heading_Handler},
     {IDD_STADIUM_EDITOR, nullptr, nullptr},
     {IDD_OPTIONS, nullptr, nullptr},
     {IDD_TRADE_HINT, nullptr, nullptr},

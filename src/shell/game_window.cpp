@@ -4,6 +4,7 @@
 #include "lifecycle/fantasy_draft.h"
 #include "news/fame_file.h"
 #include "news/fame_page.h"
+#include "news/finances_page.h"
 #include "news/games_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
@@ -51,11 +52,19 @@ constexpr HEADING_SPOT LEADERS_HEADING_SPOTS[] = {
     {{333, 250, 563, 270}, 12, NUM_LEADER_HEADINGS, IDD_LEADER_HEADING},
 };
 constexpr Rect CALENDAR_OTHER_TEAM_SPOT{450, 0, PAGE_WIDTH, 40};
+constexpr HEADING_SPOT FINANCES_HEADING_SPOTS[] = {
+    {{160, 44, 223, 74}, 4, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+    {{230, 44, 293, 74}, 5, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+    {{300, 44, 363, 74}, 6, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+    {{370, 44, 433, 74}, 7, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+    {{440, 44, 503, 74}, 8, NUM_FINANCIAL_STAT_HEADINGS, IDD_FINANCIAL_STAT},
+};
 
 std::span<const HEADING_SPOT> Heading_Spots(int32_t page) {
     if (page == PAGE_STANDINGS) return STANDINGS_HEADING_SPOTS;
     if (page == PAGE_CALENDAR) return CALENDAR_HEADING_SPOTS;
     if (page == PAGE_LEADERS) return LEADERS_HEADING_SPOTS;
+    if (page == PAGE_FINANCES) return FINANCES_HEADING_SPOTS;
     return {};
 }
 
@@ -100,6 +109,7 @@ int Page_Cursor_At(int32_t clientX, int32_t clientY) {
     if (page == PAGE_LEADERS) return Leaders_Page_Cursor(x, y);
     if (page == PAGE_PLAYOFFS) return Playoffs_Page_Cursor(x, y);
     if (page == PAGE_DRAFT) return Draft_Page_Cursor(x, y);
+    if (page == PAGE_FINANCES) return Finances_Page_Cursor(x, y);
     return CURSOR_ARROW;
 }
 
@@ -131,6 +141,8 @@ void Page_Click_At(int32_t clientX, int32_t clientY) {
         Playoffs_Page_Click(x, y);
     } else if (page == PAGE_DRAFT) {
         Draft_Page_Click(x, y);
+    } else if (page == PAGE_FINANCES) {
+        Finances_Page_Click(x, y);
     }
 }
 
