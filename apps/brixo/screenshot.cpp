@@ -3,6 +3,7 @@
 #include "database/league_structure.h"
 #include "database/universe_file.h"
 #include "franchise/new_game.h"
+#include "news/fame_file.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/page.h"
 #include "platform/qt/qt_platform.h"
@@ -27,7 +28,11 @@ struct PAGE_NAME {
     const char* name;
     int32_t page;
 };
-constexpr PAGE_NAME PAGE_NAMES[] = {{"standings", PAGE_STANDINGS}, {"calendar", PAGE_CALENDAR}};
+constexpr PAGE_NAME PAGE_NAMES[] = {
+    {"standings", PAGE_STANDINGS}, {"calendar", PAGE_CALENDAR}, {"games", PAGE_GAMES},
+    {"leaders", PAGE_LEADERS},     {"playoffs", PAGE_PLAYOFFS}, {"draft", PAGE_DRAFT},
+    {"champions", PAGE_CHAMPIONS}, {"finances", PAGE_FINANCES}, {"fame", PAGE_BRIXO_HALL_OF_FAME},
+};
 
 // Loads the league shown: the save, or the database with a new game's page
 // settings and the first team's calendar.
@@ -58,6 +63,8 @@ int Take_Screenshot(Qt_Platform& platform, int page, const std::string& file, co
     terminal.Set_Echo(true);
     Set_Platform(&terminal);
     const bool bLoaded = Load_League(save);
+    // The hall-of-fame page reads the file that the game's start makes.
+    Create_Fame_File_If_Missing();
     Set_Platform(&platform);
     if (!bLoaded) return 1;
     Set_Game_In_Play(true);
