@@ -1,8 +1,8 @@
 #include "database/game_record_access.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
-#include "game_folders.h"
 #include "news/news_page.h"
+#include "news_page_test.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
 #include "shell/pictures.h"
@@ -24,7 +24,7 @@ void Schedule_Played(int slot, int week, int visitor, int home, int32_t visitorS
     Set_Game_Elapsed_Seconds(Game_Record(slot), seconds);
 }
 
-class CalendarPageTest : public Game_Folders_Test {
+class CalendarPageTest : public News_Page_Test {
   protected:
     void SetUp() override {
         Game_Folders_Test::SetUp();
@@ -56,16 +56,8 @@ class CalendarPageTest : public Game_Folders_Test {
         for (int c = 0; c < 4; ++c) Set_Setting(15 + c, 9 + c); // possession, yards/play, allowed, third down
         Set_Game_In_Play(true);
     }
-    void TearDown() override {
-        Set_Game_In_Play(false);
-        Game_Folders_Test::TearDown();
-    }
 
-    static Recording_Context Draw() {
-        Recording_Context dc(PAGE_WIDTH, PAGE_HEIGHT);
-        Draw_Calendar_Page(dc);
-        return dc;
-    }
+    static Recording_Context Draw() { return Draw_Page(PAGE_CALENDAR); }
     // Every text drawn in a row box.
     static std::vector<DRAW_CALL> Row(const Recording_Context& dc, int32_t top) {
         std::vector<DRAW_CALL> row;

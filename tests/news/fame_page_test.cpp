@@ -1,8 +1,8 @@
 #include "fame_test_career.h"
-#include "game_folders.h"
 #include "news/fame_file.h"
 #include "news/fame_page.h"
 #include "news/news_page.h"
+#include "news_page_test.h"
 #include "platform/page.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr Colour ORANGE{255, 180, 40};
 constexpr Colour GREY{127, 127, 127};
 
-class FamePageTest : public Game_Folders_Test {
+class FamePageTest : public News_Page_Test {
   protected:
     void SetUp() override {
         Game_Folders_Test::SetUp();
@@ -32,16 +32,8 @@ class FamePageTest : public Game_Folders_Test {
         Set_Setting(SETTING_HOF_LEVEL, 2);
         Set_Game_In_Play(true);
     }
-    void TearDown() override {
-        Set_Game_In_Play(false);
-        Game_Folders_Test::TearDown();
-    }
 
-    static Recording_Context Draw() {
-        Recording_Context dc(PAGE_WIDTH, PAGE_HEIGHT);
-        Draw_News_Page(dc, PAGE_BRIXO_HALL_OF_FAME);
-        return dc;
-    }
+    static Recording_Context Draw() { return Draw_Page(PAGE_BRIXO_HALL_OF_FAME); }
     // The texts drawn in a row (not their shadows), left to right.
     static std::vector<DRAW_CALL> Row(const Recording_Context& dc, int32_t top) {
         std::vector<DRAW_CALL> row;

@@ -3,9 +3,9 @@
 #include "database/team_record.h"
 #include "franchise/financial_stats.h"
 #include "game_builder.h"
-#include "game_folders.h"
 #include "news/fame_file.h"
 #include "news/finances_page.h"
+#include "news_page_test.h"
 #include "resources/dialog_numbers.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
@@ -33,7 +33,7 @@ void Set_Derived(int nTeam, int index, int32_t value) {
     g_Derived[nTeam][index - FINANCIAL_STATS] = value;
 }
 
-class FinancesPageTest : public Game_Folders_Test {
+class FinancesPageTest : public News_Page_Test {
   protected:
     void SetUp() override {
         Game_Folders_Test::SetUp();
@@ -58,15 +58,10 @@ class FinancesPageTest : public Game_Folders_Test {
     }
     void TearDown() override {
         Set_Financial_Stat_Function(nullptr);
-        Set_Game_In_Play(false);
-        Game_Folders_Test::TearDown();
+        News_Page_Test::TearDown();
     }
 
-    static Recording_Context Draw() {
-        Recording_Context dc(PAGE_WIDTH, PAGE_HEIGHT);
-        Draw_Finances_Page(dc);
-        return dc;
-    }
+    static Recording_Context Draw() { return Draw_Page(PAGE_FINANCES); }
     // The text drawn last in a box (over its shadow, when it has one).
     static DRAW_CALL Cell(const Recording_Context& dc, const Rect& rect) {
         DRAW_CALL found{DRAW_TEXT, {}, "<missing>", {}, 0, 0, 0, {}};

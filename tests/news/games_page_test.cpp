@@ -1,10 +1,10 @@
 #include "database/game_record_access.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "game_folders.h"
 #include "news/fame_file.h"
 #include "news/games_page.h"
 #include "news/news_page.h"
+#include "news_page_test.h"
 #include "platform/platform.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
@@ -42,7 +42,7 @@ void Set_Box_Row(GAME_RECORD& g, int side, int row, int32_t id, std::initializer
     for (int16_t v : columns) g.box[side][row][c++] = v;
 }
 
-class GamesPageTest : public Game_Folders_Test {
+class GamesPageTest : public News_Page_Test {
   protected:
     void SetUp() override {
         Game_Folders_Test::SetUp();
@@ -95,16 +95,8 @@ class GamesPageTest : public Game_Folders_Test {
         Make_Game(3, 2, 3, 10, 0, 1);
         Set_Game_In_Play(true);
     }
-    void TearDown() override {
-        Set_Game_In_Play(false);
-        Game_Folders_Test::TearDown();
-    }
 
-    static Recording_Context Draw() {
-        Recording_Context dc(PAGE_WIDTH, PAGE_HEIGHT);
-        Draw_Games_Page(dc);
-        return dc;
-    }
+    static Recording_Context Draw() { return Draw_Page(PAGE_GAMES); }
     static const DRAW_CALL* Text_At(const Recording_Context& dc, const Rect& box) {
         for (const DRAW_CALL& c : dc.calls)
             if (c.kind == DRAW_TEXT && c.rect == box) return &c;

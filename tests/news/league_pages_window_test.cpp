@@ -1,5 +1,5 @@
 #include "database/league_structure.h"
-#include "game_folders.h"
+#include "main_window_test.h"
 #include "news/fame_file.h"
 #include "news/league_pages.h"
 #include "resources/dialog_numbers.h"
@@ -15,25 +15,7 @@
 namespace {
 
 // The pages' spots as the main window hands them the mouse.
-class LeaguePagesWindowTest : public Game_Folders_Test {
-  protected:
-    void SetUp() override {
-        Game_Folders_Test::SetUp();
-        Build_Database_League();
-        Compute_Standings();
-        Create_Fame_File_If_Missing();
-        ASSERT_TRUE(Create_Game_Window());
-        Set_Game_In_Play(true);
-        Connect_Game_Window();
-    }
-    void TearDown() override {
-        Set_Week_Changed_Handler(nullptr);
-        Install_Play_Command_Window({});
-        Set_Game_In_Play(false);
-        Game_Folders_Test::TearDown();
-    }
-    static Headless_Platform& P() { return Test_Platform(); }
-};
+using LeaguePagesWindowTest = Main_Window_Test;
 
 TEST_F(LeaguePagesWindowTest, TheLeadersSpotsChooseHeadingsAndCycleTheHeader) {
     Show_Page(PAGE_LEADERS);

@@ -1,7 +1,7 @@
 #include "database/league_structure.h"
 #include "database/team_record.h"
-#include "game_folders.h"
 #include "news/news_page.h"
+#include "news_page_test.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
 #include "shell/pictures.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class StandingsPageTest : public Game_Folders_Test {
+class StandingsPageTest : public News_Page_Test {
   protected:
     void SetUp() override {
         Game_Folders_Test::SetUp();
@@ -31,10 +31,6 @@ class StandingsPageTest : public Game_Folders_Test {
         Set_Setting(3, 27); // being chosen: blank
         Set_Setting(SETTING_SHOWN_LEAGUE, 0);
         Set_Game_In_Play(true);
-    }
-    void TearDown() override {
-        Set_Game_In_Play(false);
-        Game_Folders_Test::TearDown();
     }
 
     // The text as drawn last (over its shadow, when it has one).

@@ -1,8 +1,8 @@
 #include "database/league_structure.h"
 #include "database/universe_file.h"
-#include "game_folders.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
+#include "main_window_test.h"
 #include "news/fame_file.h"
 #include "resources/dialog_numbers.h"
 #include "resources/menu_resources.h"
@@ -21,27 +21,7 @@
 
 namespace {
 
-class CommandsTest : public Game_Folders_Test {
-  protected:
-    void SetUp() override {
-        Game_Folders_Test::SetUp();
-        Build_Database_League();
-        Compute_Standings();
-        Create_Fame_File_If_Missing();
-        ASSERT_TRUE(Create_Game_Window());
-        Set_Game_In_Play(true);
-        Connect_Game_Window();
-    }
-    void TearDown() override {
-        Set_Week_Changed_Handler(nullptr);
-        Set_Menu_Update_Step(nullptr);
-        Install_Play_Command_Window({});
-        Set_Human_Draft_Pick_Function(nullptr);
-        Set_Game_In_Play(false);
-        Game_Folders_Test::TearDown();
-    }
-    static Headless_Platform& P() { return Test_Platform(); }
-};
+using CommandsTest = Main_Window_Test;
 
 TEST_F(CommandsTest, CommandsThatWouldDisturbASimulationAreRefused) {
     struct CASE {
