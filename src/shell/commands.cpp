@@ -25,8 +25,6 @@
 
 namespace {
 
-COMMAND_STEPS g_Steps;
-
 enum COMMAND : int32_t {
     CMD_SAVE_GAME = 40003,
     CMD_RESUME_GAME = 40004,
@@ -301,7 +299,6 @@ void Show_Page(int32_t page) {
     if (page == PAGE_GAMES) Set_Setting(20, 0);
     if (page == PAGE_DRAFT) Prepare_Draft_Page();
     if (page == PAGE_CHAMPIONS) Play_Champions_Sound();
-    if (page == PAGE_CHAMPIONS && g_Steps.pPrepare_Champions) g_Steps.pPrepare_Champions();
     Redraw_Main_Window();
 }
 
@@ -334,8 +331,4 @@ void Store_Window_Placement() {
     const WINDOW_PLACEMENT placement = Platform().Main_Window_Placement();
     if (placement.state == WINDOW_MINIMISED) return;
     Set_Fame_Window_Rect(placement.state == WINDOW_MAXIMISED ? Rect{} : placement.normal);
-}
-
-void Install_Command_Steps(const COMMAND_STEPS& steps) {
-    g_Steps = steps;
 }

@@ -45,13 +45,6 @@ bool Close_Checks();
 // minimised, all 0 when it is maximised.
 void Store_Window_Placement();
 
-// Steps owned by later parts of the program, each installed by its owner
-// (null: the command does nothing): the data of the champions page.
-struct COMMAND_STEPS {
-    void (*pPrepare_Champions)() = nullptr;
-};
-void Install_Command_Steps(const COMMAND_STEPS& steps);
-
 // The updater's answer posted to the main window (the fantasy draft posts
 // FANTASY_PICK_MESSAGE, lifecycle/fantasy_draft.h).
 inline constexpr int32_t MSG_UPDATE_CHECKED = 1032;
