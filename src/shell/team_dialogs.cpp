@@ -14,7 +14,7 @@ namespace {
 
 constexpr CONTROL_TEMPLATE OTHER_TEAM_CONTROLS[] = {
     {CTL_STATIC_TEXT, 1131, 7, 7, 150, 10, "Choose Team:"},
-    {CTL_LIST_BOX, IDC_TEAM_LIST, 7, 19, 150, 150, ""},
+    {CTL_LIST_BOX, IDC_TEAM_LIST, 7, 19, 150, 150, "", STYLE_OWNER_DRAW},
     {CTL_PUSH_BUTTON, ID_OK_BUTTON, 165, 19, 50, 14, "&OK", STYLE_DEFAULT},
     {CTL_PUSH_BUTTON, ID_CANCEL_BUTTON, 165, 37, 50, 14, "&Cancel"},
 };
@@ -22,6 +22,8 @@ constexpr CONTROL_TEMPLATE OTHER_TEAM_CONTROLS[] = {
 class Other_Team_Handler : public Dialog_Handler {
   public:
     void Init(Dialog& dialog, intptr_t) override { Fill_Team_List(dialog); }
+
+    void Draw_Item(Dialog& dialog, const ITEM_DRAW& item) override { Draw_Team_List_Item(dialog, item); }
 
     bool Command(Dialog& dialog, int32_t idControl, int nCode) override {
         const bool bChoose = (idControl == ID_OK_BUTTON && nCode == NOTIFY_CLICKED) ||

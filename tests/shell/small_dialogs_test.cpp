@@ -183,6 +183,22 @@ TEST_F(SmallDialogsTest, OtherTeamMakesOnlyAHumanTeamTheActiveOne) {
     }
 }
 
+TEST_F(SmallDialogsTest, OtherTeamDrawsItsRowsAsTheTeamSelectors) {
+    Set_Setting(SETTING_SHOWN_TEAM, 1);
+    std::vector<DRAW_CALL> texts;
+    std::string label;
+    P().Script_Dialog(IDD_OTHER_TEAM, [&](Headless_Dialog& d) {
+        label = d.List_Get_Text(IDC_TEAM_LIST, 0);
+        for (const DRAW_CALL& call : d.Draw_Control(IDC_TEAM_LIST))
+            if (call.kind == DRAW_TEXT) texts.push_back(call);
+    });
+    Main_Window_Command(40040);
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[0].text, " " + label);
+    EXPECT_EQ(texts[0].colour, BLACK);
+    EXPECT_EQ(texts[1].colour, WHITE) << "the viewed team is selected";
+}
+
 TEST_F(SmallDialogsTest, AboutShowsTheVersionAndStaysOpenForTheWebSite) {
     Headless_Dialog& d = Run_Command(40017, IDD_ABOUT, {User_Click(IDC_ABOUT_ONLINE)});
     EXPECT_EQ(d.Caption(), "About Football Brixo 2003");
