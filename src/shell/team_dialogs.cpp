@@ -43,6 +43,9 @@ class Other_Team_Handler : public Dialog_Handler {
 
 constexpr int16_t HALL_OF_FAME_TABS[] = {96, 128, 160};
 constexpr int POSITION_WIDTH = 5;
+// The hall keeps its induction data in the development fields.
+constexpr int VS_INDUCTION_YEAR = VS_DEVELOPMENT_1;
+constexpr int VS_INDUCTION_VOTES = VS_DEVELOPMENT_2;
 
 constexpr CONTROL_TEMPLATE HALL_OF_FAME_CONTROLS[] = {
     {CTL_STATIC_TEXT, 1211, 9, 7, 60, 10, "Player"},
@@ -64,8 +67,8 @@ void Hall_Of_Fame_Row(int nPlayer, char* dst, std::size_t capacity) {
     Position_Abbreviation(Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_POSITION), position, sizeof position);
     Pad_Left(position, sizeof position, POSITION_WIDTH);
     std::snprintf(dst, capacity, "%s\t%s\t%d\t%d%%\t", name, position,
-                  Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_DEVELOPMENT_1),
-                  Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_DEVELOPMENT_2));
+                  Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_INDUCTION_YEAR),
+                  Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_INDUCTION_VOTES));
 }
 
 class Hall_Of_Fame_Handler : public Dialog_Handler {
@@ -100,7 +103,7 @@ class Hall_Of_Fame_Handler : public Dialog_Handler {
         const int32_t year = Get_Season_Year();
         for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
             if (!Player_Exists(HALL_OF_FAME, slot) ||
-                Get_Vital_Stat(HALL_OF_FAME, slot, VS_DEVELOPMENT_1) >= year)
+                Get_Vital_Stat(HALL_OF_FAME, slot, VS_INDUCTION_YEAR) >= year)
                 continue;
             char row[2 * TEXT_HELPER_SIZE];
             Hall_Of_Fame_Row(slot, row, sizeof row);
