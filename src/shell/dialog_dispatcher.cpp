@@ -9,13 +9,14 @@
 #include "resources/dialog_numbers.h"
 #include "shell/back_buffer.h"
 #include "shell/messages.h"
+#include "shell/small_dialogs.h"
 
 namespace {
 
 // Every screen by its number. A screen that is not built yet has no template
 // and is refused as an unknown number.
 const DIALOG_ENTRY DIALOG_TABLE[] = {
-    {IDD_ABOUT, nullptr, nullptr},
+    {IDD_ABOUT, &ABOUT_TEMPLATE, Create_About_Handler},
     {IDD_NEW_GAME, &NEW_GAME_TEMPLATE, Create_New_Game_Handler},
     {IDD_WELCOME, &WELCOME_TEMPLATE, Create_Welcome_Handler},
     {IDD_TRADES, nullptr, nullptr},
@@ -26,31 +27,31 @@ const DIALOG_ENTRY DIALOG_TABLE[] = {
     {IDD_SCOUTING_REPORT, nullptr, nullptr},
     {IDD_DEFENSE, nullptr, nullptr},
     {IDD_FREE_AGENTS, nullptr, nullptr},
-    {IDD_OTHER_TEAM, nullptr, nullptr},
+    {IDD_OTHER_TEAM, &OTHER_TEAM_TEMPLATE, Create_Other_Team_Handler},
     {IDD_CONTRACT_OFFER, nullptr, nullptr},
     {IDD_CONCESSIONS, nullptr, nullptr},
     {IDD_TICKETS, nullptr, nullptr},
     {IDD_BROADCAST, nullptr, nullptr},
     {IDD_CHANGE_POSITION, nullptr, nullptr},
     {IDD_TRADE_OFFER_RESPONSE, nullptr, nullptr},
-    {IDD_HALL_OF_FAME, nullptr, nullptr},
+    {IDD_HALL_OF_FAME, &HALL_OF_FAME_TEMPLATE, Create_Hall_Of_Fame_Handler},
     {IDD_FIND_PLAYERS, nullptr, nullptr},
     {IDD_STANDINGS_HEADING, &STANDINGS_HEADING_TEMPLATE, Create_Heading_Handler},
     {IDD_LEADER_HEADING, &LEADER_HEADING_TEMPLATE, Create_Heading_Handler},
     {IDD_FINANCIAL_STAT, &FINANCIAL_STAT_TEMPLATE, Create_Heading_Handler},
     {IDD_STADIUM_EDITOR, nullptr, nullptr},
-    {IDD_OPTIONS, nullptr, nullptr},
+    {IDD_OPTIONS, &OPTIONS_TEMPLATE, Create_Options_Handler},
     {IDD_TRADE_HINT, nullptr, nullptr},
     {IDD_EDIT_PLAYER, nullptr, nullptr},
     {IDD_TEAM_NAMES, nullptr, nullptr},
     {IDD_TRADE_OFFER, nullptr, nullptr},
-    {IDD_INJURY_CONTINGENCY, nullptr, nullptr},
+    {IDD_INJURY_CONTINGENCY, &INJURY_CONTINGENCY_TEMPLATE, Create_Injury_Contingency_Handler},
     {IDD_LEAGUE_EDITOR, nullptr, nullptr},
     {IDD_EDIT_CITY, nullptr, nullptr},
     {IDD_RENAME_CITY, nullptr, nullptr},
     {IDD_SPECIAL_TEAMS, nullptr, nullptr},
     {IDD_SCHEDULE_STAT, &SCHEDULE_STAT_TEMPLATE, Create_Heading_Handler},
-    {IDD_DATABASE_NOTES, nullptr, nullptr},
+    {IDD_DATABASE_NOTES, &DATABASE_NOTES_TEMPLATE, Create_Database_Notes_Handler},
     {IDD_START_FANTASY_DRAFT, nullptr, nullptr},
     {IDD_FANTASY_DRAFT_ORDER, nullptr, nullptr},
     {IDD_DRAFT, nullptr, nullptr},

@@ -4,6 +4,7 @@
 #include "database/universe.h"
 #include "resources/dialog_numbers.h"
 #include "resources/string_table.h"
+#include "shell/pictures.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ constexpr const char* GRADES[] = {"F ", "D-", "D-", "D ", "D+", "C-", "C ",
 constexpr int32_t COMBO_GRADES = 13;
 constexpr int PERIODS = 3;
 constexpr int COMMISSIONER_PERIODS = 4;
+constexpr Colour SELECTION_FILL{0, 0, 128};
 
 } // namespace
 
@@ -35,6 +37,18 @@ void Fill_Team_List(Dialog& dialog) {
         if (dialog.List_Get_Data(IDC_TEAM_LIST, row) == shown) dialog.List_Select(IDC_TEAM_LIST, row);
     }
     dialog.Enable(IDC_TEAM_LIST, teams > 0);
+}
+
+void Draw_Team_List_Item(const Dialog& dialog, const ITEM_DRAW& item) {
+    if (item.nRow == LIST_NONE) return;
+    item.dc.Fill_Rect(item.rect, item.bSelected ? SELECTION_FILL : WHITE);
+    item.dc.Set_Text_Colour(item.bSelected ? WHITE : BLACK);
+    item.dc.Draw_Text(" " + dialog.List_Get_Text(item.idControl, item.nRow), item.rect,
+                      TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE);
+    const auto nTeam = static_cast<int>(item.data);
+    if (nTeam != Get_Setting(SETTING_ACTIVE_HUMAN_TEAM)) return;
+    const int32_t side = item.rect.Height();
+    Draw_Picture_At(item.dc, Helmet_File(nTeam, 0), item.rect.right - side, item.rect.top, side, side);
 }
 
 void Fill_Period_Combo(Dialog& dialog) {

@@ -8,6 +8,11 @@
 // Control 1132 (a list or combo box): every team's label, the row's number
 // the team; the team of setting 28 selected; disabled when there are no teams.
 void Fill_Team_List(Dialog& dialog);
+// A row of an owner-drawn team list as the team selectors show it: one blank
+// and the row's text, in the selection colours when selected; the active
+// human team's row also shows his helmet, a square of the row's height at
+// the right end.
+void Draw_Team_List_Item(const Dialog& dialog, const ITEM_DRAW& item);
 // Combo box 1223: "This Season", "Last Season", "Career" and, in
 // commissioner mode, "Predicted"; setting 27 selected (reset to 0 when it
 // lies beyond the entries).

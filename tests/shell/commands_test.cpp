@@ -217,7 +217,7 @@ TEST_F(CommandsTest, ThePagesHotSpotsAnswerTheMouse) {
     // The calendar's other-team spot, and nothing while games are played.
     Show_Page(PAGE_CALENDAR);
     P().Mouse(MOUSE_LEFT_CLICK, 500, 20);
-    EXPECT_EQ(P().messages.back().title, "Do_Dialog()") << "the Other Team screen is not built yet";
+    EXPECT_EQ(P().dialogs.back()->Dialog_Id(), IDD_OTHER_TEAM);
     Set_Setting(SETTING_SIMULATING, 1);
     P().Mouse(MOUSE_MOVE, 400, 80);
     EXPECT_EQ(P().cursor, CURSOR_HOURGLASS);

@@ -1,0 +1,57 @@
+// The small dialogs of the menus: Options (147), Injury Contingency (158),
+// Database Notes (164), Other Team (131), About (103) and the players' Hall
+// Of Fame (139). They keep nothing of their own: what they show and change
+// lives in the game settings, the universe block or the permanent file.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <cstdint>
+#include <memory>
+
+extern const DIALOG_TEMPLATE OPTIONS_TEMPLATE;
+extern const DIALOG_TEMPLATE INJURY_CONTINGENCY_TEMPLATE;
+extern const DIALOG_TEMPLATE DATABASE_NOTES_TEMPLATE;
+extern const DIALOG_TEMPLATE OTHER_TEAM_TEMPLATE;
+extern const DIALOG_TEMPLATE ABOUT_TEMPLATE;
+extern const DIALOG_TEMPLATE HALL_OF_FAME_TEMPLATE;
+std::unique_ptr<Dialog_Handler> Create_Options_Handler();
+std::unique_ptr<Dialog_Handler> Create_Injury_Contingency_Handler();
+std::unique_ptr<Dialog_Handler> Create_Database_Notes_Handler();
+std::unique_ptr<Dialog_Handler> Create_Other_Team_Handler();
+std::unique_ptr<Dialog_Handler> Create_About_Handler();
+std::unique_ptr<Dialog_Handler> Create_Hall_Of_Fame_Handler();
+
+// Stores commissioner mode (setting 50). Turning it on while the Brixo
+// Rating still counts (setting 49) asks first: Yes forfeits the rating, No
+// leaves commissioner mode off. Returns the value setting 50 ends with.
+int32_t Set_Commissioner_Mode(int32_t nValue);
+
+enum OPTIONS_CONTROL : int32_t {
+    IDC_OPTION_UPDATE_CHECK = 1022,
+    IDC_OPTION_COMMISSIONER = 1023,
+    IDC_OPTION_AUTO_SAVE = 1028,
+    IDC_OPTION_COMPUTER_OFFERS = 1029,
+    IDC_OPTION_SOUND = 1031,
+    IDC_OPTION_STANDINGS_REPORT = 1033,
+    IDC_OPTION_AWARDS_REPORT = 1034,
+    IDC_OPTION_FINANCES_REPORT = 1035,
+};
+
+enum INJURY_CONTINGENCY_CONTROL : int32_t {
+    IDC_CONTINGENCY_WEEKS = 1021,
+    IDC_CONTINGENCY_STOP = 1022,
+};
+
+inline constexpr int32_t IDC_DATABASE_NOTES = 1331;
+inline constexpr int32_t DATABASE_NOTES_LIMIT = 500;
+
+enum ABOUT_CONTROL : int32_t {
+    IDC_ABOUT_ONLINE = 1221,
+    IDC_ABOUT_VERSION = 1352,
+};
+
+enum HALL_OF_FAME_CONTROL : int32_t {
+    IDC_HALL_OF_FAME_SCOUTING = 1045,
+    IDC_HALL_OF_FAME_LIST = 1210,
+};
