@@ -1,8 +1,8 @@
 // The players' careers on a league-sized block: one off-season's yearly step
 // of every player, and the college class of a draft (names read from the
 // installed name files).
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"

@@ -1,9 +1,9 @@
 // The money of one game: the attendance demand at set-up and the settlement
 // afterwards, in a league of two game-ready teams.
-#include "database/random.h"
+#include "base/random.h"
+#include "database/financial_stats.h"
 #include "database/team_record.h"
-#include "franchise/finance.h"
-#include "franchise/financial_stats.h"
+#include "finance/finance.h"
 #include "game_builder.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // One game played play by play, with and without the play-by-play text, and
 // the plays simulated per second.
-#include "database/random.h"
+#include "base/random.h"
 #include "game_builder.h"
 #include "platform/platform.h"
 #include "sim/game_driver.h"

@@ -1,8 +1,8 @@
 // The computer managers' market on a league-sized block: one trade search as
 // a computer-computer trade attempt runs it, and the weekly roster pass over
 // every team.
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "managers/depth_charts.h"
 #include "managers/free_agency.h"

@@ -1,11 +1,11 @@
 // "Random Players" of a new game on the default league: the players dealt,
 // traded, made fictional and paid.
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "default_league.h"
-#include "franchise/random_players.h"
+#include "game/random_players.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"

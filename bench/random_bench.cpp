@@ -1,7 +1,7 @@
-#include <benchmark/benchmark.h>
+#include "base/arithmetic.h"
+#include "base/random.h"
 
-#include "database/arithmetic.h"
-#include "database/random.h"
+#include <benchmark/benchmark.h>
 
 static void BM_Random(benchmark::State& state) {
     Seed_Random(4357);

@@ -1,8 +1,8 @@
 // A whole season of the default league, the regular season and the playoffs
 // as two Play commands, with and without the play-by-play files, and with
 // and without the computer managers' weekly roster moves and trades.
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/universe.h"
 #include "default_league.h"
 #include "platform/platform.h"

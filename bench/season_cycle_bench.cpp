@@ -2,8 +2,8 @@
 // regular season and the playoffs (two Play commands), then Play once more
 // for the off-season, the college draft and the next season's set-up. No
 // play-by-play files; the computer managers run every team.
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/universe.h"
 #include "default_league.h"
 #include "lifecycle/college_draft.h"

@@ -1,6 +1,6 @@
 // One Check_Universe of the default league: as built, and at the end of a
 // played season (full game records, history rows and bracket).
-#include "database/random.h"
+#include "base/random.h"
 #include "default_league.h"
 #include "season/season_driver.h"
 #include "season/universe_check.h"

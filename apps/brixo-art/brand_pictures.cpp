@@ -5,7 +5,7 @@
 #include "art_kit.h"
 #include "art_pictures.h"
 #include "platform/page.h"
-#include "shell/pictures.h"
+#include "ui/pictures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

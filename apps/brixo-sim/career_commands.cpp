@@ -7,8 +7,9 @@
 // potential grades.
 #include "career_commands.h"
 
+#include "base/random.h"
+#include "base/string_table.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/universe_file.h"
 #include "lifecycle/college_draft.h"
@@ -18,7 +19,6 @@
 #include "lifecycle/player_templates.h"
 #include "lifecycle/retirement.h"
 #include "managers/depth_charts.h"
-#include "resources/string_table.h"
 #include "season/offseason.h"
 #include "season/playoffs.h"
 #include "season/season_driver.h"

@@ -3,7 +3,7 @@
 // managers, and the first round of the draft report is printed.
 #include "college_draft_command.h"
 
-#include "database/random.h"
+#include "base/random.h"
 #include "database/team_record.h"
 #include "database/universe_file.h"
 #include "lifecycle/college_draft.h"

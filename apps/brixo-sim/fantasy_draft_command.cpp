@@ -4,7 +4,7 @@
 // with that draft.
 #include "fantasy_draft_command.h"
 
-#include "database/random.h"
+#include "base/random.h"
 #include "database/team_record.h"
 #include "database/universe_file.h"
 #include "lifecycle/fantasy_draft.h"

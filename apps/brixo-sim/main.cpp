@@ -1,8 +1,8 @@
 // brixo-sim: the headless league program. Builds, plays, saves and reports on
 // leagues from the command line.
+#include "game/league_hooks.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
-#include "shell/league_hooks.h"
 #include "sim_commands.h"
 
 #include <CLI/CLI.hpp>

@@ -5,9 +5,9 @@
 // and league figures.
 #include "play_command.h"
 
+#include "base/random.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/standings_text.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"

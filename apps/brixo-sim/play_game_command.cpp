@@ -1,9 +1,9 @@
 #include "play_game_command.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe_file.h"

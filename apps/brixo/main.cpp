@@ -1,7 +1,8 @@
 // brixo: the desktop game. `brixo --screenshot PAGE FILE.png [--save SAVE]`
 // renders a news page to a picture without showing a window. "NOFONTALIAS"
 // anywhere on the command line switches off font smoothing.
-#include "franchise/new_game.h"
+#include "game/league_hooks.h"
+#include "game/new_game.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
@@ -12,7 +13,6 @@
 #include "resources/builtin_pictures.h"
 #include "screenshot.h"
 #include "season/season_driver.h"
-#include "shell/league_hooks.h"
 #include "shell/start_up.h"
 
 #include <QApplication>

@@ -2,17 +2,17 @@
 
 #include "database/league_structure.h"
 #include "database/universe_file.h"
-#include "franchise/new_game.h"
-#include "news/fame_file.h"
+#include "game/fame_file.h"
+#include "game/game_state.h"
+#include "game/new_game.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/page.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/commands.h"
-#include "shell/fonts.h"
-#include "shell/game_state.h"
 #include "shell/game_window.h"
-#include "shell/pictures.h"
 #include "shell/start_up.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
 
 #include <QImage>
 #include <cstdio>

@@ -2,9 +2,9 @@
 
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "shell/error_log.h"
-#include "shell/messages.h"
-#include "shell/progress_window.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
+#include "platform/progress_window.h"
 
 #include <cstdio>
 #include <strings.h>

@@ -1,7 +1,7 @@
 #include "database/cities.h"
 
 #include "database/universe.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Ownership of draft picks and the order of a running college draft.
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/league_structure.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "database/file_migrations.h"
 
-#include "database/arithmetic.h"
-#include "database/random.h"
-#include "lifecycle/development_tables.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
+#include "database/development_tables.h"
 
 #include <cstdint>
 #include <cstring>

@@ -4,7 +4,7 @@
 // itself is the game simulation's GAME_RECORD.
 #pragma once
 
-#include "sim/game_record.h"
+#include "database/game_record.h"
 
 #include <cstdint>
 

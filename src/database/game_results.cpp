@@ -2,7 +2,7 @@
 // and the league, points, streaks, recent form and the last game.
 #include "database/game_record_access.h"
 #include "database/league_structure.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstdio>
 

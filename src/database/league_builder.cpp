@@ -1,12 +1,12 @@
 #include "database/league_builder.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
+#include "database/financial_stats.h"
+#include "database/generation_tables.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/stadium_value.h"
 #include "database/universe_file.h"
-#include "franchise/financial_stats.h"
-#include "lifecycle/generation_tables.h"
 
 #include <algorithm>
 #include <cstdio>

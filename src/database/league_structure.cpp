@@ -1,7 +1,7 @@
 #include "database/league_structure.h"
 
 #include "database/team_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstring>
 

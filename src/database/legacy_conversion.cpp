@@ -1,8 +1,8 @@
 #include "database/legacy_conversion.h"
 
+#include "database/colleges.h"
 #include "database/file_migrations.h"
 #include "database/player_record.h"
-#include "lifecycle/colleges.h"
 
 #include <cstring>
 

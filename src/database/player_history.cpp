@@ -3,7 +3,7 @@
 // row field.
 #include "database/player_lines.h"
 #include "database/player_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // the universe block and is rebuilt after every load; every answer is checked
 // against the block, so a stale entry only costs a scan.
 #include "database/player_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "database/player_record.h"
 
 #include "database/player_lines.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,10 +2,10 @@
 // with the Predicted caps, the derived statistics 100..143, the ratings
 // 200..223 computed from the Predicted line, the overall rating, the season
 // worth and the returner scores.
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/player_lines.h"
 #include "database/player_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 // clang-format off
 constexpr int32_t RATING_NORMS[NUM_POSITIONS][SEASON_STATS] = {

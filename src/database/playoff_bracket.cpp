@@ -1,6 +1,6 @@
 // The playoff bracket: the team and the score of each of the 31 slots.
 #include "database/league_structure.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 namespace {
 bool Playoff_Slot_In_Range(int slot) {

@@ -1,10 +1,10 @@
 // The roster order of a league team: offence, defence and kicking players,
 // each class in depth-chart order, starters first.
+#include "base/random.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Season record rows: the yearly results of a team, its current record and
 // the franchise totals.
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "database/stadium_value.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 
 namespace {
 constexpr int32_t STRUCTURE_FACTOR[3] = {1000, 1200, 1500};

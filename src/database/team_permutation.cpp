@@ -6,7 +6,7 @@
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstring>
 

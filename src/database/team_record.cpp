@@ -1,8 +1,8 @@
 #include "database/team_record.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/cities.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstring>
 

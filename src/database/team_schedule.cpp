@@ -1,9 +1,9 @@
 // The schedule of a team: one entry per week with the opponent and site, the
 // kickoff time and the game record that holds the game.
+#include "base/random.h"
 #include "database/league_structure.h"
-#include "database/random.h"
 #include "database/team_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstring>
 

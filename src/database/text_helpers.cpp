@@ -1,10 +1,10 @@
 #include "database/text_helpers.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/string_table.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "resources/string_table.h"
 
 #include <cctype>
 #include <cstdarg>

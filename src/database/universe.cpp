@@ -1,12 +1,11 @@
 #include "database/universe.h"
 
-#include <cstring>
-
-#include <zlib.h>
-
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/player_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
+
+#include <cstring>
+#include <zlib.h>
 
 namespace {
 
@@ -33,12 +32,16 @@ bool League_Value_In_Range(int i, const char* op) {
 
 UNIVERSE* universe_detail::g_pActive = &g_LiveUniverse;
 
-UNIVERSE& Live_Universe() { return g_LiveUniverse; }
+UNIVERSE& Live_Universe() {
+    return g_LiveUniverse;
+}
 
 Universe_Scope::Universe_Scope(UNIVERSE& block) : m_pPrevious(universe_detail::g_pActive) {
     universe_detail::g_pActive = &block;
 }
-Universe_Scope::~Universe_Scope() { universe_detail::g_pActive = m_pPrevious; }
+Universe_Scope::~Universe_Scope() {
+    universe_detail::g_pActive = m_pPrevious;
+}
 
 void Copy_Fixed_String(char* dst, std::size_t size, const char* src) {
     std::size_t n = 0;
@@ -56,7 +59,9 @@ void Read_Fixed_String(char* dst, const char* field, std::size_t size) {
     dst[n] = 0;
 }
 
-int32_t Get_Setting(int n) { return Setting_In_Range(n, "Get_Setting") ? Universe().settings[n] : 0; }
+int32_t Get_Setting(int n) {
+    return Setting_In_Range(n, "Get_Setting") ? Universe().settings[n] : 0;
+}
 
 int32_t Set_Setting(int n, int32_t v) {
     if (!Setting_In_Range(n, "Set_Setting")) return 0;
@@ -82,23 +87,35 @@ int32_t Adjust_League_Value(int i, int32_t delta, int32_t lo, int32_t hi) {
     return clamped;
 }
 
-int32_t Get_Season_Index() { return Universe().settings[SETTING_SEASON_INDEX]; }
-int32_t Get_Season_Year() { return Universe().settings[SETTING_SEASON_INDEX] + Universe().leagueValues[LV_BASE_YEAR]; }
-int32_t Get_Week() { return Universe().settings[SETTING_WEEK]; }
-int32_t Get_Difficulty() { return Clamp(0, 3, Universe().settings[SETTING_DIFFICULTY]); }
+int32_t Get_Season_Index() {
+    return Universe().settings[SETTING_SEASON_INDEX];
+}
+int32_t Get_Season_Year() {
+    return Universe().settings[SETTING_SEASON_INDEX] + Universe().leagueValues[LV_BASE_YEAR];
+}
+int32_t Get_Week() {
+    return Universe().settings[SETTING_WEEK];
+}
+int32_t Get_Difficulty() {
+    return Clamp(0, 3, Universe().settings[SETTING_DIFFICULTY]);
+}
 
 namespace {
 void (*g_pWeekChanged)() = nullptr;
 }
 
-void Set_Week_Changed_Handler(void (*pHandler)()) { g_pWeekChanged = pHandler; }
+void Set_Week_Changed_Handler(void (*pHandler)()) {
+    g_pWeekChanged = pHandler;
+}
 
 void Set_Week(int32_t w) {
     Universe().settings[SETTING_WEEK] = w;
     if (g_pWeekChanged) g_pWeekChanged();
 }
 
-int32_t Get_Day_Of_Year() { return Get_Week() * 7 + 243; }
+int32_t Get_Day_Of_Year() {
+    return Get_Week() * 7 + 243;
+}
 
 int32_t Month_Of_Day(int32_t day) {
     int32_t d = ((day % 365) + 365) % 365;
@@ -114,7 +131,9 @@ int32_t Day_Of_Month(int32_t day) {
     return d;
 }
 
-int32_t Get_Month() { return Month_Of_Day(Get_Day_Of_Year()); }
+int32_t Get_Month() {
+    return Month_Of_Day(Get_Day_Of_Year());
+}
 
 int32_t Get_Phase_Week(int i) {
     if (i < 0 || i >= PHASE_WEEKS) {
@@ -132,11 +151,17 @@ void Set_Phase_Week(int i, int32_t v) {
     Universe().phaseWeeks[i] = v;
 }
 
-int32_t Get_Regular_Season_Weeks() { return Max(Universe().phaseWeeks[0], 2); }
+int32_t Get_Regular_Season_Weeks() {
+    return Max(Universe().phaseWeeks[0], 2);
+}
 
-bool Is_Playoff_Week(int32_t w) { return w >= Get_Regular_Season_Weeks(); }
+bool Is_Playoff_Week(int32_t w) {
+    return w >= Get_Regular_Season_Weeks();
+}
 
-int32_t Get_Games_Per_Season() { return Clamp(8, 16, Universe().leagueValues[LV_GAMES_PER_SEASON]) / 2 * 2; }
+int32_t Get_Games_Per_Season() {
+    return Clamp(8, 16, Universe().leagueValues[LV_GAMES_PER_SEASON]) / 2 * 2;
+}
 
 void Get_League_Name(int n, char* dst) {
     if (n < 0 || n >= NUM_LEAGUES) {
@@ -194,12 +219,18 @@ void Get_Saved_Game_Name(char* dst) {
 void Set_Saved_Game_Name(const char* src) {
     Copy_Fixed_String(Universe().szSavedGameName, sizeof Universe().szSavedGameName, src);
 }
-void Get_Manager_Name(char* dst) { Read_Fixed_String(dst, Universe().szManagerName, sizeof Universe().szManagerName); }
+void Get_Manager_Name(char* dst) {
+    Read_Fixed_String(dst, Universe().szManagerName, sizeof Universe().szManagerName);
+}
 void Set_Manager_Name(const char* src) {
     Copy_Fixed_String(Universe().szManagerName, sizeof Universe().szManagerName, src);
 }
-void Get_Database_Notes(char* dst) { Read_Fixed_String(dst, Universe().szNotes, sizeof Universe().szNotes); }
-void Set_Database_Notes(const char* src) { Copy_Fixed_String(Universe().szNotes, sizeof Universe().szNotes, src); }
+void Get_Database_Notes(char* dst) {
+    Read_Fixed_String(dst, Universe().szNotes, sizeof Universe().szNotes);
+}
+void Set_Database_Notes(const char* src) {
+    Copy_Fixed_String(Universe().szNotes, sizeof Universe().szNotes, src);
+}
 
 bool Report_Bad_Team_Number(int nTeam) {
     if (nTeam != NO_TEAM && nTeam != -1) Log_Error("Invalid Team Number in Valid_Team(%d)", nTeam);

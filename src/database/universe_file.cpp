@@ -5,10 +5,10 @@
 #include "database/legacy_conversion.h"
 #include "database/player_record.h"
 #include "platform/atomic_file.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
-#include "shell/error_log.h"
-#include "shell/messages.h"
-#include "shell/progress_window.h"
+#include "platform/progress_window.h"
 
 #include <cctype>
 #include <cstdio>

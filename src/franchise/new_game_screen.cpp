@@ -1,14 +1,14 @@
 #include "database/cities.h"
+#include "database/financial_stats.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
-#include "franchise/finance.h"
-#include "franchise/financial_stats.h"
+#include "finance/finance.h"
 #include "franchise/franchise_screens.h"
-#include "franchise/help_pages.h"
-#include "franchise/new_game.h"
-#include "news/fame_file.h"
+#include "game/fame_file.h"
+#include "game/new_game.h"
 #include "resources/dialog_numbers.h"
 #include "shell/dialog_dispatcher.h"
+#include "ui/help_pages.h"
 
 #include <array>
 #include <cstdio>

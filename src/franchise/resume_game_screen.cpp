@@ -1,14 +1,14 @@
 #include "database/universe_file.h"
-#include "franchise/help_pages.h"
-#include "franchise/saved_games.h"
+#include "game/game_state.h"
+#include "game/saved_games.h"
 #include "managers/trades.h"
+#include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "season/season_driver.h"
 #include "shell/commands.h"
 #include "shell/dialog_dispatcher.h"
-#include "shell/game_state.h"
 #include "shell/menus.h"
-#include "shell/messages.h"
+#include "ui/help_pages.h"
 
 #include <system_error>
 

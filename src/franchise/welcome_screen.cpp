@@ -1,13 +1,13 @@
+#include "base/version.h"
 #include "franchise/franchise_screens.h"
-#include "franchise/saved_games.h"
-#include "news/fame_file.h"
+#include "game/fame_file.h"
+#include "game/saved_games.h"
+#include "platform/messages.h"
 #include "resources/dialog_numbers.h"
-#include "shell/messages.h"
-#include "shell/pictures.h"
-#include "shell/sound.h"
-#include "shell/text_drawing.h"
-#include "shell/updater.h"
-#include "shell/version.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+#include "ui/text_drawing.h"
+#include "ui/updater.h"
 
 #include <cstdio>
 

@@ -1,21 +1,21 @@
 // The college draft: order, picks, report and the end of the draft.
 #include "lifecycle/college_draft.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/bulk_moves.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
-#include "franchise/financial_stats.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/player_generation.h"
 #include "managers/free_agency.h"
 #include "managers/player_valuation.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
-#include "shell/error_log.h"
-#include "shell/messages.h"
-#include "shell/progress_window.h"
+#include "platform/progress_window.h"
 
 #include <array>
 #include <cstdio>

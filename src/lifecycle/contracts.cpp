@@ -1,13 +1,13 @@
 #include "lifecycle/contracts.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "managers/player_valuation.h"
-#include "shell/error_log.h"
-#include "shell/messages.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
 
 #include <cstdio>
 #include <limits>
@@ -214,8 +214,7 @@ int Check_Renew_Contract(int nTeam, int nPlayer) {
         Store_Terms(nTeam, nPlayer, salary, length);
         return 1;
     }
-    if (Is_Human_Team(nTeam))
-        return Renew_With_User(nTeam, nPlayer, salary, length);
+    if (Is_Human_Team(nTeam)) return Renew_With_User(nTeam, nPlayer, salary, length);
     return Renew_By_Computer(nTeam, nPlayer, salary, length, bonus);
 }
 

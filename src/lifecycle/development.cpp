@@ -1,12 +1,12 @@
 #include "lifecycle/development.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
-#include "lifecycle/predicted_stats.h"
 #include "managers/player_valuation.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
+#include "sim/predicted_stats.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 #include "lifecycle/fantasy_draft.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/bulk_moves.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe_file.h"
-#include "franchise/financial_stats.h"
 #include "managers/player_valuation.h"
 #include "platform/atomic_file.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
-#include "shell/error_log.h"
+#include "platform/progress_window.h"
 #include "shell/fantasy_draft_menus.h"
-#include "shell/messages.h"
-#include "shell/progress_window.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "lifecycle/name_files.h"
 
 #include "database/universe.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
-#include "shell/error_log.h"
-#include "shell/messages.h"
 
 #include <fstream>
 #include <string>

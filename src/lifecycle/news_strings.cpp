@@ -1,14 +1,14 @@
 #include "lifecycle/news_strings.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
-#include "franchise/financial_stats.h"
-#include "lifecycle/injuries.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
+#include "sim/injuries.h"
 
 #include <cinttypes>
 #include <cstdint>

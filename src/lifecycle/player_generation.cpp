@@ -1,17 +1,17 @@
 #include "lifecycle/player_generation.h"
 
-#include "database/arithmetic.h"
-#include "database/random.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
+#include "database/colleges.h"
+#include "database/generation_tables.h"
 #include "database/team_record.h"
-#include "lifecycle/colleges.h"
 #include "lifecycle/development.h"
-#include "lifecycle/generation_tables.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_templates.h"
-#include "lifecycle/predicted_stats.h"
-#include "shell/error_log.h"
-#include "shell/messages.h"
-#include "shell/progress_window.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
+#include "platform/progress_window.h"
+#include "sim/predicted_stats.h"
 
 #include <cstdio>
 #include <cstring>

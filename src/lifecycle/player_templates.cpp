@@ -1,8 +1,8 @@
 #include "lifecycle/player_templates.h"
 
+#include "base/string_table.h"
 #include "database/player_record.h"
-#include "resources/string_table.h"
-#include "shell/messages.h"
+#include "platform/messages.h"
 
 #include <cctype>
 #include <cstring>

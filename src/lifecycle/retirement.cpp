@@ -1,13 +1,13 @@
 #include "lifecycle/retirement.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/development.h"
 #include "managers/player_valuation.h"
-#include "shell/error_log.h"
-#include "shell/messages.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "lifecycle/scouting_texts.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "database/financial_stats.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "lifecycle/news_strings.h"
 
 #include <cstring>

@@ -1,15 +1,15 @@
 // The computer managers' trade search: which players a team can spare, the
 // package built by weighted draws, the trades computer teams make among
 // themselves and the offers they send to the user's teams.
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "managers/trades.h"
 #include "managers/valuation_support.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstdlib>
 
@@ -25,7 +25,6 @@ constexpr int MAX_DRAWS = 10;
 constexpr int MAX_FAILURES = 3;
 
 using DESIRABILITY = int32_t[PLAYERS_PER_TEAM];
-
 
 // How much more team nOther wants each of nTeam's players than nTeam does.
 void Compute_Desirability(int nTeam, const TEAM_NEEDS& own, int nOther, const TEAM_NEEDS& other,

@@ -2,10 +2,10 @@
 // returners and the reserves, for one team or for every league team.
 #include "managers/depth_charts.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/team_record.h"
 #include "managers/valuation_support.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <algorithm>
 #include <cstdint>

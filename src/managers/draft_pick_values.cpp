@@ -1,8 +1,8 @@
 // The worth of a draft pick by year, round and projected position in the order.
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/league_structure.h"
 #include "managers/player_valuation.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 namespace {
 

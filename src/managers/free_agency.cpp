@@ -2,18 +2,18 @@
 // cuts and the post-draft signing round.
 #include "managers/free_agency.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/bulk_moves.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "managers/depth_charts.h"
 #include "managers/trades.h"
 #include "managers/valuation_support.h"
-#include "shell/error_log.h"
-#include "shell/progress_window.h"
+#include "platform/error_log.h"
+#include "platform/progress_window.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // player to his own team and to a team acquiring him.
 #include "managers/player_valuation.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "managers/valuation_support.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <cstring>
 
@@ -222,8 +222,8 @@ int32_t Get_Received_Player_Value(int nTeamReceiving, int nTeam, int nPlayer) {
         return 0;
     }
     // A human team's expiring contract is worth nothing once the season is over.
-    if (Is_Human_Team(nTeam) &&
-        Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS) <= 1 && Championship_Decided())
+    if (Is_Human_Team(nTeam) && Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS) <= 1 &&
+        Championship_Decided())
         return 0;
     // A rich buyer feels the salary less, a poor one more; without cash the
     // salary is not weighed at all.

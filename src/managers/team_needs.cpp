@@ -1,10 +1,10 @@
 // How badly each team needs a starter, a backup and a young player at each
 // position, measured against the league's mean need.
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/team_record.h"
 #include "managers/player_valuation.h"
 #include "managers/valuation_support.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,12 +1,12 @@
 // Trade offers: what their items name, and how the receiving side weighs the
 // players, picks and cash it gets against what it gives.
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "managers/trade_offer.h"
 #include "managers/valuation_support.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <algorithm>
 

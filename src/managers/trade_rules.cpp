@@ -1,12 +1,12 @@
 // Editing a trade offer, the legality check and the carrying out of a trade.
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "managers/depth_charts.h"
 #include "managers/trades.h"
 #include "managers/valuation_support.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/game_record_access.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
@@ -6,9 +6,9 @@
 #include "news/news_page.h"
 #include "platform/page.h"
 #include "shell/commands.h"
-#include "shell/pictures.h"
-#include "shell/sound.h"
-#include "shell/text_drawing.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+#include "ui/text_drawing.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
-#include "franchise/finance.h"
+#include "finance/finance.h"
 #include "news/league_pages.h"
 #include "season/playoffs.h"
-#include "shell/pictures.h"
-#include "shell/sound.h"
-#include "shell/text_drawing.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+#include "ui/text_drawing.h"
 
 #include <cstdio>
 

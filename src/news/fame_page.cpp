@@ -1,16 +1,16 @@
 #include "news/fame_page.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
-#include "news/fame_file.h"
-#include "news/manager_retirement.h"
+#include "game/fame_file.h"
+#include "game/manager_retirement.h"
 #include "news/news_page.h"
 #include "platform/page.h"
-#include "shell/back_buffer.h"
-#include "shell/pictures.h"
-#include "shell/sound.h"
-#include "shell/text_drawing.h"
+#include "ui/back_buffer.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+#include "ui/text_drawing.h"
 
 #include <cstdio>
 

@@ -1,19 +1,19 @@
 #include "news/finances_page.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
-#include "franchise/financial_stats.h"
 #include "managers/player_valuation.h"
+#include "platform/error_log.h"
 #include "platform/page.h"
-#include "shell/back_buffer.h"
-#include "shell/error_log.h"
-#include "shell/list_fillers.h"
-#include "shell/pictures.h"
-#include "shell/sound.h"
-#include "shell/text_drawing.h"
 #include "sim/formations.h"
+#include "ui/back_buffer.h"
+#include "ui/list_fillers.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+#include "ui/text_drawing.h"
 
 #include <algorithm>
 #include <cstdio>

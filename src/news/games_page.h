@@ -4,8 +4,8 @@
 // play-by-play file.
 #pragma once
 
+#include "database/game_record.h"
 #include "platform/draw_context.h"
-#include "sim/game_record.h"
 
 #include <cstddef>
 #include <cstdint>

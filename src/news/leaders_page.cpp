@@ -1,4 +1,4 @@
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
@@ -6,11 +6,11 @@
 #include "news/league_pages.h"
 #include "platform/page.h"
 #include "resources/dialog_numbers.h"
-#include "shell/back_buffer.h"
 #include "shell/dialog_dispatcher.h"
-#include "shell/pictures.h"
-#include "shell/sound.h"
-#include "shell/text_drawing.h"
+#include "ui/back_buffer.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+#include "ui/text_drawing.h"
 
 #include <array>
 #include <climits>

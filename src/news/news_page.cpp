@@ -8,8 +8,8 @@
 #include "news/league_pages.h"
 #include "platform/page.h"
 #include "shell/commands.h"
-#include "shell/pictures.h"
-#include "shell/text_drawing.h"
+#include "ui/pictures.h"
+#include "ui/text_drawing.h"
 
 #include <cstdio>
 #include <cstdlib>

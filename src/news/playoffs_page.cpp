@@ -1,3 +1,4 @@
+#include "database/game_record.h"
 #include "database/game_record_access.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
@@ -6,10 +7,9 @@
 #include "platform/page.h"
 #include "season/playoffs.h"
 #include "shell/commands.h"
-#include "shell/pictures.h"
-#include "shell/sound.h"
-#include "shell/text_drawing.h"
-#include "sim/game_record.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+#include "ui/text_drawing.h"
 
 #include <cstdio>
 

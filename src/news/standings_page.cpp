@@ -1,15 +1,15 @@
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "database/game_record.h"
 #include "database/league_structure.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "news/news_page.h"
 #include "platform/page.h"
-#include "shell/back_buffer.h"
 #include "shell/commands.h"
-#include "shell/pictures.h"
-#include "shell/sound.h"
-#include "shell/text_drawing.h"
-#include "sim/game_record.h"
+#include "ui/back_buffer.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+#include "ui/text_drawing.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "platform/dialog.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "platform/platform.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/main_window.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 
 Rect Adjust_Sizing_Rect(const Rect& proposed, SIZING_EDGE edge, const WINDOW_FRAME& frame) {
     const int32_t minWidth = PAGE_WIDTH + 2 * frame.edgeWidth;

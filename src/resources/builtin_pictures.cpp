@@ -1,6 +1,6 @@
 #include "resources/builtin_pictures.h"
 
-#include "shell/pictures.h"
+#include "ui/pictures.h"
 
 #include <cstdint>
 

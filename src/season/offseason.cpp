@@ -3,14 +3,14 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "franchise/finance.h"
+#include "finance/finance.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/development.h"
 #include "lifecycle/retirement.h"
 #include "managers/depth_charts.h"
+#include "platform/messages.h"
+#include "platform/progress_window.h"
 #include "season/season_reports.h"
-#include "shell/messages.h"
-#include "shell/progress_window.h"
 
 namespace {
 

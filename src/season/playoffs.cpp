@@ -3,7 +3,7 @@
 #include "database/league_structure.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "franchise/finance.h"
+#include "finance/finance.h"
 
 #include <array>
 

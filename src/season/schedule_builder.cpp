@@ -1,7 +1,7 @@
 #include "season/schedule_builder.h"
 
+#include "base/random.h"
 #include "database/league_structure.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "season/schedule_templates.h"

@@ -1,6 +1,6 @@
 #include "season/schedule_templates.h"
 
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "database/universe_file.h"
-#include "franchise/finance.h"
-#include "lifecycle/injuries.h"
+#include "finance/finance.h"
 #include "managers/depth_charts.h"
 #include "managers/free_agency.h"
 #include "managers/trades.h"
+#include "platform/messages.h"
 #include "platform/page.h"
 #include "platform/platform.h"
 #include "season/playoffs.h"
-#include "shell/messages.h"
 #include "sim/game_driver.h"
 #include "sim/game_statistics.h"
+#include "sim/injuries.h"
 
 #include <array>
 

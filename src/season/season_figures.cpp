@@ -1,10 +1,10 @@
 #include "season/season_figures.h"
 
+#include "database/financial_stats.h"
+#include "database/game_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "franchise/financial_stats.h"
 #include "sim/game_driver.h"
-#include "sim/game_record.h"
 
 namespace {
 

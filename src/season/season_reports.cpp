@@ -1,20 +1,20 @@
 #include "season/season_reports.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/standings_text.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
-#include "franchise/financial_stats.h"
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"
 #include "news/news_page.h"
+#include "platform/error_log.h"
 #include "platform/platform.h"
+#include "platform/progress_window.h"
 #include "season/playoffs.h"
-#include "shell/error_log.h"
-#include "shell/progress_window.h"
 
 #include <cstdio>
 #include <filesystem>

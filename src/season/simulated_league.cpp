@@ -4,7 +4,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "franchise/finance.h"
+#include "finance/finance.h"
 #include "lifecycle/player_templates.h"
 #include "season/new_season.h"
 

@@ -1,11 +1,11 @@
 #include "season/universe_check.h"
 
+#include "database/financial_stats.h"
 #include "database/game_record_access.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "franchise/financial_stats.h"
 
 #include <algorithm>
 #include <cstdarg>

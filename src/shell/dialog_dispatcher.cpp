@@ -1,15 +1,15 @@
 #include "shell/dialog_dispatcher.h"
 
 #include "franchise/franchise_screens.h"
-#include "franchise/saved_games.h"
+#include "game/saved_games.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
-#include "shell/back_buffer.h"
-#include "shell/messages.h"
 #include "shell/small_dialogs.h"
+#include "ui/back_buffer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "database/universe.h"
+#include "platform/messages.h"
 #include "resources/dialog_numbers.h"
-#include "shell/messages.h"
 #include "shell/small_dialogs.h"
-#include "shell/updater.h"
+#include "ui/updater.h"
 
 #include <cstdio>
 #include <string>

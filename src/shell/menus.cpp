@@ -2,12 +2,12 @@
 
 #include "database/league_structure.h"
 #include "database/universe.h"
+#include "game/game_state.h"
 #include "lifecycle/fantasy_draft.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/menu_resources.h"
 #include "shell/fantasy_draft_menus.h"
-#include "shell/game_state.h"
-#include "shell/messages.h"
 
 #include <cstdio>
 

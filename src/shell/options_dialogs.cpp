@@ -1,10 +1,10 @@
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/universe.h"
-#include "franchise/help_pages.h"
-#include "news/fame_file.h"
+#include "game/fame_file.h"
+#include "platform/messages.h"
 #include "resources/dialog_numbers.h"
-#include "shell/messages.h"
 #include "shell/small_dialogs.h"
+#include "ui/help_pages.h"
 
 #include <cstdlib>
 

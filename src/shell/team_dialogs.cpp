@@ -2,11 +2,11 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
-#include "franchise/help_pages.h"
 #include "resources/dialog_numbers.h"
 #include "shell/dialog_dispatcher.h"
-#include "shell/list_fillers.h"
 #include "shell/small_dialogs.h"
+#include "ui/help_pages.h"
+#include "ui/list_fillers.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 #include "sim/formations.h"
 
-#include "database/arithmetic.h"
-#include "database/random.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/team_record.h"
-#include "lifecycle/injuries.h"
-#include "shell/error_log.h"
-#include "shell/messages.h"
+#include "platform/error_log.h"
+#include "platform/messages.h"
 #include "sim/game_driver.h"
+#include "sim/injuries.h"
 #include "sim/kicking_plays.h"
 
 #include <cstring>

@@ -4,9 +4,9 @@
 // on the field that statistics are credited to.
 #pragma once
 
+#include "database/game_record.h"
 #include "database/player_record.h"
 #include "sim/game_reads.h"
-#include "sim/game_record.h"
 
 #include <cstdint>
 

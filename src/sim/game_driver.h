@@ -2,8 +2,8 @@
 // clock, possession, scoring, downs and distance, overtime and the result.
 #pragma once
 
+#include "database/game_record.h"
 #include "sim/game_reads.h"
-#include "sim/game_record.h"
 
 #include <cstdint>
 #include <cstdlib>

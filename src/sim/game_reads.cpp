@@ -1,6 +1,6 @@
 #include "sim/game_reads.h"
 
-#include "lifecycle/injuries.h"
+#include "sim/injuries.h"
 
 #include <cstring>
 

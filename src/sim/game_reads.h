@@ -6,9 +6,9 @@
 // a game every read goes to the rosters.
 #pragma once
 
+#include "database/game_record.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "sim/game_record.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 #include "sim/formations.h"
 #include "sim/game_driver.h"
 

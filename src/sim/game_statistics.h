@@ -3,7 +3,7 @@
 // team game statistics and the 16-row box score of each team.
 #pragma once
 
-#include "sim/game_record.h"
+#include "database/game_record.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // returns, punts, field-goal attempts and extra-point kicks.
 #pragma once
 
-#include "sim/game_record.h"
+#include "database/game_record.h"
 
 void Kickoff_Play(GAME_RECORD& g);
 void Punt_Play(GAME_RECORD& g);

@@ -1,8 +1,8 @@
 #include "sim/penalties.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "sim/formations.h"
 #include "sim/game_driver.h"
 #include "sim/game_statistics.h"

@@ -1,7 +1,7 @@
 // The penalty check made before every down: a flag replaces the play.
 #pragma once
 
-#include "sim/game_record.h"
+#include "database/game_record.h"
 
 inline constexpr int NUM_PENALTIES = 15;
 extern const char* const PENALTY_NAMES[NUM_PENALTIES];

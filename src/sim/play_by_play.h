@@ -2,7 +2,7 @@
 // played and written as a whole to the game's file in the output folder.
 #pragma once
 
-#include "sim/game_record.h"
+#include "database/game_record.h"
 
 #include <cstddef>
 #include <string_view>

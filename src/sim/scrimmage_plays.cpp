@@ -1,10 +1,10 @@
 #include "sim/scrimmage_plays.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
-#include "shell/error_log.h"
+#include "platform/error_log.h"
 #include "sim/formations.h"
 #include "sim/game_driver.h"
 #include "sim/game_reads.h"

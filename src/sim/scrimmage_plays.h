@@ -4,7 +4,7 @@
 // from the 2-yard line.
 #pragma once
 
-#include "sim/game_record.h"
+#include "database/game_record.h"
 
 #include <cstdint>
 

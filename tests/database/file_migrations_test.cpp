@@ -1,8 +1,8 @@
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
+#include "database/development_tables.h"
 #include "database/file_migrations.h"
 #include "database/player_record.h"
-#include "database/random.h"
-#include "lifecycle/development_tables.h"
 #include "test_support.h"
 
 #include <cstring>

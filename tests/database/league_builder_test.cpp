@@ -1,6 +1,6 @@
+#include "base/random.h"
 #include "database/league_builder.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/stadium_value.h"
 #include "database/universe_file.h"
 #include "managers/player_valuation.h"

@@ -1,5 +1,5 @@
-#include "database/arithmetic.h"
-#include "database/random.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "test_league.h"
 #include "test_support.h"

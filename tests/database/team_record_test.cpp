@@ -1,8 +1,8 @@
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/cities.h"
-#include "database/random.h"
+#include "database/financial_stats.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "test_league.h"
 #include "test_support.h"
 

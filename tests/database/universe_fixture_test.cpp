@@ -1,10 +1,10 @@
 // The fixture files of tests/fixtures/universe: one small league stored as a
 // 2.198 file, a 2.170 file (imploded chunks) and a 1.999 file (imploded old
 // block), each read with its conversion and migrations.
+#include "base/random.h"
 #include "database/chunk_codec.h"
 #include "database/file_migrations.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/universe_file.h"
 #include "sample_league.h"
 #include "test_support.h"

@@ -5,14 +5,14 @@
 // nothing in trade, so that a franchise is worth its market alone.
 #pragma once
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
+#include "database/financial_stats.h"
+#include "database/game_record.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "franchise/finance.h"
-#include "franchise/financial_stats.h"
-#include "sim/game_record.h"
+#include "finance/finance.h"
 #include "test_league.h"
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
-#include "franchise/help_pages.h"
 #include "game_folders.h"
 #include "test_support.h"
+#include "ui/help_pages.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // A game played by the simulation draws its crowd from the finance model and
 // is settled from its record.
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
+#include "base/random.h"
 #include "database/cities.h"
-#include "database/random.h"
+#include "database/financial_stats.h"
 #include "database/team_record.h"
-#include "franchise/finance.h"
-#include "franchise/financial_stats.h"
+#include "finance/finance.h"
 #include "game_builder.h"
 #include "test_support.h"
 

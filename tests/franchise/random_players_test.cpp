@@ -2,18 +2,18 @@
 // able to field its starters, careers and drafts that fit together, and
 // every payroll balanced.
 #include "../lifecycle/lifecycle_support.h"
+#include "base/random.h"
+#include "database/financial_stats.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "default_league.h"
-#include "franchise/financial_stats.h"
-#include "franchise/random_players.h"
+#include "game/random_players.h"
+#include "lifecycle/contract_tools.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
 #include "managers/player_valuation.h"
 #include "test_support.h"
-#include "tools/contract_tools.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

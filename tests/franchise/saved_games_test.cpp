@@ -1,10 +1,10 @@
 #include "database/team_record.h"
 #include "database/universe_file.h"
-#include "franchise/saved_games.h"
+#include "game/game_state.h"
+#include "game/saved_games.h"
 #include "game_folders.h"
 #include "platform/atomic_file.h"
 #include "resources/dialog_numbers.h"
-#include "shell/game_state.h"
 #include "test_support.h"
 
 #include <fstream>

@@ -3,9 +3,9 @@
 // installed hook reset after each test.
 #pragma once
 
+#include "base/random.h"
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/player_generation.h"

@@ -1,11 +1,11 @@
 // The college draft on the default league: the order, a whole draft with a
 // scripted human team and traded picks, the report and the end of the draft.
+#include "base/random.h"
 #include "database/bulk_moves.h"
 #include "database/league_builder.h"
 #include "database/league_sources.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "lifecycle/college_draft.h"

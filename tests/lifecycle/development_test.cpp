@@ -1,7 +1,7 @@
+#include "base/arithmetic.h"
 #include "career_fixture.h"
-#include "database/arithmetic.h"
 #include "lifecycle/development.h"
-#include "lifecycle/predicted_stats.h"
+#include "sim/predicted_stats.h"
 
 #include <cstring>
 

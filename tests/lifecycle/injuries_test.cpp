@@ -1,12 +1,12 @@
 // Injuries: the catalogue, the test after a play, weeks out and permanent
 // loss, healing, the contingency stop and the report; and the predicted-line
 // modification they apply.
-#include "database/random.h"
+#include "base/random.h"
+#include "database/financial_stats.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "game_builder.h"
-#include "lifecycle/injuries.h"
-#include "lifecycle/predicted_stats.h"
+#include "sim/injuries.h"
+#include "sim/predicted_stats.h"
 #include "test_support.h"
 
 #include <cstring>

@@ -3,9 +3,9 @@
 // season sequence (the free agents' yearly step, then every team's with its
 // depth chart, the roll of the season lines, the team development) and the
 // college draft, whose end fills the rosters and sets up the next season.
+#include "base/random.h"
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "default_league.h"
 #include "lifecycle/college_draft.h"

@@ -1,9 +1,9 @@
+#include "base/random.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
-#include "lifecycle/injuries.h"
 #include "lifecycle/news_strings.h"
+#include "sim/injuries.h"
 #include "test_league.h"
 #include "test_support.h"
 

@@ -1,12 +1,12 @@
+#include "base/arithmetic.h"
 #include "career_fixture.h"
-#include "database/arithmetic.h"
-#include "lifecycle/colleges.h"
+#include "database/colleges.h"
+#include "database/generation_tables.h"
 #include "lifecycle/development.h"
-#include "lifecycle/generation_tables.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
-#include "lifecycle/predicted_stats.h"
+#include "sim/predicted_stats.h"
 
 #include <algorithm>
 #include <fstream>

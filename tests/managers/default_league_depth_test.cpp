@@ -1,7 +1,7 @@
 // Depth charts of the default league as a new game orders them.
+#include "base/random.h"
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "default_league.h"
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"

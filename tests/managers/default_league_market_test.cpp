@@ -1,9 +1,9 @@
 // The market on the default league: a new game's computer trades, then a few
 // weeks of roster management and the signing round, must leave every roster
 // legal.
+#include "base/random.h"
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "default_league.h"
 #include "managers/free_agency.h"
 #include "managers/trades.h"

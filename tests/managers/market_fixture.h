@@ -2,8 +2,8 @@
 // position and a player creation routine that records what it made.
 #pragma once
 
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
-#include "franchise/financial_stats.h"
 #include "managers/free_agency.h"
 #include "managers/trades.h"
 #include "valuation_fixture.h"

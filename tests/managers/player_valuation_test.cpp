@@ -1,4 +1,4 @@
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "valuation_fixture.h"
 
 namespace {

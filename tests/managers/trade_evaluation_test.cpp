@@ -1,4 +1,4 @@
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "database/league_structure.h"
 #include "managers/trade_offer.h"
 #include "valuation_fixture.h"

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "database/bulk_moves.h"
+#include "database/financial_stats.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
 #include "managers/player_valuation.h"
 #include "test_league.h"
 #include "test_support.h"

@@ -5,9 +5,9 @@
 #include "platform/page.h"
 #include "platform/platform.h"
 #include "shell/commands.h"
-#include "shell/pictures.h"
 #include "test_league.h"
 #include "test_support.h"
+#include "ui/pictures.h"
 
 #include <gtest/gtest.h>
 

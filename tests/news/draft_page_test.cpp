@@ -5,9 +5,9 @@
 #include "platform/headless/recording_context.h"
 #include "platform/page.h"
 #include "shell/commands.h"
-#include "shell/pictures.h"
 #include "test_league.h"
 #include "test_support.h"
+#include "ui/pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "game/fame_file.h"
 #include "game_folders.h"
-#include "news/fame_file.h"
 #include "platform/atomic_file.h"
 #include "test_support.h"
 

@@ -1,14 +1,14 @@
 #include "fame_test_career.h"
-#include "news/fame_file.h"
+#include "game/fame_file.h"
+#include "game/game_state.h"
 #include "news/fame_page.h"
 #include "news/news_page.h"
 #include "news_page_test.h"
 #include "platform/page.h"
 #include "shell/commands.h"
-#include "shell/game_state.h"
 #include "shell/game_window.h"
-#include "shell/pictures.h"
 #include "test_support.h"
+#include "ui/pictures.h"
 
 #include <cstring>
 #include <filesystem>

@@ -2,9 +2,9 @@
 // Rating is an exact number of tenths.
 #pragma once
 
+#include "database/financial_stats.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "franchise/financial_stats.h"
 
 #include <cstdint>
 

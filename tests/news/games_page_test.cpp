@@ -1,17 +1,17 @@
 #include "database/game_record_access.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "news/fame_file.h"
+#include "game/fame_file.h"
+#include "game/game_state.h"
 #include "news/games_page.h"
 #include "news/news_page.h"
 #include "news_page_test.h"
 #include "platform/platform.h"
 #include "shell/commands.h"
-#include "shell/game_state.h"
 #include "shell/game_window.h"
-#include "shell/pictures.h"
 #include "test_league.h"
 #include "test_support.h"
+#include "ui/pictures.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "database/league_structure.h"
 #include "database/team_record.h"
+#include "game/game_state.h"
 #include "news/news_page.h"
 #include "news_page_test.h"
 #include "shell/commands.h"
-#include "shell/game_state.h"
-#include "shell/pictures.h"
 #include "test_league.h"
 #include "test_support.h"
+#include "ui/pictures.h"
 
 #include <gtest/gtest.h>
 

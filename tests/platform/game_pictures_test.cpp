@@ -6,8 +6,8 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "resources/builtin_pictures.h"
-#include "shell/pictures.h"
 #include "test_support.h"
+#include "ui/pictures.h"
 
 #include <climits>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "platform/main_window.h"
 #include "platform/page.h"
 #include "resources/menu_resources.h"
-#include "shell/back_buffer.h"
 #include "test_support.h"
+#include "ui/back_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/page.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
-#include "shell/pictures.h"
 #include "test_support.h"
+#include "ui/pictures.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "database/universe.h"
-#include "shell/sound.h"
 #include "test_support.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 

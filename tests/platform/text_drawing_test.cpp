@@ -1,9 +1,9 @@
 #include "platform/fonts.h"
 #include "platform/page.h"
-#include "shell/back_buffer.h"
-#include "shell/fonts.h"
-#include "shell/text_drawing.h"
 #include "test_support.h"
+#include "ui/back_buffer.h"
+#include "ui/fonts.h"
+#include "ui/text_drawing.h"
 
 #include <gtest/gtest.h>
 #include <string>

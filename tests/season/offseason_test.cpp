@@ -2,9 +2,9 @@
 // expiring contracts, the order of the yearly steps up to the college
 // draft, and whole season cycles one after another.
 #include "../lifecycle/lifecycle_support.h"
+#include "base/random.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "default_league.h"

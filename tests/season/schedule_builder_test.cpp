@@ -1,5 +1,5 @@
+#include "base/random.h"
 #include "database/league_structure.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "season/schedule_builder.h"
 #include "season/schedule_templates.h"

@@ -1,11 +1,11 @@
 // The season's text reports on small leagues: the playoff headings by league
 // layout, the award places, the money lines, and the options that switch
 // the files off.
+#include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
-#include "franchise/financial_stats.h"
 #include "platform/platform.h"
 #include "season/playoffs.h"
 #include "season/season_reports.h"

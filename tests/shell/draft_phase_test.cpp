@@ -1,13 +1,14 @@
 // A human team's season through Play, Start Next Season, as the main window
 // runs it: the off-season, the college draft waiting at the user's pick, End
 // Draft, and the first week of the next season.
+#include "base/random.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "database/universe_file.h"
 #include "default_league.h"
+#include "game/game_state.h"
 #include "game_folders.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/player_generation.h"
@@ -20,7 +21,6 @@
 #include "season/playoffs.h"
 #include "season/season_driver.h"
 #include "shell/commands.h"
-#include "shell/game_state.h"
 #include "shell/game_window.h"
 #include "shell/menus.h"
 #include "shell/start_up.h"

@@ -1,8 +1,8 @@
 #include "database/universe.h"
 #include "game_folders.h"
 #include "resources/dialog_numbers.h"
-#include "shell/list_fillers.h"
 #include "test_support.h"
+#include "ui/list_fillers.h"
 
 #include <functional>
 #include <gtest/gtest.h>

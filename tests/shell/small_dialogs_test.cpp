@@ -1,14 +1,14 @@
 #include "database/player_record.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
+#include "game/fame_file.h"
 #include "lifecycle/retirement.h"
 #include "main_window_test.h"
-#include "news/fame_file.h"
 #include "resources/dialog_numbers.h"
 #include "shell/commands.h"
 #include "shell/small_dialogs.h"
-#include "shell/updater.h"
 #include "test_support.h"
+#include "ui/updater.h"
 
 #include <gtest/gtest.h>
 #include <string>

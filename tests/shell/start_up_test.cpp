@@ -1,16 +1,16 @@
 #include "database/team_record.h"
 #include "database/universe_file.h"
 #include "franchise/franchise_screens.h"
-#include "franchise/saved_games.h"
+#include "game/fame_file.h"
+#include "game/game_state.h"
+#include "game/saved_games.h"
 #include "game_folders.h"
 #include "lifecycle/college_draft.h"
-#include "news/fame_file.h"
 #include "platform/preferences.h"
 #include "resources/dialog_numbers.h"
-#include "shell/game_state.h"
 #include "shell/start_up.h"
-#include "shell/updater.h"
 #include "test_support.h"
+#include "ui/updater.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,7 +1,7 @@
 // Play calling, the formation table, filling the eleven places from the depth
 // chart with its substitutes, and the weighted pick among the players on the
 // field.
-#include "database/random.h"
+#include "base/random.h"
 #include "database/team_record.h"
 #include "game_builder.h"
 #include "sim/formations.h"

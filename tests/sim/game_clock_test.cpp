@@ -1,7 +1,7 @@
 // The clock, downs, possession and scoring of the game driver, on records set
 // by hand: each test plays the end of one or two plays through Finish_Play and
 // Check_Clock as Simulate_Play does.
-#include "database/random.h"
+#include "base/random.h"
 #include "game_builder.h"
 #include "sim/game_driver.h"
 #include "sim/kicking_plays.h"

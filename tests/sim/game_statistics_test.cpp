@@ -1,7 +1,7 @@
 // Crediting statistics during a game: players, teams, the box score and its
 // order, and the starters.
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
 #include "game_builder.h"
 #include "sim/game_driver.h"

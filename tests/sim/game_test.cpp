@@ -1,6 +1,6 @@
 // Whole games: the same generator state gives the same game, a pinned seeded
 // game, and a thousand games checked against plain football sense.
-#include "database/random.h"
+#include "base/random.h"
 #include "database/team_record.h"
 #include "game_builder.h"
 #include "platform/platform.h"

@@ -1,5 +1,5 @@
 // Kickoffs, punts, field goals and extra points, each over many seeds.
-#include "database/random.h"
+#include "base/random.h"
 #include "database/team_record.h"
 #include "game_builder.h"
 #include "sim/formations.h"

@@ -1,11 +1,11 @@
 // Weeks of games on the default league: real rosters and depth charts, every
 // team playing, injuries healing between the weeks.
+#include "base/random.h"
 #include "database/league_builder.h"
-#include "database/random.h"
-#include "lifecycle/injuries.h"
 #include "platform/platform.h"
 #include "sim/game_driver.h"
 #include "sim/game_statistics.h"
+#include "sim/injuries.h"
 #include "test_support.h"
 
 #include <cstdio>

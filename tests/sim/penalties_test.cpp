@@ -1,6 +1,6 @@
 // The penalty check before each down: when flags can fly, the yard limits,
 // the downs and who is charged.
-#include "database/random.h"
+#include "base/random.h"
 #include "game_builder.h"
 #include "sim/formations.h"
 #include "sim/game_driver.h"

@@ -1,6 +1,6 @@
 // Runs and passes: the play call, directions, fumbles, the five pass outcomes
 // and their statistics.
-#include "database/random.h"
+#include "base/random.h"
 #include "database/team_record.h"
 #include "game_builder.h"
 #include "sim/formations.h"

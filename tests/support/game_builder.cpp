@@ -1,11 +1,11 @@
 #include "game_builder.h"
 
+#include "base/random.h"
 #include "database/player_record.h"
-#include "database/random.h"
 #include "database/team_record.h"
-#include "lifecycle/predicted_stats.h"
 #include "sim/game_driver.h"
 #include "sim/game_reads.h"
+#include "sim/predicted_stats.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 // stadiums and returners, for playing whole games in tests and benchmarks.
 #pragma once
 
-#include "sim/game_record.h"
+#include "database/game_record.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "news_page_test.h"
 
+#include "game/game_state.h"
 #include "news/news_page.h"
 #include "platform/page.h"
-#include "shell/game_state.h"
 
 void News_Page_Test::TearDown() {
     Set_Game_In_Play(false);

@@ -1,8 +1,8 @@
 #include "sample_league.h"
 
+#include "database/development_tables.h"
 #include "database/player_record.h"
 #include "database/universe.h"
-#include "lifecycle/development_tables.h"
 
 #include <algorithm>
 #include <cstdio>

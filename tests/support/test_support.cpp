@@ -1,9 +1,9 @@
 #include "test_support.h"
 
+#include "platform/error_log.h"
+
 #include <fstream>
 #include <sstream>
-
-#include "shell/error_log.h"
 
 std::string Read_Log() {
     std::ifstream in(Log_File_Path());
@@ -12,4 +12,6 @@ std::string Read_Log() {
     return ss.str();
 }
 
-void Clear_Log() { Restart_Log(); }
+void Clear_Log() {
+    Restart_Log();
+}

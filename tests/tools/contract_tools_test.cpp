@@ -1,11 +1,11 @@
 // Balance Payrolls on a small league: the cash each team is paid, and the
 // contracts scaled and rounded.
+#include "database/financial_stats.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "franchise/financial_stats.h"
+#include "lifecycle/contract_tools.h"
 #include "lifecycle/contracts.h"
 #include "test_league.h"
-#include "tools/contract_tools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/qt/qt_support.h"
 
-#include "database/arithmetic.h"
+#include "base/arithmetic.h"
 #include "platform/fonts.h"
 #include "platform/text_encoding.h"
 
