@@ -3,6 +3,7 @@
 // installed name files).
 #include "base/random.h"
 #include "database/player_record.h"
+#include "finance/finance.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"

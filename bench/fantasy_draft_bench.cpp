@@ -2,6 +2,7 @@
 // every undrafted player, and a whole draft of all the league's players.
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "finance/finance.h"
 #include "lifecycle/fantasy_draft.h"
 #include "managers/player_valuation.h"
 #include "sample_league.h"

@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "finance/finance.h"
 #include "managers/depth_charts.h"
 #include "managers/free_agency.h"
 #include "managers/trades.h"

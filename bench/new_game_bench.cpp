@@ -5,6 +5,7 @@
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "default_league.h"
+#include "finance/finance.h"
 #include "game/random_players.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"

@@ -17,5 +17,3 @@ static void BM_Mul_Div(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Mul_Div);
-
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // evaluation as the trade search repeats it, the team needs it is given, and
 // the ordering of every team's depth chart.
 #include "database/player_record.h"
+#include "finance/finance.h"
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"
 #include "managers/trade_offer.h"

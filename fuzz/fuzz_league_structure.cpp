@@ -7,6 +7,7 @@
 #include "database/league_structure.h"
 #include "database/standings_text.h"
 #include "database/team_record.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 
 #include <cstddef>
@@ -45,9 +46,12 @@ bool Existing_Teams_Are_Lowest() {
     return true;
 }
 
+Headless_Platform g_Platform;
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Set_Platform(&g_Platform);
     auto folder = std::filesystem::temp_directory_path() / "brixo-fuzz-league";
     std::filesystem::create_directories(folder);
     Set_Game_Folder(folder);

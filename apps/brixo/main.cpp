@@ -13,6 +13,7 @@
 #include "resources/builtin_pictures.h"
 #include "screenshot.h"
 #include "season/season_driver.h"
+#include "shell/shell_hooks.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     Set_Folders();
     Set_Font_Smoothing(line.bSmoothFonts);
     Install_League_Hooks();
+    Install_Shell_Hooks();
     Register_Builtin_Pictures();
     const int exitCode =
         line.bScreenshot ? Take_Screenshot(platform, page, line.file, line.save) : Run_Game();

@@ -1,10 +1,11 @@
 #include "database/financial_stats.h"
 
 #include "base/arithmetic.h"
+#include "database/cities.h"
 #include "database/money.h"
 #include "database/player_record.h"
+#include "database/team_record.h"
 #include "database/universe.h"
-#include "finance/finance.h"
 #include "platform/error_log.h"
 
 #include <initializer_list>
@@ -185,4 +186,21 @@ void Set_Team_Financial_Stat(int nTeam, int index, int32_t value) {
 void Add_Team_Financial_Stat(int nTeam, int index, int64_t delta) {
     if (Settable(nTeam, index))
         Team_Block(nTeam).financial[index] = Saturate(Team_Block(nTeam).financial[index] + delta);
+}
+
+int32_t Operating_Expense_Per_Game(int nTeam) {
+    if (!Team_In_Range(nTeam)) return 0;
+    return Saturate(
+        13 * (static_cast<int64_t>(Get_Team_City_Stat(nTeam, CV_PER_CAPITA_INCOME)) + REFERENCE_INCOME));
+}
+
+int32_t Payroll_Per_Game(int nTeam) {
+    if (!Team_In_Range(nTeam)) return 0;
+    int32_t games = Get_Games_Per_Season();
+    int64_t total = 0;
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        if (Player_Exists(nTeam, s))
+            total += Mul_Div_Saturated(Get_Vital_Stat(nTeam, s, VS_SALARY), 1000, games);
+    }
+    return Saturate(total);
 }

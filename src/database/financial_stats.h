@@ -100,3 +100,9 @@ enum BROADCAST_POLICY : int32_t { BROADCAST_NORMAL = 0, BROADCAST_PAY_ONLY = 1, 
 
 // Adds to a stored statistic, saturating at the limits of the field.
 void Add_Team_Financial_Stat(int nTeam, int index, int64_t delta);
+
+// The projected per-game expenses of a team's next game: operations (from
+// the local income) and the roster's salaries spread over the season; 0 for a
+// team number out of range.
+int32_t Operating_Expense_Per_Game(int nTeam);
+int32_t Payroll_Per_Game(int nTeam);

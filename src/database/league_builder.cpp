@@ -2,6 +2,7 @@
 
 #include "base/arithmetic.h"
 #include "base/random.h"
+#include "base/text_format.h"
 #include "database/financial_stats.h"
 #include "database/generation_tables.h"
 #include "database/player_record.h"

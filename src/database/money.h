@@ -28,3 +28,14 @@ inline constexpr int32_t Cut_To_Multiple(int32_t v, int32_t m) {
 inline constexpr int32_t Add_Saturated(int32_t a, int64_t b) {
     return Saturate(a + b);
 }
+
+// The league norms: the market of a city of 1,000,000 plus a region of
+// 2,500,000 without rivals, the income per head, a team's cash and the
+// franchise value of a reference city.
+inline constexpr int32_t REFERENCE_MARKET = 112260;
+inline constexpr int32_t REFERENCE_INCOME = 25000;
+inline constexpr int32_t REFERENCE_CASH = 15000000;
+inline constexpr int32_t REFERENCE_FRANCHISE_VALUE = 200000000;
+inline constexpr int32_t REFERENCE_TICKET = 3000; // cents at the reference income
+inline constexpr int32_t LOYALTY_FLOOR = 700;
+inline constexpr int32_t LOYALTY_CEILING = 1300;

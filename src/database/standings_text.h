@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,3 +20,10 @@ struct STANDINGS_COLUMN {
 // Walks every division of each league and skips the empty ones, so a hole in
 // the numbering neither prints an empty division nor drops a real one.
 std::vector<std::string> Standings_Text_Lines(std::span<const STANDINGS_COLUMN> columns = {});
+
+// The text of a standings heading column (0..26: recent records, streak,
+// home, road, division and conference records, per-game figures, ranks) for a
+// team; empty for another heading.
+inline constexpr std::size_t STANDINGS_TEXT_SIZE = 64;
+void Standings_Heading_Text(int nTeam, int32_t heading, char* dst,
+                            std::size_t capacity = STANDINGS_TEXT_SIZE);

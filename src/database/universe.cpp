@@ -1,6 +1,7 @@
 #include "database/universe.h"
 
 #include "base/arithmetic.h"
+#include "base/text_format.h"
 #include "database/player_record.h"
 #include "platform/error_log.h"
 
@@ -13,8 +14,6 @@ UNIVERSE g_LiveUniverse;
 
 bool g_bTeamCacheOn = false;
 int g_CachedTeamCount = 0;
-
-constexpr int32_t MONTH_LENGTHS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 bool Setting_In_Range(int n, const char* op) {
     if (n >= 0 && n < NUM_SETTINGS) return true;
@@ -115,20 +114,6 @@ void Set_Week(int32_t w) {
 
 int32_t Get_Day_Of_Year() {
     return Get_Week() * 7 + 243;
-}
-
-int32_t Month_Of_Day(int32_t day) {
-    int32_t d = ((day % 365) + 365) % 365;
-    int32_t m = 0;
-    while (m < 11 && d >= MONTH_LENGTHS[m]) d -= MONTH_LENGTHS[m++];
-    return m;
-}
-
-int32_t Day_Of_Month(int32_t day) {
-    int32_t d = ((day % 365) + 365) % 365;
-    int32_t m = 0;
-    while (m < 11 && d >= MONTH_LENGTHS[m]) d -= MONTH_LENGTHS[m++];
-    return d;
 }
 
 int32_t Get_Month() {

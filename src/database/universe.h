@@ -12,7 +12,7 @@ using TNUM = int8_t;
 
 inline constexpr TNUM NO_TEAM = -128;
 inline constexpr int NO_PLAYER = -1;
-inline constexpr int LEAGUE_TEAMS = 36;        // team numbers 0..35
+inline constexpr int LEAGUE_TEAMS = 36; // team numbers 0..35
 inline constexpr TNUM FREE_AGENTS = 36;
 inline constexpr TNUM HALL_OF_FAME = 37;
 inline constexpr TNUM COLLEGE_POOL_FIRST = 38;
@@ -46,7 +46,13 @@ inline constexpr int PHASE_WEEKS = 6;
 inline constexpr int CITY_VALUES = 10;
 
 // Season types of the player and team statistics.
-enum SEASON_TYPE : int { THIS_SEASON = 0, LAST_SEASON = 1, CAREER = 2, PREDICTED = 3, FIRST_HISTORY_TYPE = 4 };
+enum SEASON_TYPE : int {
+    THIS_SEASON = 0,
+    LAST_SEASON = 1,
+    CAREER = 2,
+    PREDICTED = 3,
+    FIRST_HISTORY_TYPE = 4
+};
 
 // Team values (ints of the team block) with a meaning.
 enum TEAM_VALUE : int { TEAM_DIVISION = 0, TEAM_CONTROL = 2, TEAM_CITY = 3 };
@@ -188,7 +194,9 @@ namespace universe_detail {
 extern UNIVERSE* g_pActive;
 } // namespace universe_detail
 // Inline: every accessor of the block goes through it.
-inline UNIVERSE& Universe() { return *universe_detail::g_pActive; }
+inline UNIVERSE& Universe() {
+    return *universe_detail::g_pActive;
+}
 
 class Universe_Scope {
   public:
@@ -203,10 +211,18 @@ class Universe_Scope {
 
 // Raw access to a team block and a player record. The team number must be
 // 0..40 and the slot 0..79; callers that take outside input check first.
-inline TEAM_BLOCK& Team_Block(int nTeam) { return Universe().teams[nTeam]; }
-inline PLAYER_RECORD& Player_Record(int nTeam, int nPlayer) { return Universe().teams[nTeam].players[nPlayer]; }
-inline bool Team_In_Range(int nTeam) { return nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS; }
-inline bool Slot_In_Range(int nPlayer) { return nPlayer >= 0 && nPlayer < PLAYERS_PER_TEAM; }
+inline TEAM_BLOCK& Team_Block(int nTeam) {
+    return Universe().teams[nTeam];
+}
+inline PLAYER_RECORD& Player_Record(int nTeam, int nPlayer) {
+    return Universe().teams[nTeam].players[nPlayer];
+}
+inline bool Team_In_Range(int nTeam) {
+    return nTeam >= 0 && nTeam < TOTAL_NUMBER_OF_TEAMS;
+}
+inline bool Slot_In_Range(int nPlayer) {
+    return nPlayer >= 0 && nPlayer < PLAYERS_PER_TEAM;
+}
 
 // Settings and league values.
 int32_t Get_Setting(int n);
@@ -226,8 +242,6 @@ void Set_Week(int32_t w);
 void Set_Week_Changed_Handler(void (*pHandler)());
 int32_t Get_Day_Of_Year();
 int32_t Get_Month();
-int32_t Month_Of_Day(int32_t day);
-int32_t Day_Of_Month(int32_t day);
 int32_t Get_Phase_Week(int i);
 void Set_Phase_Week(int i, int32_t v);
 int32_t Get_Regular_Season_Weeks();
@@ -313,6 +327,20 @@ enum SETTING : int {
     SETTING_TRADE_ACCUMULATOR = 94,
     SETTING_CURSOR_KIND = 95,
     SETTING_CHANGE_CHECKSUM = 98,
+};
+
+// The news pages: their command numbers, stored in setting 26.
+enum NEWS_PAGE : int32_t {
+    PAGE_NONE = 0,
+    PAGE_STANDINGS = 40030,
+    PAGE_LEADERS = 40032,
+    PAGE_FINANCES = 40034,
+    PAGE_CALENDAR = 40036,
+    PAGE_BRIXO_HALL_OF_FAME = 40037,
+    PAGE_PLAYOFFS = 40059,
+    PAGE_DRAFT = 40070,
+    PAGE_CHAMPIONS = 40074,
+    PAGE_GAMES = 40086,
 };
 
 enum LEAGUE_VALUE : int {

@@ -386,3 +386,9 @@ void Set_Fantasy_Draft_Save_Step(void (*pStep)(const std::string& fileName)) {
 void Set_Menu_Update_Step(void (*pStep)()) {
     g_pUpdateMenus = pStep;
 }
+
+std::string Database_File() {
+    const std::filesystem::path own = Game_Path(DATABASE_FILE);
+    std::error_code ec;
+    return (std::filesystem::is_regular_file(own, ec) ? own : Data_Path(DATABASE_FILE)).string();
+}

@@ -70,3 +70,7 @@ void Set_Menu_Update_Step(void (*pStep)());
 // After a successful save while a fantasy draft is in progress, the draft
 // writes its working state beside the file saved (still within the save).
 void Set_Fantasy_Draft_Save_Step(void (*pStep)(const std::string& fileName));
+
+// The league database: the user's own "Universe.dat" in the game folder
+// (written when he edits the team names), else the installed one.
+std::string Database_File();

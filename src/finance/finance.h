@@ -3,20 +3,11 @@
 // season-end books and the prices of computer-controlled teams.
 #pragma once
 
+#include "database/money.h"
+
 #include <cstdint>
 
 struct GAME_RECORD;
-
-// The league norms: the market of a city of 1,000,000 plus a region of
-// 2,500,000 without rivals, the income per head, a team's cash and the
-// franchise value of a reference city.
-inline constexpr int32_t REFERENCE_MARKET = 112260;
-inline constexpr int32_t REFERENCE_INCOME = 25000;
-inline constexpr int32_t REFERENCE_CASH = 15000000;
-inline constexpr int32_t REFERENCE_FRANCHISE_VALUE = 200000000;
-inline constexpr int32_t REFERENCE_TICKET = 3000; // cents at the reference income
-inline constexpr int32_t LOYALTY_FLOOR = 700;
-inline constexpr int32_t LOYALTY_CEILING = 1300;
 
 // Market and demand.
 // (Sight Lines + 2 x (Convenience + Comfort)) / 5: 1000 for an average stadium.
@@ -41,8 +32,6 @@ int32_t Compute_Attendance(const GAME_RECORD& game);
 int32_t Concession_Sales(int nHome, int32_t nAttendance);
 int32_t Local_Broadcast_Revenue(int nTeam, bool bHome);
 int32_t National_Broadcast_Revenue();
-int32_t Operating_Expense_Per_Game(int nTeam);
-int32_t Payroll_Per_Game(int nTeam);
 int32_t Dividend_Per_Game(int nTeam);
 // Books the gate, concessions, broadcast money, expenses, dividends and tax of
 // a played game into both teams' statistics and cash.
@@ -94,3 +83,11 @@ void Clear_Previous_Financial_Stats(int nTeam);
 // Ticket and concession prices, broadcast policy and budgets of a
 // computer-controlled team.
 void Set_Computer_Prices(int nTeam);
+
+// Installs the judgement of the computer managers and the money model where
+// the lower layers call them: the worth functions into the player record (the
+// overall rating reads the blended worth, never below 0; selector 300 the
+// statistical worth), the ordering of every depth chart into the bulk player
+// moves, the free-agent trimming rule into the player record, the computer
+// teams' prices and every game's attendance. Called once at start-up.
+void Install_Valuation_Hooks();

@@ -1,15 +1,14 @@
-// The screens of a game's beginning: Welcome (110), from which a new game is
-// started or a saved one resumed, and New Game (105).
+// The screens of a game's beginning and its files: Welcome (110), from which
+// a new game is started or a saved one resumed, New Game (105), Save Game
+// (120) and Resume Game (118).
 #pragma once
 
-#include "platform/dialog.h"
+#include "ui/navigation.h"
 
-#include <memory>
-
-extern const DIALOG_TEMPLATE WELCOME_TEMPLATE;
-extern const DIALOG_TEMPLATE NEW_GAME_TEMPLATE;
-std::unique_ptr<Dialog_Handler> Create_Welcome_Handler();
-std::unique_ptr<Dialog_Handler> Create_New_Game_Handler();
+extern const DIALOG_ENTRY WELCOME_DIALOG;
+extern const DIALOG_ENTRY NEW_GAME_DIALOG;
+extern const DIALOG_ENTRY SAVE_GAME_DIALOG;
+extern const DIALOG_ENTRY RESUME_GAME_DIALOG;
 
 // Welcome controls; a choice ends the dialog with its control number.
 enum WELCOME_CONTROL : int32_t {
@@ -37,4 +36,22 @@ enum NEW_GAME_CONTROL : int32_t {
     IDC_SUMMARY_VALUE = 1163,
     IDC_SUMMARY_CAPACITY = 1164,
     IDC_SUMMARY_PAYROLL = 1165,
+};
+
+// The Save Game screen: refused while games are simulated. 1 when the game
+// was saved.
+int Save_Game_Dialog();
+// The Resume Game screen; true when a game was resumed.
+bool Resume_Game_Dialog();
+// 1 when the game in memory may be left (new game, resume, exit), 0 to stay:
+// the rating warning, then the offer to save unsaved changes.
+int Confirm_Leave_Game();
+
+// Save Game and Resume Game controls.
+enum SAVED_GAME_CONTROL : int32_t {
+    IDC_SAVE_NAME = 1090,
+    IDC_SAVE_DESCRIPTION = 1091,
+    IDC_SAVED_GAMES = 1180,
+    IDC_DELETE_GAME = 1181,
+    IDC_RESUME_DESCRIPTION = 1182,
 };

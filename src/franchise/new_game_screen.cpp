@@ -7,8 +7,8 @@
 #include "game/fame_file.h"
 #include "game/new_game.h"
 #include "resources/dialog_numbers.h"
-#include "shell/dialog_dispatcher.h"
 #include "ui/help_pages.h"
+#include "ui/navigation.h"
 
 #include <array>
 #include <cstdio>
@@ -152,16 +152,20 @@ class New_Game_Handler : public Dialog_Handler {
         choices.bFantasyDraft = dialog.Get_Check(IDC_FANTASY_DRAFT) != 0;
         dialog.End(ID_OK_BUTTON);
         Start_New_Game(choices);
+        Show_Game(PAGE_STANDINGS);
+        if (choices.bFantasyDraft) Do_Dialog_Simple(IDD_START_FANTASY_DRAFT);
     }
 };
-
-} // namespace
 
 const DIALOG_TEMPLATE NEW_GAME_TEMPLATE = {IDD_NEW_GAME, "New Game", 340, 217, NEW_GAME_CONTROLS};
 
 std::unique_ptr<Dialog_Handler> Create_New_Game_Handler() {
     return std::make_unique<New_Game_Handler>();
 }
+
+} // namespace
+
+const DIALOG_ENTRY NEW_GAME_DIALOG = {IDD_NEW_GAME, &NEW_GAME_TEMPLATE, Create_New_Game_Handler};
 
 bool New_Game_Dialog() {
     return Do_Dialog_Simple(IDD_NEW_GAME) == ID_OK_BUTTON;

@@ -1,14 +1,13 @@
 #include "database/universe_file.h"
+#include "franchise/franchise_screens.h"
 #include "game/game_state.h"
 #include "game/saved_games.h"
 #include "managers/trades.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "season/season_driver.h"
-#include "shell/commands.h"
-#include "shell/dialog_dispatcher.h"
-#include "shell/menus.h"
 #include "ui/help_pages.h"
+#include "ui/navigation.h"
 
 #include <system_error>
 
@@ -32,9 +31,7 @@ std::string File_Name(const std::string& game) {
 void After_Resume() {
     Set_Game_In_Play(true);
     Set_Setting(SETTING_RATING_WARNING, 0);
-    Update_Game_Menus();
-    Show_Page(Get_Setting(SETTING_NEWS_PAGE));
-    Update_Title();
+    Show_Game(Get_Setting(SETTING_NEWS_PAGE));
     if (Get_Week() < TRADING_DEADLINE_WEEK) Offer_Computer_Trades_To_User();
 }
 
@@ -126,13 +123,15 @@ class Resume_Game_Handler : public Dialog_Handler {
     std::vector<SAVED_GAME_FILE> m_Games;
 };
 
-} // namespace
-
 const DIALOG_TEMPLATE RESUME_GAME_TEMPLATE = {IDD_RESUME_GAME, "Resume Game", 210, 150, RESUME_GAME_CONTROLS};
 
 std::unique_ptr<Dialog_Handler> Create_Resume_Game_Handler() {
     return std::make_unique<Resume_Game_Handler>();
 }
+
+} // namespace
+
+const DIALOG_ENTRY RESUME_GAME_DIALOG = {IDD_RESUME_GAME, &RESUME_GAME_TEMPLATE, Create_Resume_Game_Handler};
 
 bool Resume_Game_Dialog() {
     return Do_Dialog_Simple(IDD_RESUME_GAME) == ID_OK_BUTTON;

@@ -1,10 +1,12 @@
 #include "database/universe_file.h"
+#include "franchise/franchise_screens.h"
 #include "game/game_state.h"
 #include "game/saved_games.h"
+#include "lifecycle/fantasy_draft.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
-#include "shell/dialog_dispatcher.h"
 #include "ui/help_pages.h"
+#include "ui/navigation.h"
 
 #include <system_error>
 
@@ -72,13 +74,15 @@ class Save_Game_Handler : public Dialog_Handler {
     }
 };
 
-} // namespace
-
 const DIALOG_TEMPLATE SAVE_GAME_TEMPLATE = {IDD_SAVE_GAME, "Save Game", 220, 75, SAVE_GAME_CONTROLS};
 
 std::unique_ptr<Dialog_Handler> Create_Save_Game_Handler() {
     return std::make_unique<Save_Game_Handler>();
 }
+
+} // namespace
+
+const DIALOG_ENTRY SAVE_GAME_DIALOG = {IDD_SAVE_GAME, &SAVE_GAME_TEMPLATE, Create_Save_Game_Handler};
 
 int Save_Game_Dialog() {
     if (Simulation_Running()) {
@@ -89,4 +93,29 @@ int Save_Game_Dialog() {
     }
     g_bSaved = false;
     return Do_Dialog_Simple(IDD_SAVE_GAME) == ID_OK_BUTTON && g_bSaved ? 1 : 0;
+}
+
+int Confirm_Leave_Game() {
+    if (Get_Setting(SETTING_RATING_WARNING) != 0 &&
+        Ask_Question(
+            "Brixo Rating Warning", MB_YES_NO,
+            "Leaving this game and resuming it later will invalidate your Brixo Rating. Leave anyway?") !=
+            ID_YES) {
+        return 0;
+    }
+    if (Get_Fantasy_Draft_Phase() != FANTASY_NONE) {
+        char name[sizeof Universe().szSavedGameName];
+        Get_Saved_Game_Name(name);
+        Save_Fantasy_Draft(std::string(name) + SAVED_GAME_EXTENSION);
+    }
+    if (!Universe_Changed_Since_Save()) return 1;
+    switch (
+        Ask_Question("Game Not Saved", MB_YES_NO_CANCEL, "Save changes to current game since last save?")) {
+    case ID_NO:
+        return 1;
+    case ID_YES:
+        return Save_Game_Dialog();
+    default:
+        return 0;
+    }
 }

@@ -4,6 +4,7 @@
 #include "game/saved_games.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
+#include "ui/help_pages.h"
 #include "ui/pictures.h"
 #include "ui/sound.h"
 #include "ui/text_drawing.h"
@@ -66,10 +67,12 @@ class Welcome_Handler : public Dialog_Handler {
     }
 };
 
-} // namespace
-
 const DIALOG_TEMPLATE WELCOME_TEMPLATE = {IDD_WELCOME, PRODUCT_NAME, 300, 235, WELCOME_CONTROLS};
 
 std::unique_ptr<Dialog_Handler> Create_Welcome_Handler() {
     return std::make_unique<Welcome_Handler>();
 }
+
+} // namespace
+
+const DIALOG_ENTRY WELCOME_DIALOG = {IDD_WELCOME, &WELCOME_TEMPLATE, Create_Welcome_Handler};

@@ -2,6 +2,7 @@
 
 #include "database/league_structure.h"
 #include "database/universe_file.h"
+#include "finance/finance.h"
 #include "game/new_game.h"
 #include "game/random_players.h"
 #include "lifecycle/college_draft.h"

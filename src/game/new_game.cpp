@@ -16,11 +16,6 @@
 #include "managers/depth_charts.h"
 #include "platform/platform.h"
 #include "platform/progress_window.h"
-#include "resources/dialog_numbers.h"
-#include "shell/commands.h"
-#include "shell/dialog_dispatcher.h"
-#include "shell/menus.h"
-#include "shell/start_up.h"
 
 #include <string>
 #include <system_error>
@@ -211,10 +206,6 @@ void Start_New_Game(const NEW_GAME_CHOICES& choices) {
     if (g_Steps.pStart_First_Season) g_Steps.pStart_First_Season();
 
     Set_Game_In_Play(true);
-    Update_Game_Menus();
-    Show_Page(PAGE_STANDINGS);
-    Update_Title();
-    if (choices.bFantasyDraft) Do_Dialog_Simple(IDD_START_FANTASY_DRAFT);
 }
 
 void Set_News_Page_Defaults() {

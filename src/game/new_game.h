@@ -32,7 +32,8 @@ bool New_Game_Dialog();
 // cannot be loaded.
 bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile = nullptr);
 // "&Play": the choices stored, the options carried out in order, the news
-// pages' defaults, the league prepared for its first season.
+// pages' defaults, the league prepared for its first season; the game is then
+// in play (the caller shows it).
 void Start_New_Game(const NEW_GAME_CHOICES& choices);
 
 // The heading columns of the news pages as a new game starts them.

@@ -86,31 +86,6 @@ int Save_Game_As(const std::string& name) {
     return result;
 }
 
-int Confirm_Leave_Game() {
-    if (Get_Setting(SETTING_RATING_WARNING) != 0 &&
-        Ask_Question(
-            "Brixo Rating Warning", MB_YES_NO,
-            "Leaving this game and resuming it later will invalidate your Brixo Rating. Leave anyway?") !=
-            ID_YES) {
-        return 0;
-    }
-    if (Get_Fantasy_Draft_Phase() != FANTASY_NONE) {
-        char name[sizeof Universe().szSavedGameName];
-        Get_Saved_Game_Name(name);
-        Save_Fantasy_Draft(std::string(name) + SAVED_GAME_EXTENSION);
-    }
-    if (!Universe_Changed_Since_Save()) return 1;
-    switch (
-        Ask_Question("Game Not Saved", MB_YES_NO_CANCEL, "Save changes to current game since last save?")) {
-    case ID_NO:
-        return 1;
-    case ID_YES:
-        return Save_Game_Dialog();
-    default:
-        return 0;
-    }
-}
-
 void Auto_Save_Game() {
     char name[sizeof Universe().szSavedGameName];
     Get_Saved_Game_Name(name);

@@ -1,11 +1,9 @@
 // Saved games: files "<name>.brx" in the game folder, each holding the whole
-// league. The Save Game (120) and Resume Game (118) screens, the question
-// asked before the game in memory is left, the automatic save after the
+// league. The question asked before the game in memory is left, the automatic save after the
 // off-season and the one-line description of a game.
 #pragma once
 
 #include "database/universe.h"
-#include "platform/dialog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,30 +34,8 @@ int Latest_Saved_Game(const std::vector<SAVED_GAME_FILE>& games);
 // ("Save Game" message, SAVE_CANNOT_CREATE); the game takes the name and the
 // change checksum only once the file is written.
 int Save_Game_As(const std::string& name);
-// The Save Game screen: refused while games are simulated. 1 when the game
-// was saved.
-int Save_Game_Dialog();
-// The Resume Game screen; true when a game was resumed.
-bool Resume_Game_Dialog();
-// 1 when the game in memory may be left (new game, resume, exit), 0 to stay.
-int Confirm_Leave_Game();
 // Called after the off-season: writes the game under its own name.
 void Auto_Save_Game();
 // "%d teams - %d players (%s)" with several human teams, else "%s - %s (%s)"
 // with the human team's name, the manager's name and the difficulty.
 void Describe_Game(char* dst, std::size_t capacity);
-
-// The screens' templates and handlers.
-extern const DIALOG_TEMPLATE SAVE_GAME_TEMPLATE;
-extern const DIALOG_TEMPLATE RESUME_GAME_TEMPLATE;
-std::unique_ptr<Dialog_Handler> Create_Save_Game_Handler();
-std::unique_ptr<Dialog_Handler> Create_Resume_Game_Handler();
-
-// Control numbers.
-enum SAVED_GAME_CONTROL : int32_t {
-    IDC_SAVE_NAME = 1090,
-    IDC_SAVE_DESCRIPTION = 1091,
-    IDC_SAVED_GAMES = 1180,
-    IDC_DELETE_GAME = 1181,
-    IDC_RESUME_DESCRIPTION = 1182,
-};

@@ -14,7 +14,6 @@
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/progress_window.h"
-#include "shell/fantasy_draft_menus.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +21,12 @@
 #include <utility>
 
 namespace {
+
+Fantasy_Draft_Observer g_pObserver = nullptr;
+
+void Tell_Observer(bool bActive) {
+    if (g_pObserver) g_pObserver(bActive);
+}
 
 // Settings of the board of picks: its team filter (N = all teams) and its
 // position filter (14 = any position).
@@ -209,7 +214,7 @@ void Start_Fantasy_Draft(int32_t firstOrder, int32_t laterOrder) {
     Build_Pick_Order(teams);
     Set_Setting(SETTING_BOARD_TEAM, teams);
     Set_Setting(SETTING_BOARD_POSITION, POS_ANY);
-    Update_Fantasy_Draft_Menus(true);
+    Tell_Observer(true);
     For_Each_Player([](int t, int s) {
         Destination(t, s) = NO_TEAM;
         Player_Record(t, s).vital[VS_DESTINATION_SLOT] = 0;
@@ -356,7 +361,7 @@ void Complete_Fantasy_Draft() {
 
 void Abandon_Fantasy_Draft() {
     Reset_Destinations();
-    Update_Fantasy_Draft_Menus(false);
+    Tell_Observer(false);
     Set_Phase(FANTASY_NONE);
 }
 
@@ -386,9 +391,13 @@ void Load_Fantasy_Draft(const std::string& loadedFileName) {
         return;
     }
     g_State = state;
-    Update_Fantasy_Draft_Menus(true);
+    Tell_Observer(true);
     // The draft goes on from the message loop.
     Post_Next_Pick();
+}
+
+void Set_Fantasy_Draft_Observer(Fantasy_Draft_Observer pObserver) {
+    g_pObserver = pObserver;
 }
 
 void Install_Fantasy_Draft_Hooks() {

@@ -98,6 +98,11 @@ void Load_Fantasy_Draft(const std::string& loadedFileName);
 // Makes saving and loading a game save and read the draft with it.
 void Install_Fantasy_Draft_Hooks();
 
+// Told when a draft starts or goes on after a load (true) and when it ends
+// (false); the main window relabels its draft menu items. None by default.
+using Fantasy_Draft_Observer = void (*)(bool bActive);
+void Set_Fantasy_Draft_Observer(Fantasy_Draft_Observer pObserver);
+
 // The user's pick for a human team on the clock: true with the player's team
 // and slot in pSlot. The draft screens (or a test's script) install it.
 using Human_Fantasy_Pick_Function = bool (*)(int nTeam, int8_t* pSlot);

@@ -2,6 +2,7 @@
 
 #include "base/arithmetic.h"
 #include "base/random.h"
+#include "base/text_format.h"
 #include "database/colleges.h"
 #include "database/generation_tables.h"
 #include "database/team_record.h"

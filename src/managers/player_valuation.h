@@ -99,9 +99,3 @@ int32_t Get_Owned_Pick_Value(int year, int round, int nIssuingTeam);
 // Recomputes the league ranking that the projection reads (only while a
 // projection is installed); done before the picks of a trade side are valued.
 void Prepare_Pick_Values();
-
-// Installs the worth functions into the player record (the overall rating
-// reads the blended worth, never below 0; selector 300 the statistical worth)
-// and the ordering of every depth chart into the bulk player moves, and the
-// free-agent trimming rule into the player record. Called once at start-up.
-void Install_Valuation_Hooks();

@@ -5,7 +5,7 @@
 #include "database/text_helpers.h"
 #include "news/news_page.h"
 #include "platform/page.h"
-#include "shell/commands.h"
+#include "ui/navigation.h"
 #include "ui/pictures.h"
 #include "ui/sound.h"
 #include "ui/text_drawing.h"

@@ -67,4 +67,4 @@ bool Finances_Page_Click(int32_t x, int32_t y);
 int Finances_Page_Cursor(int32_t x, int32_t y);
 
 // The heading dialog 145 (Financial Stat), as the other heading dialogs.
-extern const DIALOG_TEMPLATE FINANCIAL_STAT_TEMPLATE;
+extern const DIALOG_ENTRY FINANCIAL_STAT_DIALOG;

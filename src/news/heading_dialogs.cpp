@@ -78,8 +78,6 @@ class Heading_Handler : public Dialog_Handler {
     }
 };
 
-} // namespace
-
 const DIALOG_TEMPLATE STANDINGS_HEADING_TEMPLATE = {
     IDD_STANDINGS_HEADING, "Standings Heading", Dialog_Width(STANDINGS_COLUMNS),
     Dialog_Height(NUM_STANDINGS_HEADINGS, STANDINGS_COLUMNS), STANDINGS_BUTTONS};
@@ -96,3 +94,14 @@ const DIALOG_TEMPLATE FINANCIAL_STAT_TEMPLATE = {
 std::unique_ptr<Dialog_Handler> Create_Heading_Handler() {
     return std::make_unique<Heading_Handler>();
 }
+
+} // namespace
+
+const DIALOG_ENTRY STANDINGS_HEADING_DIALOG = {IDD_STANDINGS_HEADING, &STANDINGS_HEADING_TEMPLATE,
+                                               Create_Heading_Handler};
+const DIALOG_ENTRY SCHEDULE_STAT_DIALOG = {IDD_SCHEDULE_STAT, &SCHEDULE_STAT_TEMPLATE,
+                                           Create_Heading_Handler};
+const DIALOG_ENTRY LEADER_HEADING_DIALOG = {IDD_LEADER_HEADING, &LEADER_HEADING_TEMPLATE,
+                                            Create_Heading_Handler};
+const DIALOG_ENTRY FINANCIAL_STAT_DIALOG = {IDD_FINANCIAL_STAT, &FINANCIAL_STAT_TEMPLATE,
+                                            Create_Heading_Handler};

@@ -78,7 +78,7 @@ bool Leader_Row_Click(int box, int row);
 bool Leaders_Page_Click(int32_t x, int32_t y);
 int Leaders_Page_Cursor(int32_t x, int32_t y);
 // The Leader Heading dialog 144.
-extern const DIALOG_TEMPLATE LEADER_HEADING_TEMPLATE;
+extern const DIALOG_ENTRY LEADER_HEADING_DIALOG;
 
 // Playoffs page.
 void Draw_Playoffs_Page(Draw_Context& dc);

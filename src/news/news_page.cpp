@@ -7,7 +7,7 @@
 #include "news/games_page.h"
 #include "news/league_pages.h"
 #include "platform/page.h"
-#include "shell/commands.h"
+#include "ui/navigation.h"
 #include "ui/pictures.h"
 #include "ui/text_drawing.h"
 
@@ -19,13 +19,6 @@ namespace {
 constexpr int HEADING_FONT = 1;
 constexpr int SMALL_HEADING_FONT = 0;
 constexpr uint32_t HEADING_FORMAT = TEXT_CENTRE | TEXT_VCENTRE | TEXT_WORD_BREAK;
-
-// "%d.%0*d" of the magnitude, the sign in front.
-void Format_Fixed(int32_t v, int32_t scale, int digits, char* dst, std::size_t capacity) {
-    const int64_t magnitude = std::llabs(static_cast<int64_t>(v));
-    std::snprintf(dst, capacity, "%s%lld.%0*lld", v < 0 ? "-" : "", static_cast<long long>(magnitude / scale),
-                  digits, static_cast<long long>(magnitude % scale));
-}
 
 } // namespace
 
@@ -98,16 +91,4 @@ void League_Tag(int league, char* dst, std::size_t capacity) {
     char name[sizeof Universe().leagueNames[0] + 1] = "";
     Get_League_Name(league, name);
     std::snprintf(dst, capacity, "%cFC", name[0] ? name[0] : '?');
-}
-
-void Format_Tenths(int32_t v, char* dst, std::size_t capacity) {
-    Format_Fixed(v, 10, 1, dst, capacity);
-}
-
-void Format_Hundredths(int32_t v, char* dst, std::size_t capacity) {
-    Format_Fixed(v, 100, 2, dst, capacity);
-}
-
-void Format_Signed(int32_t v, char* dst, std::size_t capacity) {
-    std::snprintf(dst, capacity, v >= 1 ? "+%d" : "%d", v);
 }

@@ -4,8 +4,11 @@
 // formatters) and the Standings and Calendar pages.
 #pragma once
 
+#include "base/text_format.h"
+#include "database/standings_text.h"
 #include "platform/dialog.h"
 #include "platform/draw_context.h"
+#include "ui/navigation.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -99,15 +102,7 @@ void Draw_Heading_Label(Draw_Context& dc, std::span<const HEADING_LABEL> list, i
 inline constexpr std::size_t PAGE_TEXT_SIZE = 64;
 // "%cFC" with the first letter of the league's name.
 void League_Tag(int league, char* dst, std::size_t capacity = PAGE_TEXT_SIZE);
-// A value in tenths ("%d.%01d") or hundredths ("%d.%02d"); a negative value
-// has its sign first ("-0.5").
-void Format_Tenths(int32_t v, char* dst, std::size_t capacity = PAGE_TEXT_SIZE);
-void Format_Hundredths(int32_t v, char* dst, std::size_t capacity = PAGE_TEXT_SIZE);
-// "+%d" for 1 or more, else "%d".
-void Format_Signed(int32_t v, char* dst, std::size_t capacity = PAGE_TEXT_SIZE);
 
-// The text of a standings heading column for a team.
-void Standings_Heading_Text(int nTeam, int32_t heading, char* dst, std::size_t capacity = PAGE_TEXT_SIZE);
 // The text of a schedule statistic of a played game for one of its teams.
 void Schedule_Stat_Text(int nGame, int nTeam, int32_t stat, char* dst, std::size_t capacity = PAGE_TEXT_SIZE);
 
@@ -122,6 +117,5 @@ int Calendar_Page_Cursor(int32_t x, int32_t y);
 // button 1242 + index per label of the list; a press stores the index in
 // the setting named by setting 44 and ends the dialog with ID_OK_BUTTON.
 inline constexpr int32_t IDC_FIRST_HEADING_BUTTON = 1242;
-extern const DIALOG_TEMPLATE STANDINGS_HEADING_TEMPLATE;
-extern const DIALOG_TEMPLATE SCHEDULE_STAT_TEMPLATE;
-std::unique_ptr<Dialog_Handler> Create_Heading_Handler();
+extern const DIALOG_ENTRY STANDINGS_HEADING_DIALOG;
+extern const DIALOG_ENTRY SCHEDULE_STAT_DIALOG;

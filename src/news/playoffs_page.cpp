@@ -6,7 +6,7 @@
 #include "news/league_pages.h"
 #include "platform/page.h"
 #include "season/playoffs.h"
-#include "shell/commands.h"
+#include "ui/navigation.h"
 #include "ui/pictures.h"
 #include "ui/sound.h"
 #include "ui/text_drawing.h"

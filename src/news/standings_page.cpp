@@ -5,8 +5,8 @@
 #include "database/text_helpers.h"
 #include "news/news_page.h"
 #include "platform/page.h"
-#include "shell/commands.h"
 #include "ui/back_buffer.h"
+#include "ui/navigation.h"
 #include "ui/pictures.h"
 #include "ui/sound.h"
 #include "ui/text_drawing.h"
@@ -42,51 +42,6 @@ constexpr int32_t CITY_WIDTH = 118;
 constexpr int32_t RECORD_X[] = {130, 170, 210, 250};
 constexpr int32_t RECORD_WIDTH = 40;
 constexpr const char* RECORD_LABELS[] = {"W", "L", "T", "Pct."};
-
-// Columns of unit statistics (stored statistic numbers of the units).
-enum UNIT_COLUMN : int {
-    U_PASS_ATTEMPTS = 2,
-    U_INTERCEPTIONS = 4,
-    U_PASSING_YARDS = 5,
-    U_RUSHES = 7,
-    U_RUSHING_YARDS = 8,
-    U_FUMBLES = 13,
-    U_YARDS_PER_GAME = 131,
-    U_RUSHING_PER_GAME = 132,
-    U_PASSING_PER_GAME = 133,
-    U_SACKS_X10 = 140,
-};
-
-int32_t Unit(int nTeam, int unit, int stat) {
-    return Get_Team_Unit_Stat(nTeam, unit, THIS_SEASON, stat);
-}
-
-// A season total per game in tenths, "--" before the first game.
-void Per_Game(int nTeam, int32_t total, char* dst, std::size_t capacity) {
-    const int32_t games = Get_Team_Games_Played(nTeam);
-    if (games <= 0) {
-        std::snprintf(dst, capacity, "--");
-        return;
-    }
-    Format_Tenths(Mul_Div(10 * total, 1, games), dst, capacity);
-}
-
-void Record(int32_t wins, int32_t losses, int32_t ties, char* dst, std::size_t capacity) {
-    if (ties != 0) {
-        std::snprintf(dst, capacity, "%d-%d-%d", wins, losses, ties);
-    } else {
-        std::snprintf(dst, capacity, "%d-%d", wins, losses);
-    }
-}
-
-void Results_Against(int nTeam, int opponents, char* dst, std::size_t capacity) {
-    Record(Count_Results(nTeam, RESULT_WIN, opponents), Count_Results(nTeam, RESULT_LOSS, opponents),
-           Count_Results(nTeam, RESULT_TIE, opponents), dst, capacity);
-}
-
-int32_t Turnovers(int nTeam, int unit) {
-    return Unit(nTeam, unit, U_INTERCEPTIONS) + Unit(nTeam, unit, U_FUMBLES);
-}
 
 int Shown_League() {
     return Get_Setting(SETTING_SHOWN_LEAGUE) == 1 ? 1 : 0;
@@ -203,103 +158,6 @@ void Draw_Standings_Page(Draw_Context& dc) {
     const int first = DIVISIONS_PER_LEAGUE * league;
     for (int d = first; d < first + DIVISIONS_PER_LEAGUE; ++d) {
         if (Division_Shown(d)) Draw_Division(dc, league, d);
-    }
-}
-
-void Standings_Heading_Text(int nTeam, int32_t heading, char* dst, std::size_t capacity) {
-    dst[0] = 0;
-    switch (heading) {
-    case 0:
-    case 1:
-        Recent_Record_Text(dst, nTeam, heading == 0 ? 3 : 5, capacity);
-        break;
-    case 2:
-        if (Losing_Streak(nTeam) > 0) {
-            std::snprintf(dst, capacity, "Lost %d", Losing_Streak(nTeam));
-        } else if (Winning_Streak(nTeam) > 0) {
-            std::snprintf(dst, capacity, "Won %d", Winning_Streak(nTeam));
-        } else {
-            std::snprintf(dst, capacity, "--");
-        }
-        break;
-    case 3:
-        Record(Get_Team_Home_Wins(nTeam), Get_Team_Home_Losses(nTeam), Get_Team_Home_Ties(nTeam), dst,
-               capacity);
-        break;
-    case 4:
-        Record(Get_Team_Road_Wins(nTeam), Get_Team_Road_Losses(nTeam), Get_Team_Road_Ties(nTeam), dst,
-               capacity);
-        break;
-    case 5:
-    case 6:
-        Results_Against(nTeam, heading == 5 ? ANY_DIVISION_OPPONENT : ANY_LEAGUE_OPPONENT, dst, capacity);
-        break;
-    case 7:
-    case 8:
-        Per_Game(nTeam, Sum_Points(nTeam, heading == 7), dst, capacity);
-        break;
-    case 9:
-    case 10: {
-        const int unit = heading == 9 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE;
-        Per_Game(nTeam, Unit(nTeam, unit, U_PASSING_YARDS) + Unit(nTeam, unit, U_RUSHING_YARDS), dst,
-                 capacity);
-        break;
-    }
-    case 11:
-    case 12:
-    case 13:
-    case 14: {
-        const int unit = heading <= 12 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE;
-        const int stat = heading % 2 == 1 ? U_PASSING_YARDS : U_RUSHING_YARDS;
-        Per_Game(nTeam, Unit(nTeam, unit, stat), dst, capacity);
-        break;
-    }
-    case 15:
-    case 16:
-        Per_Game(nTeam, Turnovers(nTeam, heading == 15 ? UNIT_OFFENCE : UNIT_OPPONENT_OFFENCE), dst,
-                 capacity);
-        break;
-    case 17:
-        Format_Signed(Turnovers(nTeam, UNIT_OPPONENT_OFFENCE) - Turnovers(nTeam, UNIT_OFFENCE), dst,
-                      capacity);
-        break;
-    case 18:
-    case 20:
-    case 21: {
-        const int stat = heading == 18   ? U_YARDS_PER_GAME
-                         : heading == 20 ? U_PASSING_PER_GAME
-                                         : U_RUSHING_PER_GAME;
-        Ordinal_Number(1 + Rank_Team_Unit_Stat(nTeam, UNIT_OFFENCE, THIS_SEASON, stat), dst, capacity);
-        break;
-    }
-    case 19:
-    case 22:
-    case 23: {
-        const int stat = heading == 19   ? U_YARDS_PER_GAME
-                         : heading == 22 ? U_PASSING_PER_GAME
-                                         : U_RUSHING_PER_GAME;
-        Ordinal_Number(Count_Teams() - Rank_Team_Unit_Stat(nTeam, UNIT_OPPONENT_OFFENCE, THIS_SEASON, stat),
-                       dst, capacity);
-        break;
-    }
-    case 24:
-        Format_Hundredths(
-            Mul_Div(100,
-                    Unit(nTeam, UNIT_OFFENCE, U_PASSING_YARDS) + Unit(nTeam, UNIT_OFFENCE, U_RUSHING_YARDS),
-                    Unit(nTeam, UNIT_OFFENCE, U_PASS_ATTEMPTS) + Unit(nTeam, UNIT_OFFENCE, U_RUSHES)),
-            dst, capacity);
-        break;
-    case 25:
-        std::snprintf(dst, capacity, "%d%%",
-                      Mul_Div(100, Sum_Game_Stat(nTeam, TGS_THIRD_DOWN_CONVERSIONS),
-                              Sum_Game_Stat(nTeam, TGS_THIRD_DOWN_ATTEMPTS)));
-        break;
-    case 26:
-        // Whole sacks per game: the selector counts tenths of a sack.
-        Per_Game(nTeam, Unit(nTeam, UNIT_DEFENCE, U_SACKS_X10) / 10, dst, capacity);
-        break;
-    default:
-        break;
     }
 }
 

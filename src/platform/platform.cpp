@@ -1,8 +1,7 @@
 #include "platform/platform.h"
 
-#include "platform/headless/headless_platform.h"
-
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -33,8 +32,8 @@ int64_t Platform_Backend::Milliseconds_Since_Start() {
 
 Platform_Backend& Platform() {
     if (!g_pBackend) {
-        static Headless_Platform s_Default;
-        g_pBackend = &s_Default;
+        std::fputs("brixo: no platform back end is installed\n", stderr);
+        std::abort();
     }
     return *g_pBackend;
 }
@@ -50,15 +49,21 @@ std::filesystem::path Default_Game_Folder() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brixo";
 }
 
-void Set_Game_Folder(const std::filesystem::path& folder) { g_GameFolder = folder; }
+void Set_Game_Folder(const std::filesystem::path& folder) {
+    g_GameFolder = folder;
+}
 
 void Use_User_Game_Folder() {
     Set_Game_Folder(Default_Game_Folder());
     std::error_code ec;
     std::filesystem::create_directories(Game_Path("Output"), ec);
 }
-void Set_Data_Folder(const std::filesystem::path& folder) { g_DataFolder = folder; }
-const std::filesystem::path& Game_Folder() { return g_GameFolder; }
+void Set_Data_Folder(const std::filesystem::path& folder) {
+    g_DataFolder = folder;
+}
+const std::filesystem::path& Game_Folder() {
+    return g_GameFolder;
+}
 const std::filesystem::path& Data_Folder() {
     if (g_DataFolder.empty()) g_DataFolder = Find_Data_Folder(Program_Folder());
     return g_DataFolder;
@@ -95,5 +100,9 @@ std::filesystem::path Portable_Path(const std::string& name) {
     return std::filesystem::path(s);
 }
 
-std::filesystem::path Game_Path(const std::string& name) { return Under(g_GameFolder, name); }
-std::filesystem::path Data_Path(const std::string& name) { return Under(Data_Folder(), name); }
+std::filesystem::path Game_Path(const std::string& name) {
+    return Under(g_GameFolder, name);
+}
+std::filesystem::path Data_Path(const std::string& name) {
+    return Under(Data_Folder(), name);
+}

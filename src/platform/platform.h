@@ -104,7 +104,9 @@ class Platform_Backend {
     virtual bool Open_With_Desktop(const std::string& target) = 0;
 };
 
-// The back end in use; the headless one until an application installs another.
+// The back end in use, installed by the program (the game, the simulator, a
+// test program) before anything else runs; a call without one is a
+// programming error and ends the program with a message.
 Platform_Backend& Platform();
 void Set_Platform(Platform_Backend* pBackend);
 

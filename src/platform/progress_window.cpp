@@ -1,7 +1,7 @@
 #include "platform/progress_window.h"
 
 #include "base/arithmetic.h"
-#include "database/text_helpers.h"
+#include "base/text_format.h"
 #include "platform/platform.h"
 
 #include <cstdio>

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t PAGE_STANDINGS = 40030;
 // The pool is refilled to this many free agents at every new season.
 constexpr int FREE_AGENT_POOL_SIZE = 65;
 

@@ -21,10 +21,6 @@
 
 namespace {
 
-// News pages (menu command numbers, setting 26).
-constexpr int32_t PAGE_STANDINGS = 40030;
-constexpr int32_t PAGE_PLAYOFFS = 40059;
-constexpr int32_t PAGE_CHAMPIONS = 40074;
 // Weeks after which the auto-save comes round again.
 constexpr int32_t AUTO_SAVE_PERIOD = 4;
 constexpr int COMPUTER_TRADE_TRIES = 3;

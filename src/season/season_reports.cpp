@@ -10,7 +10,6 @@
 #include "database/universe.h"
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"
-#include "news/news_page.h"
 #include "platform/error_log.h"
 #include "platform/platform.h"
 #include "platform/progress_window.h"

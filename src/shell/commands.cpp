@@ -1,6 +1,7 @@
 #include "shell/commands.h"
 
 #include "database/league_structure.h"
+#include "franchise/franchise_screens.h"
 #include "game/fame_file.h"
 #include "game/game_state.h"
 #include "game/manager_retirement.h"
@@ -209,7 +210,7 @@ bool Open_Screen(int32_t command) {
     return false;
 }
 
-bool Show_News_Page(int32_t command) {
+bool Switch_News_Page(int32_t command) {
     for (int32_t page : NEWS_PAGES) {
         if (page == command) {
             if (Get_Setting(SETTING_NEWS_PAGE) != page) Show_Page(page);
@@ -236,7 +237,7 @@ bool Play(int32_t command) {
 } // namespace
 
 void Main_Window_Command(int32_t command) {
-    if (Open_Screen(command) || Show_News_Page(command) || Play(command)) return;
+    if (Open_Screen(command) || Switch_News_Page(command) || Play(command)) return;
     const REFUSAL* pRefusal = Find_Refusal(command);
     if (pRefusal && Refused_While_Simulating(*pRefusal)) return;
     switch (command) {
@@ -293,7 +294,7 @@ void Main_Window_Command(int32_t command) {
     }
 }
 
-void Show_Page(int32_t page) {
+void Show_News_Page(int32_t page) {
     Set_Setting(SETTING_NEWS_PAGE, page);
     Platform().Set_Menu_Item_Label(CMD_HELP_ON_PAGE, Help_Item_Title(page));
     if (page == PAGE_GAMES) Set_Setting(20, 0);

@@ -3,27 +3,16 @@
 // checks before the window closes.
 #pragma once
 
-#include <cstdint>
+#include "ui/navigation.h"
 
-// News pages (their command numbers, stored in setting 26).
-enum NEWS_PAGE : int32_t {
-    PAGE_NONE = 0,
-    PAGE_STANDINGS = 40030,
-    PAGE_LEADERS = 40032,
-    PAGE_FINANCES = 40034,
-    PAGE_CALENDAR = 40036,
-    PAGE_BRIXO_HALL_OF_FAME = 40037,
-    PAGE_PLAYOFFS = 40059,
-    PAGE_DRAFT = 40070,
-    PAGE_CHAMPIONS = 40074,
-    PAGE_GAMES = 40086,
-};
+#include <cstdint>
 
 // Carries out a menu command or accelerator.
 void Main_Window_Command(int32_t command);
 
-// Stores the page in setting 26, retitles the Help item and redraws.
-void Show_Page(int32_t page);
+// Stores the page in setting 26, retitles the Help item and redraws (pages
+// and screens reach it as Show_Page, ui/navigation.h).
+void Show_News_Page(int32_t page);
 // The page to draw: setting 26, or none while no game is being played.
 int32_t Shown_Page();
 

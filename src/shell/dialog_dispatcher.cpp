@@ -1,7 +1,6 @@
 #include "shell/dialog_dispatcher.h"
 
 #include "franchise/franchise_screens.h"
-#include "game/saved_games.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
@@ -13,61 +12,21 @@
 
 namespace {
 
-// Every screen by its number. A screen that is not built yet has no template
-// and is refused as an unknown number.
-const DIALOG_ENTRY DIALOG_TABLE[] = {
-    {IDD_ABOUT, &ABOUT_TEMPLATE, Create_About_Handler},
-    {IDD_NEW_GAME, &NEW_GAME_TEMPLATE, Create_New_Game_Handler},
-    {IDD_WELCOME, &WELCOME_TEMPLATE, Create_Welcome_Handler},
-    {IDD_TRADES, nullptr, nullptr},
-    {IDD_EXPENSES, nullptr, nullptr},
-    {IDD_RESUME_GAME, &RESUME_GAME_TEMPLATE, Create_Resume_Game_Handler},
-    {IDD_OFFENSE, nullptr, nullptr},
-    {IDD_SAVE_GAME, &SAVE_GAME_TEMPLATE, Create_Save_Game_Handler},
-    {IDD_SCOUTING_REPORT, nullptr, nullptr},
-    {IDD_DEFENSE, nullptr, nullptr},
-    {IDD_FREE_AGENTS, nullptr, nullptr},
-    {IDD_OTHER_TEAM, &OTHER_TEAM_TEMPLATE, Create_Other_Team_Handler},
-    {IDD_CONTRACT_OFFER, nullptr, nullptr},
-    {IDD_CONCESSIONS, nullptr, nullptr},
-    {IDD_TICKETS, nullptr, nullptr},
-    {IDD_BROADCAST, nullptr, nullptr},
-    {IDD_CHANGE_POSITION, nullptr, nullptr},
-    {IDD_TRADE_OFFER_RESPONSE, nullptr, nullptr},
-    {IDD_HALL_OF_FAME, &HALL_OF_FAME_TEMPLATE, Create_Hall_Of_Fame_Handler},
-    {IDD_FIND_PLAYERS, nullptr, nullptr},
-    {IDD_STANDINGS_HEADING, &STANDINGS_HEADING_TEMPLATE, Create_Heading_Handler},
-    {IDD_LEADER_HEADING, &LEADER_HEADING_TEMPLATE, Create_Heading_Handler},
-    {IDD_FINANCIAL_STAT, &FINANCIAL_STAT_TEMPLATE, Create_Heading_Handler},
-    {IDD_STADIUM_EDITOR, nullptr, nullptr},
-    {IDD_OPTIONS, &OPTIONS_TEMPLATE, Create_Options_Handler},
-    {IDD_TRADE_HINT, nullptr, nullptr},
-    {IDD_EDIT_PLAYER, nullptr, nullptr},
-    {IDD_TEAM_NAMES, nullptr, nullptr},
-    {IDD_TRADE_OFFER, nullptr, nullptr},
-    {IDD_INJURY_CONTINGENCY, &INJURY_CONTINGENCY_TEMPLATE, Create_Injury_Contingency_Handler},
-    {IDD_LEAGUE_EDITOR, nullptr, nullptr},
-    {IDD_EDIT_CITY, nullptr, nullptr},
-    {IDD_RENAME_CITY, nullptr, nullptr},
-    {IDD_SPECIAL_TEAMS, nullptr, nullptr},
-    {IDD_SCHEDULE_STAT, &SCHEDULE_STAT_TEMPLATE, Create_Heading_Handler},
-    {IDD_DATABASE_NOTES, &DATABASE_NOTES_TEMPLATE, Create_Database_Notes_Handler},
-    {IDD_START_FANTASY_DRAFT, nullptr, nullptr},
-    {IDD_FANTASY_DRAFT_ORDER, nullptr, nullptr},
-    {IDD_DRAFT, nullptr, nullptr},
-    {IDD_TRADING_BLOCK, nullptr, nullptr},
-    {IDD_HISTORY, nullptr, nullptr},
-    {IDD_ADVANCED_TOOLS, nullptr, nullptr},
-    {IDD_ROSTER, nullptr, nullptr},
+// Every screen by its number.
+const DIALOG_ENTRY* const DIALOG_TABLE[] = {
+    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,      &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG, &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,
 };
 
 } // namespace
 
-int Dispatch_Dialog(std::span<const DIALOG_ENTRY> table, int32_t idDialog, intptr_t initParam) {
+int Dispatch_Dialog(std::span<const DIALOG_ENTRY* const> table, int32_t idDialog, intptr_t initParam) {
     const DIALOG_ENTRY* pEntry = nullptr;
-    for (const DIALOG_ENTRY& entry : table) {
-        if (entry.idDialog == idDialog && entry.pTemplate && entry.Create_Handler) {
-            pEntry = &entry;
+    for (const DIALOG_ENTRY* pCandidate : table) {
+        if (pCandidate->idDialog == idDialog && pCandidate->pTemplate && pCandidate->Create_Handler) {
+            pEntry = pCandidate;
             break;
         }
     }
@@ -83,10 +42,6 @@ int Dispatch_Dialog(std::span<const DIALOG_ENTRY> table, int32_t idDialog, intpt
     return result;
 }
 
-int Do_Dialog(int32_t idDialog, intptr_t initParam) {
+int Run_Screen(int32_t idDialog, intptr_t initParam) {
     return Dispatch_Dialog(DIALOG_TABLE, idDialog, initParam);
-}
-
-int Do_Dialog_Simple(int32_t idDialog) {
-    return Do_Dialog(idDialog, 0);
 }

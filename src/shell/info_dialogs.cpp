@@ -2,6 +2,7 @@
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
+#include "ui/help_pages.h"
 #include "ui/updater.h"
 
 #include <cstdio>
@@ -66,8 +67,6 @@ class About_Handler : public Dialog_Handler {
     }
 };
 
-} // namespace
-
 const DIALOG_TEMPLATE DATABASE_NOTES_TEMPLATE = {IDD_DATABASE_NOTES, "Database Notes", 240, 131,
                                                  DATABASE_NOTES_CONTROLS};
 const DIALOG_TEMPLATE ABOUT_TEMPLATE = {IDD_ABOUT, "About Football Brixo 2003", 240, 103, ABOUT_CONTROLS};
@@ -79,3 +78,9 @@ std::unique_ptr<Dialog_Handler> Create_Database_Notes_Handler() {
 std::unique_ptr<Dialog_Handler> Create_About_Handler() {
     return std::make_unique<About_Handler>();
 }
+
+} // namespace
+
+const DIALOG_ENTRY DATABASE_NOTES_DIALOG = {IDD_DATABASE_NOTES, &DATABASE_NOTES_TEMPLATE,
+                                            Create_Database_Notes_Handler};
+const DIALOG_ENTRY ABOUT_DIALOG = {IDD_ABOUT, &ABOUT_TEMPLATE, Create_About_Handler};

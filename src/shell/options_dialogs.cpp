@@ -118,7 +118,23 @@ class Injury_Contingency_Handler : public Dialog_Handler {
     }
 };
 
+const DIALOG_TEMPLATE OPTIONS_TEMPLATE = {IDD_OPTIONS, "Options", 202, 142, OPTIONS_CONTROLS};
+const DIALOG_TEMPLATE INJURY_CONTINGENCY_TEMPLATE = {IDD_INJURY_CONTINGENCY, "Injury Contingency", 164, 63,
+                                                     INJURY_CONTINGENCY_CONTROLS};
+
+std::unique_ptr<Dialog_Handler> Create_Options_Handler() {
+    return std::make_unique<Options_Handler>();
+}
+
+std::unique_ptr<Dialog_Handler> Create_Injury_Contingency_Handler() {
+    return std::make_unique<Injury_Contingency_Handler>();
+}
+
 } // namespace
+
+const DIALOG_ENTRY OPTIONS_DIALOG = {IDD_OPTIONS, &OPTIONS_TEMPLATE, Create_Options_Handler};
+const DIALOG_ENTRY INJURY_CONTINGENCY_DIALOG = {IDD_INJURY_CONTINGENCY, &INJURY_CONTINGENCY_TEMPLATE,
+                                                Create_Injury_Contingency_Handler};
 
 int32_t Set_Commissioner_Mode(int32_t nValue) {
     Set_Setting(SETTING_COMMISSIONER, nValue);
@@ -131,16 +147,4 @@ int32_t Set_Commissioner_Mode(int32_t nValue) {
         }
     }
     return Get_Setting(SETTING_COMMISSIONER);
-}
-
-const DIALOG_TEMPLATE OPTIONS_TEMPLATE = {IDD_OPTIONS, "Options", 202, 142, OPTIONS_CONTROLS};
-const DIALOG_TEMPLATE INJURY_CONTINGENCY_TEMPLATE = {IDD_INJURY_CONTINGENCY, "Injury Contingency", 164, 63,
-                                                     INJURY_CONTINGENCY_CONTROLS};
-
-std::unique_ptr<Dialog_Handler> Create_Options_Handler() {
-    return std::make_unique<Options_Handler>();
-}
-
-std::unique_ptr<Dialog_Handler> Create_Injury_Contingency_Handler() {
-    return std::make_unique<Injury_Contingency_Handler>();
 }

@@ -4,23 +4,16 @@
 // lives in the game settings, the universe block or the permanent file.
 #pragma once
 
-#include "platform/dialog.h"
+#include "ui/navigation.h"
 
 #include <cstdint>
-#include <memory>
 
-extern const DIALOG_TEMPLATE OPTIONS_TEMPLATE;
-extern const DIALOG_TEMPLATE INJURY_CONTINGENCY_TEMPLATE;
-extern const DIALOG_TEMPLATE DATABASE_NOTES_TEMPLATE;
-extern const DIALOG_TEMPLATE OTHER_TEAM_TEMPLATE;
-extern const DIALOG_TEMPLATE ABOUT_TEMPLATE;
-extern const DIALOG_TEMPLATE HALL_OF_FAME_TEMPLATE;
-std::unique_ptr<Dialog_Handler> Create_Options_Handler();
-std::unique_ptr<Dialog_Handler> Create_Injury_Contingency_Handler();
-std::unique_ptr<Dialog_Handler> Create_Database_Notes_Handler();
-std::unique_ptr<Dialog_Handler> Create_Other_Team_Handler();
-std::unique_ptr<Dialog_Handler> Create_About_Handler();
-std::unique_ptr<Dialog_Handler> Create_Hall_Of_Fame_Handler();
+extern const DIALOG_ENTRY OPTIONS_DIALOG;
+extern const DIALOG_ENTRY INJURY_CONTINGENCY_DIALOG;
+extern const DIALOG_ENTRY DATABASE_NOTES_DIALOG;
+extern const DIALOG_ENTRY OTHER_TEAM_DIALOG;
+extern const DIALOG_ENTRY ABOUT_DIALOG;
+extern const DIALOG_ENTRY HALL_OF_FAME_DIALOG;
 
 // Stores commissioner mode (setting 50). Turning it on while the Brixo
 // Rating still counts (setting 49) asks first: Yes forfeits the rating, No

@@ -4,6 +4,7 @@
 #include "base/version.h"
 #include "database/team_record.h"
 #include "database/universe_file.h"
+#include "franchise/franchise_screens.h"
 #include "game/fame_file.h"
 #include "game/game_state.h"
 #include "game/new_game.h"
@@ -134,12 +135,6 @@ int Start_Up() {
 }
 
 } // namespace
-
-std::string Database_File() {
-    const std::filesystem::path own = Game_Path(DATABASE_FILE);
-    std::error_code ec;
-    return (std::filesystem::is_regular_file(own, ec) ? own : Data_Path(DATABASE_FILE)).string();
-}
 
 void Write_Log_Header() {
     const std::time_t now = static_cast<std::time_t>(Platform().Seconds_Since_1970());

@@ -20,9 +20,5 @@ void Connect_Game_Window();
 // the program.
 void Welcome_Loop();
 
-// The league database: the user's own "Universe.dat" in the game folder
-// (written when he edits the team names), else the installed one.
-std::string Database_File();
-
 // The log's first line: "%ld Football Brixo 2003 (V%d.%03d%s) started at: %s".
 void Write_Log_Header();

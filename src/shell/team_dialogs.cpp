@@ -3,10 +3,10 @@
 #include "database/text_helpers.h"
 #include "database/universe.h"
 #include "resources/dialog_numbers.h"
-#include "shell/dialog_dispatcher.h"
 #include "shell/small_dialogs.h"
 #include "ui/help_pages.h"
 #include "ui/list_fillers.h"
+#include "ui/navigation.h"
 
 #include <cstdio>
 
@@ -130,8 +130,6 @@ class Hall_Of_Fame_Handler : public Dialog_Handler {
     }
 };
 
-} // namespace
-
 const DIALOG_TEMPLATE OTHER_TEAM_TEMPLATE = {IDD_OTHER_TEAM, "Other Team", 222, 176, OTHER_TEAM_CONTROLS};
 const DIALOG_TEMPLATE HALL_OF_FAME_TEMPLATE = {IDD_HALL_OF_FAME, "Hall Of Fame", 224, 206,
                                                HALL_OF_FAME_CONTROLS};
@@ -143,3 +141,9 @@ std::unique_ptr<Dialog_Handler> Create_Other_Team_Handler() {
 std::unique_ptr<Dialog_Handler> Create_Hall_Of_Fame_Handler() {
     return std::make_unique<Hall_Of_Fame_Handler>();
 }
+
+} // namespace
+
+const DIALOG_ENTRY OTHER_TEAM_DIALOG = {IDD_OTHER_TEAM, &OTHER_TEAM_TEMPLATE, Create_Other_Team_Handler};
+const DIALOG_ENTRY HALL_OF_FAME_DIALOG = {IDD_HALL_OF_FAME, &HALL_OF_FAME_TEMPLATE,
+                                          Create_Hall_Of_Fame_Handler};

@@ -4,7 +4,6 @@
 #include "base/random.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
-#include "finance/finance.h"
 #include "platform/error_log.h"
 #include "sim/formations.h"
 #include "sim/game_reads.h"
@@ -19,6 +18,8 @@
 #include <cstring>
 
 namespace {
+
+Attendance_Function g_pAttendance = nullptr;
 
 constexpr int CITY_ALTITUDE = 4;
 constexpr int CITY_LATITUDE = 6;
@@ -119,6 +120,10 @@ void Record_Scoring_Play(GAME_RECORD& g) {
     Set_Scoring_Count(g, n + 1);
 }
 
+void Set_Attendance_Function(Attendance_Function pAttendance) {
+    g_pAttendance = pAttendance;
+}
+
 void Setup_Game(GAME_RECORD& g) {
     g.week = Get_Week();
     g.year = Get_Season_Year();
@@ -135,7 +140,7 @@ void Setup_Game(GAME_RECORD& g) {
     g.weather = Random(120);
 
     int32_t capacity = Get_Stadium_Value(home, STADIUM_CAPACITY);
-    g.attendance = Min(Compute_Attendance(g), capacity);
+    g.attendance = Min(g_pAttendance ? g_pAttendance(g) : 0, capacity);
 
     Begin_Game_Reads(g);
     Credit_Game_Starters(g);

@@ -22,6 +22,11 @@ inline constexpr int TWO_MINUTE_WARNING = 120;
 // block (setting 21 names the slot for the play-by-play file).
 bool Play_Game(int nHome, int nVisitor, int nWeek, GAME_RECORD* pRecord);
 
+// The crowd a game's set-up draws (before the stadium's capacity caps it),
+// computed by the money model; without one installed nobody comes.
+using Attendance_Function = int32_t (*)(const GAME_RECORD& game);
+void Set_Attendance_Function(Attendance_Function pAttendance);
+
 // The steps of a game, also driven one by one by the tests.
 void Setup_Game(GAME_RECORD& g);
 void Start_Period(GAME_RECORD& g);

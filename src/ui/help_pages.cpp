@@ -45,3 +45,7 @@ void Show_Help(int32_t topic) {
     if (std::filesystem::is_regular_file(path, ec) && Platform().Open_With_Desktop(path)) return;
     Show_Message("Help", "The help page \"%s\" could not be opened.", path.c_str());
 }
+
+void Open_Web_Site() {
+    Platform().Open_With_Desktop(WEB_SITE);
+}

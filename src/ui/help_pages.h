@@ -1,5 +1,6 @@
 // The help pages: one HTML page per screen and news page under the data
-// folder's "help", opened with the desktop's program for HTML files.
+// folder's "help", opened with the desktop's program for HTML files; and the
+// product's web site.
 #pragma once
 
 #include <cstdint>
@@ -12,3 +13,7 @@ const char* Help_Topic_Name(int32_t topic);
 std::string Help_Page_Path(int32_t topic);
 // Opens the page; a page that is missing or cannot be opened is reported.
 void Show_Help(int32_t topic);
+
+inline constexpr char WEB_SITE[] = "https://footballbrixo.example/?product=football2003&version=2198";
+// Opens the web site with the desktop's browser.
+void Open_Web_Site();

@@ -56,7 +56,3 @@ void Record_Update_Check() {
     Set_Fame_Value(FAME_UPDATE_CHECK_TIME,
                    static_cast<int32_t>(Platform().Seconds_Since_1970() / CHECK_TIME_UNIT));
 }
-
-void Open_Web_Site() {
-    Platform().Open_With_Desktop(WEB_SITE);
-}

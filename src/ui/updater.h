@@ -1,4 +1,4 @@
-// The update check and the product web site. The updater is a separate
+// The update check. The updater is a separate
 // program beside the game ("BXAutoUp"); it is started with a parameter text
 // naming the window to answer, the version and the build, and reports back
 // with window message 1032, which records the time of the check.
@@ -8,7 +8,6 @@
 #include <string>
 
 inline constexpr char UPDATER_PROGRAM[] = "BXAutoUp";
-inline constexpr char WEB_SITE[] = "https://footballbrixo.example/?product=football2003&version=2198";
 // Five days, and one day ahead of the clock.
 inline constexpr int64_t UPDATE_INTERVAL = 432000;
 inline constexpr int64_t UPDATE_CLOCK_SLACK = 86400;
@@ -27,4 +26,3 @@ bool Start_Updater(bool bVisible);
 void Check_For_Update_On_Start();
 // Message 1032: the updater has checked now.
 void Record_Update_Check();
-void Open_Web_Site();

@@ -25,6 +25,7 @@
 #include "season/season_driver.h"
 #include "shell/commands.h"
 #include "shell/menus.h"
+#include "shell/shell_hooks.h"
 #include "shell/start_up.h"
 
 #include <QAction>
@@ -399,6 +400,7 @@ int main(int argc, char** argv) {
     Qt_Platform platform;
     Set_Platform(&platform);
     Install_League_Hooks();
+    Install_Shell_Hooks();
     Register_Builtin_Pictures();
     // A robot that waits for a screen that never comes must not hang the suite.
     QTimer::singleShot(WATCHDOG_MS, [] {

@@ -7,6 +7,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "default_league.h"
+#include "finance/finance.h"
 #include "game/random_players.h"
 #include "lifecycle/contract_tools.h"
 #include "lifecycle/name_files.h"

@@ -1,5 +1,6 @@
 #include "database/team_record.h"
 #include "database/universe_file.h"
+#include "franchise/franchise_screens.h"
 #include "game/game_state.h"
 #include "game/saved_games.h"
 #include "game_folders.h"

@@ -7,6 +7,7 @@
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "finance/finance.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle_support.h"

@@ -8,6 +8,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
+#include "finance/finance.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"

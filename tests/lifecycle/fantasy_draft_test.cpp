@@ -5,6 +5,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe_file.h"
+#include "finance/finance.h"
 #include "lifecycle/fantasy_draft.h"
 #include "managers/player_valuation.h"
 #include "platform/atomic_file.h"

@@ -1,6 +1,7 @@
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "finance/finance.h"
 #include "lifecycle/news_strings.h"
 #include "lifecycle/scouting_texts.h"
 #include "managers/player_valuation.h"

@@ -3,6 +3,7 @@
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "default_league.h"
+#include "finance/finance.h"
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 #include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "default_league.h"
+#include "finance/finance.h"
 #include "managers/free_agency.h"
 #include "managers/trades.h"
 #include "platform/platform.h"

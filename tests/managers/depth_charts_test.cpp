@@ -1,3 +1,4 @@
+#include "finance/finance.h"
 #include "managers/depth_charts.h"
 #include "valuation_fixture.h"
 

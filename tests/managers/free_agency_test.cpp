@@ -1,4 +1,5 @@
 #include "base/random.h"
+#include "finance/finance.h"
 #include "market_fixture.h"
 
 #include <vector>

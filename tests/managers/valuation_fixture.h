@@ -7,6 +7,7 @@
 #include "database/financial_stats.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "finance/finance.h"
 #include "managers/player_valuation.h"
 #include "test_league.h"
 #include "test_support.h"

@@ -200,8 +200,9 @@ class Note_Handler : public Dialog_Handler {
 };
 
 TEST_F(DialogTest, DispatcherOpensByNumberAndRefusesUnknownNumbers) {
-    static constexpr DIALOG_ENTRY TABLE[] = {
-        {164, &NOTE_DIALOG, [] { return std::unique_ptr<Dialog_Handler>(new Note_Handler); }}};
+    static constexpr DIALOG_ENTRY NOTE = {164, &NOTE_DIALOG,
+                                          [] { return std::unique_ptr<Dialog_Handler>(new Note_Handler); }};
+    static constexpr const DIALOG_ENTRY* TABLE[] = {&NOTE};
     platform.Script_Dialog(164, {User_Click(ID_OK_BUTTON)});
     EXPECT_EQ(Dispatch_Dialog(TABLE, 164, 7), ID_OK_BUTTON) << "an unhandled OK ends with its number";
     EXPECT_EQ(platform.Last_Dialog()->Caption(), "Note 7");

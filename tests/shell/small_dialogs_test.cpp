@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "shell/small_dialogs.h"
 #include "test_support.h"
+#include "ui/help_pages.h"
 #include "ui/updater.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "resources/dialog_numbers.h"
 #include "shell/start_up.h"
 #include "test_support.h"
+#include "ui/help_pages.h"
 #include "ui/updater.h"
 
 #include <gtest/gtest.h>

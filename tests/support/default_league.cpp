@@ -5,6 +5,7 @@
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/universe.h"
+#include "finance/finance.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
