@@ -42,7 +42,6 @@ constexpr char WARNING_TEXT[] =
     "Your team(s) have players with expiring contracts. You should renegotiate these contracts before "
     "starting a new season (especially if you are close to the salary cap), or you may lose important "
     "players. Start a new season anyway?";
-constexpr int32_t PAGE_CHAMPIONS = 40074;
 
 // The bar's steps after each computer team add up to 99 (1 comes first),
 // the first (99 mod k) teams taking one more.

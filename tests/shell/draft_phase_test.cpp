@@ -40,7 +40,6 @@ using LABELS = std::vector<std::string>;
 constexpr int USER_TEAM = 0;
 constexpr int32_t START_NEXT_SEASON = 40048;
 constexpr int32_t COLLEGE_DRAFT = 40085;
-constexpr int32_t PAGE_CHAMPIONS = 40074;
 
 class DraftPhaseTest : public Game_Folders_Test {
   protected:
