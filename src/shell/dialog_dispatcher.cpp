@@ -10,6 +10,7 @@
 #include "shell/small_dialogs.h"
 #include "ui/back_buffer.h"
 
+
 namespace {
 
 // Every screen by its number.
@@ -19,6 +20,52 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
     &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,
 };
+
+// Screens the menus and pages already lead to but that are not built yet,
+// each with the name of the menu command that opens it: opening one says so
+// in a message of that title instead of failing.
+struct SCREEN_TO_COME {
+    int32_t idDialog;
+    const char* name;
+};
+constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
+    {IDD_TRADES, "Trades"},
+    {IDD_EXPENSES, "Expenses"},
+    {IDD_OFFENSE, "Offense"},
+    {IDD_SCOUTING_REPORT, "Scouting Report"},
+    {IDD_DEFENSE, "Defense"},
+    {IDD_FREE_AGENTS, "Free Agents"},
+    {IDD_CONTRACT_OFFER, "Contract Offer"},
+    {IDD_CONCESSIONS, "Concessions"},
+    {IDD_TICKETS, "Tickets"},
+    {IDD_BROADCAST, "Broadcast"},
+    {IDD_CHANGE_POSITION, "Change Position"},
+    {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
+    {IDD_FIND_PLAYERS, "Find Players"},
+    {IDD_STADIUM_EDITOR, "Stadium Editor"},
+    {IDD_TRADE_HINT, "Trade Hint"},
+    {IDD_EDIT_PLAYER, "Edit Player"},
+    {IDD_TEAM_NAMES, "Team Names"},
+    {IDD_TRADE_OFFER, "Trade Offer"},
+    {IDD_LEAGUE_EDITOR, "League Editor"},
+    {IDD_EDIT_CITY, "City Editor"},
+    {IDD_RENAME_CITY, "Rename City"},
+    {IDD_SPECIAL_TEAMS, "Special Teams"},
+    {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
+    {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
+    {IDD_DRAFT, "College Draft"},
+    {IDD_TRADING_BLOCK, "Trading Block"},
+    {IDD_HISTORY, "History"},
+    {IDD_ADVANCED_TOOLS, "Advanced Tools"},
+    {IDD_ROSTER, "Roster"},
+};
+
+const SCREEN_TO_COME* Find_Screen_To_Come(int32_t idDialog) {
+    for (const SCREEN_TO_COME& s : SCREENS_TO_COME) {
+        if (s.idDialog == idDialog) return &s;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -43,5 +90,9 @@ int Dispatch_Dialog(std::span<const DIALOG_ENTRY* const> table, int32_t idDialog
 }
 
 int Run_Screen(int32_t idDialog, intptr_t initParam) {
+    if (const SCREEN_TO_COME* pToCome = Find_Screen_To_Come(idDialog)) {
+        Show_Message(pToCome->name, "This screen is not available yet.");
+        return 0;
+    }
     return Dispatch_Dialog(DIALOG_TABLE, idDialog, initParam);
 }

@@ -246,14 +246,36 @@ TEST_F(CommandsTest, TradesCloseAtTheDeadlineUntilTheSeasonIsOver) {
     EXPECT_EQ(P().messages[0].title, "Trading Deadline");
     EXPECT_EQ(P().messages[0].text, "No trades are allowed after week 12 of the season.");
     // After the championship (two leagues: slot 30) the trades screen opens; it
-    // is not built yet, so the dispatcher says so.
+    // is not built yet, so the user is told so.
     P().messages.clear();
     Set_Week(21);
     Set_Playoff_Team(30, 3);
     Main_Window_Command(40008);
     ASSERT_EQ(P().messages.size(), 1u);
-    EXPECT_EQ(P().messages[0].title, "Do_Dialog()");
-    EXPECT_EQ(P().messages[0].text, "Unrecognized idDialog in Do_Dialog(). DialogBox() call aborted.");
+    EXPECT_EQ(P().messages[0].title, "Trades");
+    EXPECT_EQ(P().messages[0].text, "This screen is not available yet.");
+}
+
+TEST_F(CommandsTest, AScreenNotBuiltYetIsNamedAndNeverAnUnknownNumber) {
+    struct CASE {
+        int32_t command;
+        const char* title;
+    };
+    for (const CASE& c :
+         {CASE{40083, "Offense"}, CASE{40096, "Roster"}, CASE{40039, "Tickets"}, CASE{40085, "College Draft"},
+          CASE{40094, "Advanced Tools"}, CASE{40078, "City Editor"}}) {
+        P().messages.clear();
+        Main_Window_Command(c.command);
+        ASSERT_EQ(P().messages.size(), 1u) << c.command;
+        EXPECT_EQ(P().messages[0].title, c.title) << c.command;
+        EXPECT_EQ(P().messages[0].text, "This screen is not available yet.") << c.command;
+        EXPECT_TRUE(P().dialogs.empty()) << c.command;
+    }
+    P().messages.clear();
+    EXPECT_EQ(Do_Dialog(999, 0), 0);
+    ASSERT_EQ(P().messages.size(), 1u);
+    EXPECT_EQ(P().messages[0].title, "Do_Dialog()")
+        << "a number no screen has is still the developer's message";
 }
 
 TEST_F(CommandsTest, ClosingStoresTheWindowPlacement) {

@@ -238,7 +238,7 @@ TEST_F(SmallDialogsTest, TheHallListsPlayersFromTheSeasonAfterTheirInduction) {
     EXPECT_EQ(Get_Setting(SETTING_VIEW_TEAM), HALL_OF_FAME);
     EXPECT_EQ(Get_Setting(SETTING_VIEW_SLOT), 1);
     ASSERT_EQ(P().messages.size(), 1u);
-    EXPECT_EQ(P().messages[0].title, "Do_Dialog()") << "the scouting report is not built yet";
+    EXPECT_EQ(P().messages[0].title, "Scouting Report") << "the scouting report is not built yet";
     EXPECT_EQ(next.List_Count(IDC_HALL_OF_FAME_LIST), 2);
     EXPECT_EQ(next.List_Get_Selection(IDC_HALL_OF_FAME_LIST), 1);
     EXPECT_TRUE(next.Is_Enabled(IDC_HALL_OF_FAME_SCOUTING));
