@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_draw_context.h"
+#include "platform/qt/qt_media.h"
 
 #include <QImage>
 #include <QPainter>
@@ -66,6 +67,8 @@ class Qt_Platform : public Platform_Backend {
     void Set_Offscreen_Window(int32_t width, int32_t height);
     QImage Render_Client(Main_Window_Handler& handler);
 
+    const Qt_Sound_Effects& Sound_Effects() const { return m_Sounds; }
+
   private:
     QWidget* Dialog_Parent() const;
     void Return_Focus();
@@ -81,6 +84,7 @@ class Qt_Platform : public Platform_Backend {
     QLabel* m_pProgressLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     Rect m_OffscreenWindow{0, 0, 636, 438};
+    Qt_Sound_Effects m_Sounds;
     bool m_bQuit = false;
     bool m_bLooping = false;
     int m_ExitCode = 0;
