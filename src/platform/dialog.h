@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Control numbers of the two standard buttons; unhandled, they end the
 // dialog with their own number as the result. Escape and the window's close
@@ -127,48 +126,6 @@ class Dialog_Handler {
     virtual void Draw_Item(Dialog&, const ITEM_DRAW&) {}
 };
 
-// Passes a user action to the handler; an unhandled click of ID_OK_BUTTON or
-// ID_CANCEL_BUTTON ends the dialog with that number (both back ends).
-void Deliver_Command(Dialog& dialog, Dialog_Handler& handler, int32_t idControl, int nCode);
-
-// A spin control's range and position (both back ends).
-struct SPIN_STATE {
-    int32_t lo = 0;
-    int32_t hi = 100;
-    int32_t position = 0;
-    void Set_Range(int32_t newLo, int32_t newHi);
-    void Set_Position(int32_t newPosition);
-    // One press of the up (direction > 0: towards hi) or down arrow; false
-    // when the position is already at that end.
-    bool Step(int direction);
-};
-
 // Runs a modal dialog; returns the value given to End (or the number of the
 // unhandled standard button that closed it).
 int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, intptr_t initParam = 0);
-
-// The radio group of each control of a template (-1 for other kinds): a
-// group is a run of radios next to each other in the table, and a radio
-// with STYLE_GROUP starts a new one. Checking a radio clears its group.
-std::vector<int> Radio_Groups(std::span<const CONTROL_TEMPLATE> controls);
-
-// List boxes and combo boxes hold rows.
-inline bool Is_List_Kind(CONTROL_KIND kind) {
-    return kind == CTL_LIST_BOX || kind == CTL_COMBO_BOX;
-}
-// A back end's control of the given number (null when there is none), and
-// the same only when it is a list or combo box.
-template <class Control> Control* Find_Control(std::vector<Control>& controls, int32_t id) {
-    for (Control& c : controls) {
-        if (c.id == id) return &c;
-    }
-    return nullptr;
-}
-template <class Control> Control* Find_List_Control(std::vector<Control>& controls, int32_t id) {
-    Control* c = Find_Control(controls, id);
-    return (c && Is_List_Kind(c->kind)) ? c : nullptr;
-}
-
-// Where a sorted list puts a new row: before the first row that compares
-// greater, case ignored (after equal ones).
-int Sorted_Row_Position(std::span<const std::string> rows, std::string_view text);

@@ -103,7 +103,7 @@ int Headless_Platform::Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_
                                   intptr_t initParam) {
     dialogs.push_back(std::make_unique<Headless_Dialog>(dialogTemplate, handler));
     Headless_Dialog& dialog = *dialogs.back();
-    handler.Init(dialog, initParam);
+    dialog.Start(initParam);
     std::function<void(Headless_Dialog&)> script;
     for (auto it = m_DialogScripts.begin(); it != m_DialogScripts.end(); ++it) {
         if (it->idDialog == dialogTemplate.id) {
