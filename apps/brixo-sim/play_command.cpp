@@ -432,10 +432,7 @@ void Run_Play(const PLAY_OPTIONS& options) {
         Play_Weeks_Once(options, seed);
     }
     Set_Week_Played_Observer(nullptr);
-    if (!options.out.empty() && Save_Universe(options.out) != SAVE_OK) {
-        std::fprintf(stderr, "brixo-sim: could not save \"%s\"\n", options.out.c_str());
-        Set_Sim_Exit_Code(1);
-    }
+    if (!options.out.empty()) Save_League_As(options.out);
 }
 
 } // namespace

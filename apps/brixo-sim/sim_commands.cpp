@@ -2,6 +2,7 @@
 
 #include "career_commands.h"
 #include "college_draft_command.h"
+#include "database/universe_file.h"
 #include "fantasy_draft_command.h"
 #include "file_commands.h"
 #include "make_database_command.h"
@@ -12,6 +13,7 @@
 #include "scout_command.h"
 #include "standings_command.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +26,12 @@ int Sim_Exit_Code() {
 }
 void Set_Sim_Exit_Code(int code) {
     g_ExitCode = code;
+}
+
+void Save_League_As(const std::string& path) {
+    if (Save_Universe(path) == SAVE_OK) return;
+    std::fprintf(stderr, "brixo-sim: could not save \"%s\"\n", path.c_str());
+    Set_Sim_Exit_Code(1);
 }
 
 void Register_Sim_Commands(CLI::App& app) {
