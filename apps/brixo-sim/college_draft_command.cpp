@@ -47,10 +47,7 @@ void Run_College_Draft(const COLLEGE_DRAFT_OPTIONS& options) {
     Set_Setting(SETTING_SEASON_INDEX, Get_Season_Index() + 1);
     Start_College_Draft();
     Print_First_Round();
-    if (!options.out.empty() && Save_Universe(options.out) != SAVE_OK) {
-        std::fprintf(stderr, "brixo-sim: could not save \"%s\"\n", options.out.c_str());
-        Set_Sim_Exit_Code(1);
-    }
+    if (!options.out.empty()) Save_League_As(options.out);
 }
 
 } // namespace

@@ -55,10 +55,7 @@ void Run_Fantasy_Draft(const DRAFT_OPTIONS& options) {
         Next_Fantasy_Pick();
     }
     if (Get_Fantasy_Draft_Phase() == FANTASY_NONE) Print_First_Rounds();
-    if (Save_Universe(options.out) != SAVE_OK) {
-        std::fprintf(stderr, "brixo-sim: could not save \"%s\"\n", options.out.c_str());
-        Set_Sim_Exit_Code(1);
-    }
+    Save_League_As(options.out);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "base/arithmetic.h"
 #include "base/random.h"
-#include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
@@ -28,13 +27,6 @@ struct PLAY_GAME_OPTIONS {
     int week = 0;      // 1-based; 0: the file's current week
     std::string logFolder;
 };
-
-int League_Team(const std::string& abbreviation) {
-    int nTeam = Find_Team_By_Abbreviation(abbreviation.c_str());
-    if (nTeam >= 0 && nTeam < LEAGUE_TEAMS && Valid_Team(nTeam)) return nTeam;
-    std::fprintf(stderr, "brixo-sim: no league team \"%s\"\n", abbreviation.c_str());
-    return NO_TEAM;
-}
 
 // The first game slot not played yet, as the season driver takes it.
 int Free_Game_Slot() {
@@ -161,8 +153,8 @@ void Run_Play_Game(const PLAY_GAME_OPTIONS& options) {
         Set_Sim_Exit_Code(1);
         return;
     }
-    int visitor = League_Team(options.visitor);
-    int home = League_Team(options.home);
+    int visitor = League_Team_Named(options.visitor);
+    int home = League_Team_Named(options.home);
     if (visitor == NO_TEAM || home == NO_TEAM || visitor == home) {
         if (visitor != NO_TEAM && visitor == home)
             std::fprintf(stderr, "brixo-sim: a team cannot play itself\n");
