@@ -1,10 +1,15 @@
 // The screens of a game's beginning: Welcome (110), from which a new game is
-// started or a saved one resumed, and New Game (105).
+// started or a saved one resumed, New Game (105) and the end of Resume Game.
 #pragma once
 
 #include "platform/dialog.h"
 
 #include <memory>
+
+// The game just loaded becomes the game played, as the Resume Game screen
+// makes it: the Brixo Rating no longer counts, the menus, page and title
+// follow it, and before the trading deadline computer teams may offer trades.
+void Resume_Loaded_Game();
 
 extern const DIALOG_TEMPLATE WELCOME_TEMPLATE;
 extern const DIALOG_TEMPLATE NEW_GAME_TEMPLATE;

@@ -1,4 +1,5 @@
 #include "database/universe_file.h"
+#include "franchise/franchise_screens.h"
 #include "game/game_state.h"
 #include "game/saved_games.h"
 #include "managers/trades.h"
@@ -26,16 +27,6 @@ constexpr CONTROL_TEMPLATE RESUME_GAME_CONTROLS[] = {
 
 std::string File_Name(const std::string& game) {
     return game + SAVED_GAME_EXTENSION;
-}
-
-// The game in memory is now the resumed one.
-void After_Resume() {
-    Set_Game_In_Play(true);
-    Set_Setting(SETTING_RATING_WARNING, 0);
-    Update_Game_Menus();
-    Show_Page(Get_Setting(SETTING_NEWS_PAGE));
-    Update_Title();
-    if (Get_Week() < TRADING_DEADLINE_WEEK) Offer_Computer_Trades_To_User();
 }
 
 class Resume_Game_Handler : public Dialog_Handler {
@@ -101,7 +92,7 @@ class Resume_Game_Handler : public Dialog_Handler {
         const SAVED_GAME_FILE* pGame = Selected(dialog);
         if (!pGame || !Load_Universe(File_Name(pGame->name))) return;
         dialog.End(ID_OK_BUTTON);
-        After_Resume();
+        Resume_Loaded_Game();
     }
 
     void Delete(Dialog& dialog) {
@@ -127,6 +118,15 @@ class Resume_Game_Handler : public Dialog_Handler {
 };
 
 } // namespace
+
+void Resume_Loaded_Game() {
+    Set_Game_In_Play(true);
+    Set_Setting(SETTING_RATING_WARNING, 0);
+    Update_Game_Menus();
+    Show_Page(Get_Setting(SETTING_NEWS_PAGE));
+    Update_Title();
+    if (Get_Week() < TRADING_DEADLINE_WEEK) Offer_Computer_Trades_To_User();
+}
 
 const DIALOG_TEMPLATE RESUME_GAME_TEMPLATE = {IDD_RESUME_GAME, "Resume Game", 210, 150, RESUME_GAME_CONTROLS};
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ int Latest_Saved_Game(const std::vector<SAVED_GAME_FILE>& games);
 // ("Save Game" message, SAVE_CANNOT_CREATE); the game takes the name and the
 // change checksum only once the file is written.
 int Save_Game_As(const std::string& name);
+// Before the game is written to a file named on the command line: it takes
+// the file's name (without folder and extension) when that is a valid name,
+// as a game saved by the Save Game screen has the name of its file, so that
+// its automatic saves go to a file of its own.
+void Name_Game_After_File(const std::filesystem::path& file);
 // The Save Game screen: refused while games are simulated. 1 when the game
 // was saved.
 int Save_Game_Dialog();
