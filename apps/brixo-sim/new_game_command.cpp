@@ -95,6 +95,8 @@ void Run_New_Game(const NEW_GAME_OPTIONS& options) {
     if (options.manager) {
         choices.manager = Utf8_To_Windows_1252(*options.manager);
     } else {
+        // The game makes its permanent file on its first start.
+        Create_Fame_File_If_Missing();
         char manager[FAME_TEXT_SIZE];
         Get_Fame_Manager_Name(manager);
         choices.manager = manager;

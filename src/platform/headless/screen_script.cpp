@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "database/universe_file.h"
 #include "franchise/franchise_screens.h"
+#include "game/fame_file.h"
 #include "game/saved_games.h"
 #include "lifecycle/player_templates.h"
 #include "platform/text_encoding.h"
@@ -15,6 +16,7 @@
 #include <charconv>
 #include <deque>
 #include <istream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
@@ -194,6 +196,7 @@ void Read_Line(std::string_view line, int lineNumber, SCREEN_SCRIPT& script,
 
 // --- Running a script.
 
+// The game's text as JSON has it.
 std::string Utf8(std::string_view text) {
     return Windows_1252_To_Utf8(text);
 }
@@ -213,6 +216,7 @@ bool Has_Caption(CONTROL_KIND kind) {
 
 constexpr const char* KIND_NAMES[] = {"button", "check",    "radio",  "edit",    "list", "combo",
                                       "spin",   "progress", "static", "picture", "group"};
+static_assert(std::size(KIND_NAMES) == CTL_GROUP_BOX + 1, "a name for every kind of control");
 
 Json Control_Json(const Headless_Dialog& dialog, const CONTROL_TEMPLATE& control) {
     const int32_t id = control.id;
@@ -475,9 +479,11 @@ SCRIPT_PARSE Parse_Screen_Script(std::istream& in) {
 int Run_Screen_Script(const SCREEN_SCRIPT& script, const SCREEN_RUN& run) {
     Script_Platform platform(script, *run.pJson);
     const Platform_Scope scope(platform);
-    // As the program starts: the generator seeded, the new players'
-    // templates taken from the league database, the main window.
+    // As the program starts: the generator seeded, the permanent file made
+    // on the first start, the new players' templates taken from the league
+    // database, the main window.
     Seed_Random(run.seed);
+    Create_Fame_File_If_Missing();
     const std::string database = Database_File();
     if (!Load_Universe(database)) {
         *run.pProblems << PROBLEM_PREFIX << "cannot load the league database " << Quoted(database) << "\n";
