@@ -31,6 +31,9 @@ bool New_Game_Dialog();
 // receives the teams the file had human-controlled. False when the database
 // cannot be loaded.
 bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile = nullptr);
+// The same from a database file named by the caller.
+bool Reload_League_For_New_Game(const std::string& database,
+                                std::array<bool, LEAGUE_TEAMS>* pHumanInFile = nullptr);
 // "&Play": the choices stored, the options carried out in order, the news
 // pages' defaults, the league prepared for its first season; the game is then
 // in play (the caller shows it).

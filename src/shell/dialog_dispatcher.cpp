@@ -10,7 +10,6 @@
 #include "shell/small_dialogs.h"
 #include "ui/back_buffer.h"
 
-
 namespace {
 
 // Every screen by its number.

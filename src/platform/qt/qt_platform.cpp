@@ -43,19 +43,6 @@ QMessageBox::Icon Qt_Icon(MESSAGE_ICON icon) {
     return QMessageBox::Information;
 }
 
-Qt::CursorShape Cursor_Shape(int kind) {
-    switch (kind) {
-    case CURSOR_130:
-    case CURSOR_131:
-    case CURSOR_132:
-        return Qt::PointingHandCursor;
-    case CURSOR_HOURGLASS:
-        return Qt::WaitCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
 } // namespace
 
 Qt_Platform::Qt_Platform() {
@@ -247,6 +234,10 @@ Rect Qt_Platform::Main_Window_Rect() {
     return m_pWindow ? From_QRect(m_pWindow->geometry()) : m_OffscreenWindow;
 }
 
+Rect Qt_Platform::Work_Area_Rect() {
+    return Work_Area(m_pWindow.get());
+}
+
 WINDOW_PLACEMENT Qt_Platform::Main_Window_Placement() {
     if (!m_pWindow) return {WINDOW_NORMAL, m_OffscreenWindow};
     const WINDOW_SHOW_STATE state = m_pWindow->isMinimized()   ? WINDOW_MINIMISED
@@ -340,6 +331,18 @@ bool Qt_Platform::Open_With_Desktop(const std::string& target) {
 void Qt_Platform::Set_Offscreen_Window(int32_t width, int32_t height) {
     m_OffscreenWindow = {0, 0, width, height};
     Set_Client_Size(width, height);
+}
+
+QImage Qt_Platform::Render_Dialog(const Dialog_Controls& source, const DIALOG_TEMPLATE& dialogTemplate,
+                                  Dialog_Handler& handler) {
+    Qt_Dialog dialog(dialogTemplate, handler, nullptr, m_DialogColour, m_DialogPattern);
+    dialog.Take_State_Of(source);
+    dialog.show();
+    QApplication::processEvents();
+    const QImage image = dialog.grab().toImage();
+    dialog.Detach_Handler();
+    dialog.hide();
+    return image;
 }
 
 QImage Qt_Platform::Render_Client(Main_Window_Handler& handler) {
