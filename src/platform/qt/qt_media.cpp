@@ -36,9 +36,19 @@ class Skip_Filter : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* pEvent) override {
-        if (pEvent->type() != QEvent::KeyPress && pEvent->type() != QEvent::MouseButtonPress) return false;
-        m_OnSkip();
-        return true;
+        switch (pEvent->type()) {
+        case QEvent::ShortcutOverride:
+            // Claimed, so that the key reaches the filter as a press and runs
+            // no menu command behind the video.
+            pEvent->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            m_OnSkip();
+            return true;
+        default:
+            return false;
+        }
     }
 
   private:
