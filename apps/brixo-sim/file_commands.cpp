@@ -1,7 +1,9 @@
 // brixo-sim's file subcommands: info FILE and resave IN OUT [--level N].
 #include "file_commands.h"
 
+#include "database/cities.h"
 #include "database/file_migrations.h"
+#include "database/team_record.h"
 #include "database/universe_file.h"
 #include "platform/platform.h"
 #include "sim_commands.h"
@@ -15,7 +17,27 @@ struct FILE_OPTIONS {
     std::string input;
     std::string output;
     int level = 0; // 0: the level Save_Universe chooses for the name
+    bool bTeams = false;
 };
+
+// One line a team: its number, abbreviation and home, the city record it
+// plays in, and its stadium with capacity and seating qualities.
+void Print_Teams() {
+    for (int t = 0; t < Count_Teams(); ++t) {
+        char abbreviation[TEAM_STRING_SIZE];
+        char home[TEAM_STRING_SIZE];
+        char stadium[TEAM_STRING_SIZE];
+        char city[CITY_NAME_SIZE];
+        Get_Team_String(abbreviation, t, TS_ABBREVIATION);
+        Get_Team_String(home, t, TS_CITY);
+        Get_Team_String(stadium, t, TS_STADIUM);
+        Get_City_Name(Get_Team_Stat(t, TEAM_CITY), city);
+        std::printf("%2d %-4s %-16s city %2d %-19s  %s, %d seats, seating %d/%d/%d\n", t, abbreviation, home,
+                    Get_Team_Stat(t, TEAM_CITY), city, stadium, Get_Stadium_Value(t, SV_CAPACITY),
+                    Get_Stadium_Value(t, SV_CONVENIENCE), Get_Stadium_Value(t, SV_COMFORT),
+                    Get_Stadium_Value(t, SV_SIGHT_LINES));
+    }
+}
 
 void Run_Info(const FILE_OPTIONS& options) {
     int version = 0;
@@ -43,6 +65,7 @@ void Run_Info(const FILE_OPTIONS& options) {
     std::printf("Players: %d on league teams, %d in the hall of fame, %d in all\n", leaguePlayers, hallOfFame,
                 allPlayers);
     std::printf("Season:  %d\n", Get_Season_Year());
+    if (options.bTeams) Print_Teams();
 }
 
 void Run_Resave(const FILE_OPTIONS& options) {
@@ -68,6 +91,8 @@ void Register_File_Commands(CLI::App& app) {
         app.add_subcommand("info", "Show a database or saved game: version, kind, teams, players, season");
     info->add_option("FILE", options->input, "Universe.dat or a saved game (default: the installed database)")
         ->transform(Command_Line_Path());
+    info->add_flag("--teams", options->bTeams,
+                   "Also list every team with the city it plays in and its stadium's capacity and seating");
     info->callback([options] {
         if (options->input.empty()) options->input = Data_Path(DATABASE_FILE).string();
         Run_Info(*options);

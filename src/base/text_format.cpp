@@ -192,6 +192,83 @@ void Format_Signed(int32_t v, char* dst, std::size_t capacity) {
     Write_Text(dst, capacity, v >= 1 ? "+%d" : "%d", v);
 }
 
+namespace {
+
+std::string_view Without_Blanks(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+bool Is_Digit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+// The sign in front, if any: true for a minus.
+bool Take_Sign(std::string_view& text) {
+    if (text.empty() || (text.front() != '-' && text.front() != '+')) return false;
+    const bool bNegative = text.front() == '-';
+    text.remove_prefix(1);
+    return bNegative;
+}
+
+// The digits at the front as a magnitude; false when one more digit would
+// pass limit.
+bool Take_Digits(std::string_view& text, int64_t limit, int64_t* pMagnitude, int* pDigits) {
+    int64_t magnitude = 0;
+    int digits = 0;
+    while (!text.empty() && Is_Digit(text.front())) {
+        const int digit = text.front() - '0';
+        if (magnitude > (limit - digit) / 10) return false;
+        magnitude = magnitude * 10 + digit;
+        ++digits;
+        text.remove_prefix(1);
+    }
+    *pMagnitude = magnitude;
+    *pDigits = digits;
+    return true;
+}
+
+} // namespace
+
+bool Parse_Whole_Number(std::string_view text, int64_t* pValue) {
+    text = Without_Blanks(text);
+    const bool bNegative = Take_Sign(text);
+    int64_t magnitude = 0;
+    int digits = 0;
+    if (!Take_Digits(text, INT64_MAX, &magnitude, &digits) || digits == 0 || !text.empty()) return false;
+    *pValue = bNegative ? -magnitude : magnitude;
+    return true;
+}
+
+bool Parse_Fixed(std::string_view text, int32_t scale, int32_t* pValue) {
+    // Nine decimals decide the rounding of any scale up to a million: a
+    // value cut short there lies on the same side of every half.
+    constexpr int DECIMALS = 9;
+    constexpr int64_t DECIMAL_UNIT = 1000000000;
+    constexpr int64_t WHOLE_LIMIT = 1000000000000;
+    text = Without_Blanks(text);
+    const bool bNegative = Take_Sign(text);
+    int64_t whole = 0;
+    int wholeDigits = 0;
+    if (!Take_Digits(text, WHOLE_LIMIT, &whole, &wholeDigits)) return false;
+    int64_t fraction = 0; // in units of 10^-DECIMALS
+    int fractionDigits = 0;
+    if (!text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        for (; !text.empty() && Is_Digit(text.front()); text.remove_prefix(1), ++fractionDigits) {
+            if (fractionDigits < DECIMALS) fraction = fraction * 10 + (text.front() - '0');
+        }
+        for (int d = fractionDigits; d < DECIMALS; ++d) fraction *= 10;
+    }
+    if (wholeDigits + fractionDigits == 0 || !text.empty()) return false;
+    const int64_t magnitude = whole * scale + (fraction * scale * 2 + DECIMAL_UNIT) / (2 * DECIMAL_UNIT);
+    const int64_t value = bNegative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    *pValue = static_cast<int32_t>(value);
+    return true;
+}
+
 bool Pluralize(char* word, std::size_t capacity) {
     std::size_t n = std::strlen(word);
     char last = n > 0 ? word[n - 1] : 0;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 inline constexpr std::size_t TEXT_HELPER_SIZE = 128;
 
@@ -34,6 +35,16 @@ void Format_Tenths(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE
 void Format_Hundredths(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // "+%d" for 1 or more, else "%d".
 void Format_Signed(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+
+// Numbers typed by the user; blanks around them are ignored. False, with
+// *pValue left as it was, when the text is no number or it does not fit.
+// A whole number "[+-]digits" in 64 bits.
+bool Parse_Whole_Number(std::string_view text, int64_t* pValue);
+// A decimal "[+-]digits[.digits]" ("5." and ".5" too) in scale-ths (scale a
+// power of ten up to 1,000,000), rounded to the nearest, halves away from
+// zero, within 32 bits: the inverse of Format_Fixed, so that a value shown
+// and read back is unchanged.
+bool Parse_Fixed(std::string_view text, int32_t scale, int32_t* pValue);
 
 // Dates of the 365-day year (day 0 is January 1st; any day is taken modulo
 // 365): the 0-based month and the 0-based day of that month.

@@ -23,6 +23,10 @@ bool City_Is_Empty(int city) {
     return City(city).szName[0] == 0;
 }
 
+bool Plays_In(int nTeam, int city) {
+    return Valid_Team(nTeam) && Team_Block(nTeam).values[TEAM_CITY] == city;
+}
+
 bool Safe_Photo_Name(const char* src) {
     return std::strchr(src, '/') == nullptr && std::strchr(src, '\\') == nullptr &&
            std::strstr(src, "..") == nullptr;
@@ -83,6 +87,14 @@ int Count_Cities() {
     return n;
 }
 
+int Count_Teams_In_City(int city) {
+    int n = 0;
+    for (int t = 0; t < LEAGUE_TEAMS; ++t) {
+        if (Plays_In(t, city)) ++n;
+    }
+    return n;
+}
+
 void Reset_City_Values(int city) {
     if (City_In_Range(city, "Reset_City_Values"))
         std::memcpy(City(city).values, DEFAULT_CITY_VALUES, sizeof DEFAULT_CITY_VALUES);
@@ -105,8 +117,7 @@ void Delete_City() {
         return;
     }
     bool moved[LEAGUE_TEAMS] = {};
-    for (int t = 0; t < LEAGUE_TEAMS; ++t)
-        moved[t] = Valid_Team(t) && Team_Block(t).values[TEAM_CITY] == city;
+    for (int t = 0; t < LEAGUE_TEAMS; ++t) moved[t] = Plays_In(t, city);
     std::memset(&City(city), 0, sizeof(CITY_RECORD));
     Compact_Cities();
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {

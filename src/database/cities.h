@@ -32,6 +32,8 @@ void Set_City_Photo(int city, const char* src);
 void Set_City_Value(int city, int index, int32_t value);
 
 int Count_Cities();
+// The existing teams that play in the city.
+int Count_Teams_In_City(int city);
 // The new city's number (also selected in the city editor), -1 when the
 // table is full.
 int Add_City();

@@ -79,6 +79,24 @@ int32_t First_Free_Row() {
     return NO_HISTORY_ROW;
 }
 
+// Bubble sort by year, ascending; pairs with a free entry stay as they are.
+void Sort_History_List(PLAYER_RECORD& record) {
+    for (int pass = 0; pass < HISTORY_LIST_LENGTH; ++pass) {
+        bool bSwapped = false;
+        for (int i = 0; i + 1 < HISTORY_LIST_LENGTH; ++i) {
+            int32_t a = Listed_History_Row(record, i);
+            int32_t b = Listed_History_Row(record, i + 1);
+            if (a == NO_HISTORY_ROW || b == NO_HISTORY_ROW) continue;
+            if (Universe().historyRows[a].year > Universe().historyRows[b].year) {
+                record.history[i] = b;
+                record.history[i + 1] = a;
+                bSwapped = true;
+            }
+        }
+        if (!bSwapped) break;
+    }
+}
+
 template <typename Action> void For_Each_Occupied_Player(Action action) {
     for (TEAM_BLOCK& team : Universe().teams) {
         for (PLAYER_RECORD& record : team.players) {
@@ -181,6 +199,13 @@ void Free_Player_History(int nTeam, int nPlayer) {
     pRecord->currentHistory = NO_HISTORY_ROW;
 }
 
+void Detach_Player_History(int nTeam, int nPlayer) {
+    PLAYER_RECORD* pRecord = Checked_Player(nTeam, nPlayer, "Detach_Player_History");
+    if (!pRecord) return;
+    for (int32_t& entry : pRecord->history) entry = NO_HISTORY_ROW;
+    pRecord->currentHistory = NO_HISTORY_ROW;
+}
+
 int Delete_History_Entry(int nTeam, int nPlayer, int position) {
     PLAYER_RECORD* pRecord = Checked_Player(nTeam, nPlayer, "Delete_History_Entry");
     if (!pRecord || position >= HISTORY_LIST_LENGTH) return 0;
@@ -216,22 +241,12 @@ void Collect_History_Rows() {
 }
 
 void Sort_Player_Histories() {
-    For_Each_Occupied_Player([](PLAYER_RECORD& record) {
-        for (int pass = 0; pass < HISTORY_LIST_LENGTH; ++pass) {
-            bool bSwapped = false;
-            for (int i = 0; i + 1 < HISTORY_LIST_LENGTH; ++i) {
-                int32_t a = Listed_History_Row(record, i);
-                int32_t b = Listed_History_Row(record, i + 1);
-                if (a == NO_HISTORY_ROW || b == NO_HISTORY_ROW) continue;
-                if (Universe().historyRows[a].year > Universe().historyRows[b].year) {
-                    record.history[i] = b;
-                    record.history[i + 1] = a;
-                    bSwapped = true;
-                }
-            }
-            if (!bSwapped) break;
-        }
-    });
+    For_Each_Occupied_Player(Sort_History_List);
+}
+
+void Sort_Player_History(int nTeam, int nPlayer) {
+    PLAYER_RECORD* pRecord = Checked_Player(nTeam, nPlayer, "Sort_Player_History");
+    if (pRecord) Sort_History_List(*pRecord);
 }
 
 void Reset_Current_History_Rows() {

@@ -123,6 +123,10 @@ int32_t Set_Rating(int nTeam, int nPlayer, int rating, int32_t value);
 int32_t Get_Weighted_Rating(int nTeam, int nPlayer);
 // The display label of a rating selector 200..224 ("" for any other).
 const char* Rating_Label(int rating);
+// The screen label of stored statistic 0..19 for a four-class position group
+// ("Rush Yds", "Sk/2", "FGA<30"); "" for a counter the group does not use and
+// outside the table.
+const char* Season_Stat_Label(int positionGroup, int stat);
 // The five rating selectors shown for a position (0 where none) and their weights.
 extern const int32_t POSITION_RATINGS[NUM_POSITIONS][5];
 extern const int32_t POSITION_RATING_WEIGHTS[NUM_POSITIONS][5];
@@ -197,14 +201,20 @@ int32_t Open_History_Row(int nTeam, int nPlayer, bool bMakeCurrent);
 void Record_Season_History(int nTeam, int nPlayer, int type);
 // Clears every row of the player's list and his current row, and empties both.
 void Free_Player_History(int nTeam, int nPlayer);
-// Clears the row at a list position and closes the gap in the list: 1 when an
-// entry was deleted, 0 otherwise.
+// Empties the player's history list and current row without freeing the
+// rows: for a record just copied from another player, who keeps them.
+void Detach_Player_History(int nTeam, int nPlayer);
+// Clears the row at a list position and closes the gap in the list (the
+// current row too when it was that row): 1 when an entry was deleted, 0
+// otherwise.
 int Delete_History_Entry(int nTeam, int nPlayer, int position);
 void Collect_History_Rows();
 // The table of the active block was replaced or cleared as a whole (a load,
 // Clear_Universe): the search for a free row starts again from row 0.
 void Forget_Free_History_Row();
+// Every player's history list in ascending year order, or one player's.
 void Sort_Player_Histories();
+void Sort_Player_History(int nTeam, int nPlayer);
 void Reset_Current_History_Rows();
 int32_t Get_History_Year(int32_t row);
 void Set_History_Year(int32_t row, int32_t year);

@@ -74,6 +74,18 @@ constexpr const char* RATING_LABELS[25] = {
     "FG Accuracy",   "FG Distance",   "Reliability",   "Punting",   "",
 };
 
+// What each stored counter counts, by four-class position group.
+constexpr const char* SEASON_STAT_LABELS[4][SEASON_STATS] = {
+    {"G",    "GS",      "Att",    "Cmp", "Int",  "Yards", "TD", "Rushes", "Rush Yds", "Rush TD",
+     "Rcpt", "Rec Yds", "Rec TD", "Fum", "KRet", "Yds",   "TD", "PRet",   "Yds",      "TD"},
+    {"G",         "GS",      "", "", "Sk/4", "", "", "Rushes", "Rush Yds", "",
+     "Penalties", "Pen Yds", "", "", "",     "", "", "",       "",         ""},
+    {"G",         "GS",      "Tk", "Ast", "Sk/2", "FF",  "KD", "Int",  "FR",  "TD",
+     "Penalties", "Pen Yds", "",   "",    "KRet", "Yds", "TD", "PRet", "Yds", "TD"},
+    {"G",      "",      "Punts",  "Yards", "Inside20", "Long",  "TB",     "RetYds", "PAT Att", "PAT",
+     "FGA<30", "FG<30", "FGA<40", "FG<40", "FGA<50",   "FG<50", "FGA50+", "FG50+",  "Lg FG",   ""},
+};
+
 // The typical tight end, against whom blocking size is measured.
 constexpr int32_t TYPICAL_HEIGHT = 74;
 constexpr int32_t TYPICAL_WEIGHT = Mul_Div(Mul_Div(74 * 74, 37, 1000), 110, 100);
@@ -370,6 +382,12 @@ void Set_Statistical_Worth_Function(Season_Worth_Function pFunction) {
 const char* Rating_Label(int rating) {
     if (rating < RATING_ACCURACY || rating > 224) return "";
     return RATING_LABELS[rating - RATING_ACCURACY];
+}
+
+const char* Season_Stat_Label(int positionGroup, int stat) {
+    if (positionGroup < GROUP_SKILL || positionGroup > GROUP_KICKING || stat < 0 || stat >= SEASON_STATS)
+        return "";
+    return SEASON_STAT_LABELS[positionGroup][stat];
 }
 
 int32_t Get_Season_Stat(int nTeam, int nPlayer, int type, int stat) {

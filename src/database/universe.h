@@ -316,6 +316,13 @@ enum SETTING : int {
     SETTING_COMPUTER_OFFERS = 52,
     SETTING_INJURY_CONTINGENCY_WEEKS = 55,
     SETTING_INJURY_CONTINGENCY_PLAYER = 56,
+    // The criteria of the player search, kept between uses: the position
+    // choice (14 any player), the age limit, the five rating minimums (65..69)
+    // and the salary limit in thousands.
+    SETTING_FIND_POSITION = 63,
+    SETTING_FIND_AGE = 64,
+    SETTING_FIND_MINIMUM = 65,
+    SETTING_FIND_SALARY = 70,
     // The season reports written at the start of the off-season (0 off, 1 on).
     SETTING_STANDINGS_REPORT = 79,
     SETTING_AWARDS_REPORT = 80,
@@ -326,6 +333,9 @@ enum SETTING : int {
     SETTING_LAST_NAME_LINES = 93,
     SETTING_TRADE_ACCUMULATOR = 94,
     SETTING_CURSOR_KIND = 95,
+    // Whether the computer depth charts have been ordered since the player
+    // search opened.
+    SETTING_FIND_DEPTH_CHARTS_ORDERED = 97,
     SETTING_CHANGE_CHECKSUM = 98,
 };
 

@@ -8,16 +8,18 @@
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
+#include "tools/world_editors.h"
 #include "ui/back_buffer.h"
 
 namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,      &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG, &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,
+    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,        &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG,   &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,        &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG, &STADIUM_EDITOR_DIALOG, &EDIT_CITY_DIALOG,
+    &RENAME_CITY_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -41,14 +43,11 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_CHANGE_POSITION, "Change Position"},
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
-    {IDD_STADIUM_EDITOR, "Stadium Editor"},
     {IDD_TRADE_HINT, "Trade Hint"},
     {IDD_EDIT_PLAYER, "Edit Player"},
     {IDD_TEAM_NAMES, "Team Names"},
     {IDD_TRADE_OFFER, "Trade Offer"},
     {IDD_LEAGUE_EDITOR, "League Editor"},
-    {IDD_EDIT_CITY, "City Editor"},
-    {IDD_RENAME_CITY, "Rename City"},
     {IDD_SPECIAL_TEAMS, "Special Teams"},
     {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
     {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
