@@ -35,25 +35,25 @@ constexpr int32_t STADIUM_FIELDS[] = {IDC_STADIUM_NAME,       IDC_STADIUM_STRUCT
                                       IDC_STADIUM_SIGHT_LINES};
 
 constexpr CONTROL_TEMPLATE STADIUM_EDITOR_CONTROLS[] = {
-    {CTL_STATIC_TEXT, 1390, 7, 9, 50, 10, "Team:"},
-    {CTL_COMBO_BOX, IDC_TEAM_LIST, 60, 7, 180, 150, "", STYLE_OWNER_DRAW},
-    {CTL_STATIC_TEXT, 1391, 7, 27, 50, 10, "Stadium Name:"},
-    {CTL_EDIT, IDC_STADIUM_NAME, 60, 25, 180, 13, ""},
-    {CTL_STATIC_TEXT, 1392, 7, 45, 50, 10, "Structure:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_STRUCTURE, 60, 43, 70, 60, ""},
-    {CTL_STATIC_TEXT, 1393, 7, 63, 50, 10, "Surface:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_SURFACE, 60, 61, 70, 60, ""},
-    {CTL_STATIC_TEXT, 1394, 7, 81, 50, 10, "Capacity:"},
-    {CTL_EDIT, IDC_STADIUM_CAPACITY, 60, 79, 70, 13, "", STYLE_NUMBER},
-    {CTL_GROUP_BOX, 1395, 140, 41, 100, 68, "Seating Quality"},
-    {CTL_STATIC_TEXT, 1396, 146, 55, 46, 10, "Convenience:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_CONVENIENCE, 192, 53, 44, 80, ""},
-    {CTL_STATIC_TEXT, 1397, 146, 72, 46, 10, "Comfort:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_COMFORT, 192, 70, 44, 80, ""},
-    {CTL_STATIC_TEXT, 1398, 146, 89, 46, 10, "Sight Lines:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_SIGHT_LINES, 192, 87, 44, 80, ""},
-    {CTL_PUSH_BUTTON, ID_HELP_BUTTON, 130, 118, 50, 14, "&Help"},
-    {CTL_PUSH_BUTTON, ID_OK_BUTTON, 190, 118, 50, 14, "&OK", STYLE_DEFAULT},
+    {CTL_STATIC_TEXT, 1390, 7, 9, 56, 10, "Team:"},
+    {CTL_COMBO_BOX, IDC_TEAM_LIST, 64, 7, 194, 150, "", STYLE_OWNER_DRAW},
+    {CTL_STATIC_TEXT, 1391, 7, 27, 56, 10, "Stadium Name:"},
+    {CTL_EDIT, IDC_STADIUM_NAME, 64, 25, 194, 13, ""},
+    {CTL_STATIC_TEXT, 1392, 7, 49, 56, 10, "Structure:"},
+    {CTL_COMBO_BOX, IDC_STADIUM_STRUCTURE, 64, 47, 72, 60, ""},
+    {CTL_STATIC_TEXT, 1393, 7, 67, 56, 10, "Surface:"},
+    {CTL_COMBO_BOX, IDC_STADIUM_SURFACE, 64, 65, 72, 60, ""},
+    {CTL_STATIC_TEXT, 1394, 7, 85, 56, 10, "Capacity:"},
+    {CTL_EDIT, IDC_STADIUM_CAPACITY, 64, 83, 72, 13, "", STYLE_NUMBER},
+    {CTL_GROUP_BOX, 1395, 144, 42, 114, 68, "Seating Quality"},
+    {CTL_STATIC_TEXT, 1396, 150, 57, 46, 10, "Convenience:"},
+    {CTL_COMBO_BOX, IDC_STADIUM_CONVENIENCE, 197, 55, 55, 80, ""},
+    {CTL_STATIC_TEXT, 1397, 150, 74, 46, 10, "Comfort:"},
+    {CTL_COMBO_BOX, IDC_STADIUM_COMFORT, 197, 72, 55, 80, ""},
+    {CTL_STATIC_TEXT, 1398, 150, 91, 46, 10, "Sight Lines:"},
+    {CTL_COMBO_BOX, IDC_STADIUM_SIGHT_LINES, 197, 89, 55, 80, ""},
+    {CTL_PUSH_BUTTON, ID_HELP_BUTTON, 148, 120, 50, 14, "&Help"},
+    {CTL_PUSH_BUTTON, ID_OK_BUTTON, 208, 120, 50, 14, "&OK", STYLE_DEFAULT},
 };
 
 // The team the editor shows: the viewed team (setting 28), or the active
@@ -322,7 +322,7 @@ class Rename_City_Handler : public Dialog_Handler {
     }
 };
 
-const DIALOG_TEMPLATE STADIUM_EDITOR_TEMPLATE = {IDD_STADIUM_EDITOR, "Stadium Editor", 247, 139,
+const DIALOG_TEMPLATE STADIUM_EDITOR_TEMPLATE = {IDD_STADIUM_EDITOR, "Stadium Editor", 265, 141,
                                                  STADIUM_EDITOR_CONTROLS};
 const DIALOG_TEMPLATE EDIT_CITY_TEMPLATE = {IDD_EDIT_CITY, "Edit City", 332, 166, EDIT_CITY_CONTROLS};
 const DIALOG_TEMPLATE RENAME_CITY_TEMPLATE = {IDD_RENAME_CITY, "Rename City", 167, 47, RENAME_CITY_CONTROLS};
