@@ -15,6 +15,7 @@
 #include "report_command.h"
 #include "scout_command.h"
 #include "standings_command.h"
+#include "stats_commands.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +58,7 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Fantasy_Draft_Command(app);
     Register_College_Draft_Command(app);
     Register_Scout_Command(app);
+    Register_Stats_Commands(app);
 }
 
 const CLI::Validator& Command_Line_Path() {
