@@ -9,6 +9,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
+#include "finance/finance.h"
 #include "game/new_game.h"
 #include "game/stats_files.h"
 #include "lifecycle/contracts.h"
@@ -287,14 +288,16 @@ class Stats_Importer {
         }
     }
 
-    // Linemen and receivers get blocking ratings of 75 unless their expected
-    // season was given, then Blocking.csv sets its players' ratings.
+    // Linemen and receivers of the league teams get blocking ratings of 75
+    // unless their expected season was given, then Blocking.csv sets its
+    // players' ratings.
     bool Set_Blocking_Ratings() {
         for (const auto& [key, slot] : m_Keys) {
             if (slot.nTeam >= LEAGUE_TEAMS || Given_Season(slot)) continue;
             int group = Position_Group(slot.nTeam, slot.nPlayer);
             int position = Get_Vital_Stat(slot.nTeam, slot.nPlayer, VS_POSITION);
             if (group == GROUP_LINE) {
+                Add_Replacement_Season(slot);
                 Set_Rating(slot.nTeam, slot.nPlayer, RATING_PASS_BLOCKING, DEFAULT_BLOCKING);
                 Set_Rating(slot.nTeam, slot.nPlayer, RATING_RUSH_BLOCKING, DEFAULT_BLOCKING);
             } else if (position >= POS_RB && position <= POS_WR) {
@@ -502,7 +505,6 @@ class Stats_Importer {
             for (int i = 0; i < 5; ++i) Set_Stadium_Value(nTeam, SV_YEAR_BUILT + i, stadium[i]);
             Set_Team_Financial_Stat(nTeam, FS_LOYALTY, loyalty);
             Set_Team_Financial_Stat(nTeam, FS_TICKET_PRICE, price);
-            Set_Team_Financial_Stat(nTeam, FS_CASH, IMPORTED_TEAM_CASH);
         }
         if (m_Problems.Any()) return;
         if (m_Teams < 2)
@@ -757,10 +759,19 @@ class Stats_Importer {
         }
     }
 
+    // A lineman's expected season built from his history holds little more
+    // than his games (the files have no blocking statistics): a replacement
+    // season is added to it once, before his blocking ratings are set, so
+    // that the run plays they are measured on exist.
+    void Add_Replacement_Season(const SLOT& slot) {
+        if (Given_Season(slot) || !m_Replaced.insert(Slot_Code(slot.nTeam, slot.nPlayer)).second) return;
+        const int position = Get_Vital_Stat(slot.nTeam, slot.nPlayer, VS_POSITION);
+        for (int stat = 0; stat < SEASON_STATS; ++stat)
+            Add_Season_Stat(slot.nTeam, slot.nPlayer, PREDICTED, stat, REPLACEMENT_STATS[position][stat]);
+    }
+
     // Receivers and backs get the average as their Blocking rating; linemen
-    // the first as Pass Blocking and the second as Rush Blocking, on a
-    // replacement season added to what they did, unless their expected
-    // season was given.
+    // the first as Pass Blocking and the second as Rush Blocking.
     void Apply_Blocking(const SLOT& slot, int32_t first, int32_t second) {
         const int position = Get_Vital_Stat(slot.nTeam, slot.nPlayer, VS_POSITION);
         if (position >= POS_RB && position <= POS_WR) {
@@ -768,10 +779,7 @@ class Stats_Importer {
             return;
         }
         if (Group_Of_Position(position) != GROUP_LINE) return;
-        if (!Given_Season(slot)) {
-            for (int stat = 0; stat < SEASON_STATS; ++stat)
-                Add_Season_Stat(slot.nTeam, slot.nPlayer, PREDICTED, stat, REPLACEMENT_STATS[position][stat]);
-        }
+        Add_Replacement_Season(slot);
         Set_Rating(slot.nTeam, slot.nPlayer, RATING_PASS_BLOCKING, first);
         Set_Rating(slot.nTeam, slot.nPlayer, RATING_RUSH_BLOCKING, second);
     }
@@ -785,6 +793,7 @@ class Stats_Importer {
     std::map<std::string, SLOT> m_Keys;
     std::unordered_map<std::string, int> m_KeyLines;
     std::set<int> m_GivenSeasons;
+    std::set<int> m_Replaced;
     std::set<int32_t> m_MissingBonus;
 };
 
@@ -816,11 +825,15 @@ void Renumber_Players() {
     Rebuild_Player_Index();
 }
 
-// The league as a new game starts it: the schedule, the new game's values,
-// standings in team order, an empty bracket, every team holding its own
-// draft picks, auto-save on and the Standings page to show.
+// The league as a new game starts it: the new game's values and finances
+// (the teams keeping the import's cash), the schedule, standings in team
+// order, an empty bracket, every team holding its own draft picks, auto-save
+// on and the Standings page to show.
 void Set_Up_First_Season() {
     Set_New_Game_Values();
+    Initialize_Finances();
+    for (int nTeam = 0; nTeam < Count_Teams(); ++nTeam)
+        Set_Team_Financial_Stat(nTeam, FS_CASH, IMPORTED_TEAM_CASH);
     Fill_NFL_Schedule();
     Set_News_Page_Defaults();
     Set_League_Value(LV_IMPORTED, IMPORTED_LEAGUE);

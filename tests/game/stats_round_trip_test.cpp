@@ -23,10 +23,8 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "default_league.h"
-#include "finance/finance.h"
 #include "game/stats_export.h"
 #include "game/stats_import.h"
-#include "lifecycle/player_generation.h"
 #include "platform/platform.h"
 #include "season/playoffs.h"
 #include "season/season_driver.h"
@@ -216,11 +214,7 @@ std::vector<std::string> Differences(const PLAYER_VIEW& was, const PLAYER_VIEW& 
 class StatsRoundTripTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Copy_Default_League();
-        Set_Team_Count_Cache(false);
-        Rebuild_Player_Index();
-        Install_Valuation_Hooks();
-        Install_Player_Creation_Hook();
+        Start_Default_League_Database();
         m_Folder = Game_Folder() / "round_trip";
     }
     void TearDown() override {
