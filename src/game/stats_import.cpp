@@ -10,6 +10,7 @@
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "finance/finance.h"
+#include "game/game_state.h"
 #include "game/new_game.h"
 #include "game/stats_files.h"
 #include "lifecycle/contracts.h"
@@ -968,6 +969,7 @@ STATS_IMPORT_RESULT Import_Stats(const std::filesystem::path& folder) {
     if (bBuilt) {
         std::memcpy(&current, pStaging.get(), sizeof(UNIVERSE));
         Forget_Free_History_Row();
+        Set_Game_In_Play(true);
         result.bImported = true;
     } else {
         result.error = problems.Text();

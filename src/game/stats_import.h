@@ -24,7 +24,8 @@ struct STATS_IMPORT_RESULT {
 };
 
 // Imports the folder's files under the progress window "Importing Stats
-// Database..." and leaves the Standings page as the page to show.
+// Database..."; the imported league is the game in play, the Standings page
+// the page to show.
 STATS_IMPORT_RESULT Import_Stats(const std::filesystem::path& folder);
 
 // The expected season of every player whose files gave none, from his last

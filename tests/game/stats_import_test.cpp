@@ -8,6 +8,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "default_league.h"
+#include "game/game_state.h"
 #include "game/stats_export.h"
 #include "game/stats_import.h"
 #include "lifecycle/contracts.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,8 @@ class StatsImportTest : public ::testing::Test {
         Test_Platform().Clear();
     }
     void TearDown() override {
+        // A successful import leaves its league as the game in play.
+        Set_Game_In_Play(false);
         End_Default_League_Season();
         std::error_code ec;
         fs::remove_all(Game_Folder() / "stats", ec);
@@ -341,6 +345,38 @@ TEST_F(StatsImportTest, ManyProblemsListTheFirstThreeAndCountTheRest) {
     EXPECT_EQ(result.error,
               "Players.csv:74: no team ZZZ\nPlayers.csv:75: no team ZZZ\nPlayers.csv:76: no team ZZZ\n"
               "... and 21 more");
+}
+
+// What the Advanced Tools button does: the folder chooser opens in the game
+// folder's Import folder, and a folder that does not import leaves the game
+// being played exactly as it was; a good one replaces it.
+TEST_F(StatsImportTest, TheGameInPlaySurvivesAFailedImportFromTheFolderChooser) {
+    Set_Team_Stat(5, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Week(6);
+    Set_Game_In_Play(true);
+    const auto pBefore = std::make_unique<UNIVERSE>(Universe());
+    const fs::path rejected = Game_Folder() / "stats" / "unknown_team";
+    ASSERT_FALSE(Import("unknown_team").bImported);
+    ASSERT_EQ(std::memcmp(&Universe(), pBefore.get(), sizeof(UNIVERSE)), 0);
+
+    Test_Platform().Script_Folders({rejected, std::nullopt});
+    const std::optional<fs::path> chosen = Platform().Choose_Folder("Import Stats", Stats_Import_Folder());
+    ASSERT_EQ(chosen, rejected);
+    ASSERT_EQ(Test_Platform().folderChoices.size(), 1u);
+    EXPECT_EQ(Test_Platform().folderChoices[0].title, "Import Stats");
+    EXPECT_EQ(Test_Platform().folderChoices[0].start, Game_Folder() / "Import");
+    EXPECT_TRUE(fs::is_directory(Game_Folder() / "Import"));
+    const STATS_IMPORT_RESULT result = Import_Stats(*chosen);
+    EXPECT_FALSE(result.bImported);
+    EXPECT_EQ(result.error, "Players.csv:4: no team XYZ");
+    EXPECT_EQ(std::memcmp(&Universe(), pBefore.get(), sizeof(UNIVERSE)), 0);
+    EXPECT_TRUE(Game_In_Play());
+    EXPECT_EQ(Platform().Choose_Folder("Import Stats", Stats_Import_Folder()), std::nullopt) << "cancelled";
+
+    ASSERT_TRUE(Import().bImported);
+    EXPECT_TRUE(Game_In_Play());
+    EXPECT_EQ(Get_Week(), 0);
+    EXPECT_EQ(Count_Teams(), 4);
 }
 
 } // namespace

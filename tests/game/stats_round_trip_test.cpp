@@ -23,6 +23,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "default_league.h"
+#include "game/game_state.h"
 #include "game/stats_export.h"
 #include "game/stats_import.h"
 #include "platform/platform.h"
@@ -218,6 +219,8 @@ class StatsRoundTripTest : public ::testing::Test {
         m_Folder = Game_Folder() / "round_trip";
     }
     void TearDown() override {
+        // A successful import leaves its league as the game in play.
+        Set_Game_In_Play(false);
         End_Default_League_Season();
         Set_Play_By_Play_Enabled(true);
         std::error_code ec;
