@@ -115,16 +115,17 @@ struct CSV_ROW {
     std::vector<std::string> fields;
 };
 
-// The file of the folder with that name, case ignored; empty when none.
-std::filesystem::path Find_File(const std::filesystem::path& folder, const char* name) {
+// The files of the folder with that name, case ignored.
+std::vector<std::filesystem::path> Find_Files(const std::filesystem::path& folder, const char* name) {
+    std::vector<std::filesystem::path> found;
     std::error_code ec;
     const std::string wanted = Matched_Text(name);
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (it->is_regular_file(typeError) && Matched_Text(it->path().filename().string()) == wanted)
-            return it->path();
+            found.push_back(it->path());
     }
-    return {};
+    return found;
 }
 
 // A whole number: an optional sign and digits that fit 32 bits, or nothing (0).
@@ -163,15 +164,19 @@ bool Real_Date(int32_t year, int32_t month, int32_t day) {
 class Stats_File_Reader {
   public:
     Stats_File_Reader(const std::filesystem::path& folder, int file, Problems& problems)
-        : m_Info(STATS_FILES[file]), m_File(file), m_Problems(problems) {
-        m_Path = Find_File(folder, m_Info.name);
-    }
-    bool Found() const { return !m_Path.empty(); }
+        : m_Info(STATS_FILES[file]), m_File(file), m_Problems(problems),
+          m_Paths(Find_Files(folder, m_Info.name)) {}
+    bool Found() const { return !m_Paths.empty(); }
 
     std::vector<CSV_ROW> Read() {
         std::vector<CSV_ROW> rows;
+        if (m_Paths.size() > 1) {
+            // Names that differ only in case: which one is meant cannot be told.
+            m_Problems.Add(m_Info.name, 0, "the folder holds it twice, in names that differ in case");
+            return rows;
+        }
         std::string bytes;
-        if (!Read_Bytes(bytes)) return rows;
+        if (!Read_Bytes(m_Paths.front(), bytes)) return rows;
         constexpr char BOM[] = "\xEF\xBB\xBF";
         if (bytes.compare(0, 3, BOM) == 0) bytes.erase(0, 3);
         bool bHeader = m_File != STATS_LEAGUE;
@@ -194,14 +199,14 @@ class Stats_File_Reader {
     }
 
   private:
-    bool Read_Bytes(std::string& bytes) {
+    bool Read_Bytes(const std::filesystem::path& path, std::string& bytes) {
         std::error_code ec;
-        const std::uintmax_t size = std::filesystem::file_size(m_Path, ec);
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
         if (ec || size > MAX_FILE_BYTES) {
             m_Problems.Add(m_Info.name, 0, ec ? "cannot be read" : "is too large for a statistics file");
             return false;
         }
-        std::ifstream in(m_Path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) {
             m_Problems.Add(m_Info.name, 0, "cannot be read");
@@ -235,7 +240,7 @@ class Stats_File_Reader {
     const STATS_FILE_INFO& m_Info;
     int m_File;
     Problems& m_Problems;
-    std::filesystem::path m_Path;
+    std::vector<std::filesystem::path> m_Paths;
     int m_LeagueLines = 0;
 };
 
@@ -319,12 +324,11 @@ class Stats_Importer {
         for (const auto& [key, slot] : m_Keys) {
             Set_Vital_Stat(slot.nTeam, slot.nPlayer, VS_EXPERIENCE,
                            Count_History_Seasons(slot.nTeam, slot.nPlayer));
-            std::set<int32_t> earlier;
-            for (int32_t row : Rows_Of(slot)) earlier.insert(Get_History_Year(row));
+            std::set<int32_t> years;
+            for (int32_t row : Rows_Of(slot)) years.insert(Get_History_Year(row));
             for (int32_t row : Rows_Of(slot)) {
-                const int32_t year = Get_History_Year(row);
-                Set_History_Experience(
-                    row, static_cast<int32_t>(std::distance(earlier.begin(), earlier.find(year))));
+                const auto year = years.find(Get_History_Year(row));
+                Set_History_Experience(row, static_cast<int32_t>(std::distance(years.begin(), year)));
             }
         }
     }

@@ -339,6 +339,20 @@ TEST_F(StatsImportTest, ARejectedFolderLeavesTheLeagueAsItWas) {
     }
 }
 
+// "Teams.csv" and "teams.csv" side by side (made here: some file systems
+// cannot hold both): which one is meant cannot be told.
+TEST_F(StatsImportTest, TwoFilesWhoseNamesDifferInCaseAreRefused) {
+    const fs::path folder = Game_Folder() / "stats" / "twice";
+    fs::create_directories(folder);
+    fs::copy(FIXTURES / "valid", folder, fs::copy_options::recursive);
+    fs::copy_file(folder / "Teams.csv", folder / "teams.csv");
+    const auto pBefore = std::make_unique<UNIVERSE>(Universe());
+    const STATS_IMPORT_RESULT result = Import_Stats(folder);
+    EXPECT_FALSE(result.bImported);
+    EXPECT_EQ(result.error, "Teams.csv: the folder holds it twice, in names that differ in case");
+    EXPECT_EQ(std::memcmp(&Universe(), pBefore.get(), sizeof(UNIVERSE)), 0);
+}
+
 TEST_F(StatsImportTest, ManyProblemsListTheFirstThreeAndCountTheRest) {
     const STATS_IMPORT_RESULT result = Import("many_problems");
     EXPECT_FALSE(result.bImported);
