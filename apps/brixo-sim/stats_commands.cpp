@@ -7,6 +7,7 @@
 #include "game/stats_export.h"
 #include "game/stats_import.h"
 #include "lifecycle/player_templates.h"
+#include "platform/text_encoding.h"
 #include "sim_commands.h"
 
 #include <cstdio>
@@ -40,7 +41,7 @@ void Run_Import(const STATS_OPTIONS& options) {
     for (const std::string& name : result.missingFiles)
         std::fprintf(stderr, "import: no %s in the folder, left out\n", name.c_str());
     if (!result.bImported) {
-        std::fprintf(stderr, "import: nothing imported:\n%s\n", result.error.c_str());
+        std::fprintf(stderr, "import: nothing imported:\n%s\n", Windows_1252_To_Utf8(result.error).c_str());
         Set_Sim_Exit_Code(1);
         return;
     }

@@ -249,6 +249,28 @@ struct SLOT {
     int nPlayer;
 };
 
+// The numbers of Players.csv and their largest values: a body and a
+// contract a player can have (the contract's years are counted one by one).
+struct PLAYER_NUMBER {
+    int column;
+    int32_t highest;
+};
+constexpr int32_t MAX_CONTRACT_YEARS = 20;
+constexpr int32_t ANY_COUNT = std::numeric_limits<int32_t>::max();
+constexpr PLAYER_NUMBER PLAYER_NUMBERS[] = {
+    {PC_FEET, 9},
+    {PC_INCHES, 11},
+    {PC_WEIGHT, 999},
+    {PC_BIRTH_MONTH, ANY_COUNT},
+    {PC_BIRTH_DAY, ANY_COUNT},
+    {PC_BIRTH_YEAR, ANY_COUNT},
+    {PC_CONTRACT_LENGTH, MAX_CONTRACT_YEARS},
+    {PC_SALARY, ANY_COUNT},
+    {PC_BONUS, ANY_COUNT},
+    {PC_YEARS_LEFT, MAX_CONTRACT_YEARS},
+    {PC_FORTY, ANY_COUNT},
+};
+
 // One line of a season file, its columns summed by counter.
 struct SEASON_LINE {
     SLOT player;
@@ -383,10 +405,14 @@ class Stats_Importer {
         Fail(file, row, "column " + std::to_string(column + 1) + ": not a whole number");
         return false;
     }
-    bool Count(int file, const CSV_ROW& row, int column, int32_t& value) {
+    // A number of 0 or more (and at most highest).
+    bool Count(int file, const CSV_ROW& row, int column, int32_t& value, int32_t highest = ANY_COUNT) {
         if (!Number(file, row, column, value)) return false;
-        if (value >= 0) return true;
-        Fail(file, row, "column " + std::to_string(column + 1) + ": must not be negative");
+        if (value >= 0 && value <= highest) return true;
+        Fail(file, row,
+             "column " + std::to_string(column + 1) +
+                 (value < 0 ? std::string(": must not be negative")
+                            : ": is more than " + std::to_string(highest)));
         return false;
     }
     bool Text(int file, const CSV_ROW& row, int column, std::size_t fieldSize, const char* what,
@@ -553,9 +579,8 @@ class Stats_Importer {
             }
             int32_t v[PLAYERS_COLUMNS] = {};
             bool bNumbers = true;
-            for (int c : {PC_FEET, PC_INCHES, PC_WEIGHT, PC_BIRTH_MONTH, PC_BIRTH_DAY, PC_BIRTH_YEAR,
-                          PC_CONTRACT_LENGTH, PC_SALARY, PC_BONUS, PC_YEARS_LEFT, PC_FORTY})
-                bNumbers = bNumbers && Count(file, row, c, v[c]);
+            for (const PLAYER_NUMBER& n : PLAYER_NUMBERS)
+                bNumbers = bNumbers && Count(file, row, n.column, v[n.column], n.highest);
             if (!bNumbers) continue;
             const int32_t year = v[PC_BIRTH_YEAR];
             if (!Real_Date(year, v[PC_BIRTH_MONTH], v[PC_BIRTH_DAY]) || year > m_BaseYear - YOUNGEST_AGE ||

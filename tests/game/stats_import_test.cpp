@@ -311,6 +311,7 @@ TEST_F(StatsImportTest, ARejectedFolderLeavesTheLeagueAsItWas) {
         {"too_many_teams", "Teams.csv:34: more than 32 teams"},
         {"one_team", "Teams.csv: a league needs at least two teams"},
         {"full_roster", "Players.csv:156: the roster of DAY is full"},
+        {"contract_too_long", "Players.csv:14: column 16: is more than 20"},
         {"unknown_position", "Players.csv:12: no position XX"},
         {"unmatched_key", "returns.csv:17: no player with key NOBODY"},
         {"unclosed_quote", "Players.csv:8: a quoted field does not end"},
