@@ -2,6 +2,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
+#include "managers/viewed_team.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
 #include "ui/help_pages.h"
@@ -31,9 +32,7 @@ class Other_Team_Handler : public Dialog_Handler {
         if (!bChoose) return false;
         const int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
         if (row != LIST_NONE) {
-            const auto nTeam = static_cast<int32_t>(dialog.List_Get_Data(IDC_TEAM_LIST, row));
-            Set_Setting(SETTING_SHOWN_TEAM, nTeam);
-            if (Is_Human_Team(nTeam)) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, nTeam);
+            View_Team(static_cast<int>(dialog.List_Get_Data(IDC_TEAM_LIST, row)));
         }
         // The main window is redrawn as the dialog closes, the Calendar too.
         dialog.End(ID_OK_BUTTON);
