@@ -3,11 +3,14 @@
 #include "game/league_hooks.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
+#include "screen_command.h"
 #include "sim_commands.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
+    // "screen" hands its arguments over untouched to a program of its own.
+    if (Is_Screen_Command(argc, argv)) return Run_Screen_Program(argc, argv);
     CLI::App app{"Football Brixo 2003 headless simulator"};
     app.require_subcommand(1);
     Headless_Platform platform;

@@ -95,6 +95,8 @@ void Run_New_Game(const NEW_GAME_OPTIONS& options) {
     if (options.manager) {
         choices.manager = Utf8_To_Windows_1252(*options.manager);
     } else {
+        // The game makes its permanent file on its first start.
+        Create_Fame_File_If_Missing();
         char manager[FAME_TEXT_SIZE];
         Get_Fame_Manager_Name(manager);
         choices.manager = manager;
@@ -102,9 +104,7 @@ void Run_New_Game(const NEW_GAME_OPTIONS& options) {
     choices.difficulty = options.difficulty;
     Start_New_Game(choices);
 
-    // The game takes the file's name, as a game saved from the game does.
-    const std::string name = std::filesystem::path(options.out).stem().string();
-    if (Valid_Save_Name(name)) Set_Saved_Game_Name(name.c_str());
+    Name_Game_After_File(options.out);
     Save_League_As(options.out);
 }
 

@@ -14,6 +14,7 @@
 #include "play_game_command.h"
 #include "report_command.h"
 #include "scout_command.h"
+#include "screen_command.h"
 #include "standings_command.h"
 
 #include <cstdio>
@@ -57,6 +58,7 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Fantasy_Draft_Command(app);
     Register_College_Draft_Command(app);
     Register_Scout_Command(app);
+    Register_Screen_Command(app);
 }
 
 const CLI::Validator& Command_Line_Path() {
