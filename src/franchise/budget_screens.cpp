@@ -69,13 +69,6 @@ std::string Figure_Text(const FIGURE_SPIN& spin, int nTeam) {
     return text;
 }
 
-// Every press of a budget spin counts, also where a position range would
-// end, so the spin is kept in the middle of a range of three.
-void Centre_Spin(Dialog& dialog, int32_t idSpin) {
-    dialog.Spin_Set_Range(idSpin, -1, 1);
-    dialog.Spin_Set_Position(idSpin, 0);
-}
-
 // The screens keep no state: every refresh reads the viewed team's figures
 // anew. A figure changes only by its spin, one step a click, stored at once;
 // typing into a box is undone.
@@ -87,7 +80,8 @@ class Budget_Handler : public Dialog_Handler {
     void Init(Dialog& dialog, intptr_t) override {
         Viewed_Team();
         if (dialog.Has_Control(IDC_TEAM_LIST)) Fill_Team_List(dialog);
-        for (const FIGURE_SPIN& spin : m_Spins) Centre_Spin(dialog, spin.idSpin);
+        // The spins only tell up (1) from down (0); every click steps the figure.
+        for (const FIGURE_SPIN& spin : m_Spins) dialog.Spin_Set_Range(spin.idSpin, 0, 1);
         Opening(dialog);
         Refresh(dialog);
     }
@@ -107,7 +101,6 @@ class Budget_Handler : public Dialog_Handler {
             if (idControl == spin.idSpin && (nCode == NOTIFY_SPIN_UP || nCode == NOTIFY_SPIN_DOWN)) {
                 if (Budget_Editable())
                     Step_Team_Budget(Viewed_Team(), spin.index, nCode == NOTIFY_SPIN_UP ? 1 : -1);
-                Centre_Spin(dialog, spin.idSpin);
                 Refresh(dialog);
                 return true;
             }
@@ -172,7 +165,7 @@ constexpr CONTROL_TEMPLATE TICKETS_CONTROLS[] = {
     {CTL_STATIC_TEXT, 1201, 7, 29, 50, 10, "Ticket Price:"},
     {CTL_STATIC_TEXT, 1202, 60, 29, 6, 10, "$"},
     {CTL_EDIT, IDC_TICKET_PRICE, 67, 27, 40, 13, "", STYLE_RIGHT},
-    {CTL_SPIN, IDC_TICKET_SPIN, 107, 27, 10, 13, ""},
+    {CTL_SPIN, IDC_TICKET_SPIN, 107, 27, 10, 13, "", STYLE_EVERY_CLICK},
     {CTL_GROUP_BOX, 1203, 7, 46, 124, 52, "Last Game Revenue"},
     {CTL_STATIC_TEXT, 1204, 13, 58, 55, 10, "Ticket Price:"},
     {CTL_STATIC_TEXT, IDC_LAST_GAME_PRICE, 68, 58, 56, 10, "", STYLE_RIGHT},
@@ -283,13 +276,13 @@ constexpr CONTROL_TEMPLATE CONCESSIONS_CONTROLS[] = {
     {CTL_STATIC_TEXT, 1215, 7, 88, 80, 10, "Price:"},
     {CTL_STATIC_TEXT, 1216, 92, 88, 6, 10, "$"},
     {CTL_EDIT, IDC_BEER_PRICE, 99, 86, 36, 13, "", STYLE_RIGHT},
-    {CTL_SPIN, IDC_BEER_SPIN, 135, 86, 10, 13, ""},
+    {CTL_SPIN, IDC_BEER_SPIN, 135, 86, 10, 13, "", STYLE_EVERY_CLICK},
     {CTL_STATIC_TEXT, 1217, 154, 88, 6, 10, "$"},
     {CTL_EDIT, IDC_FOOD_PRICE, 161, 86, 36, 13, "", STYLE_RIGHT},
-    {CTL_SPIN, IDC_FOOD_SPIN, 197, 86, 10, 13, ""},
+    {CTL_SPIN, IDC_FOOD_SPIN, 197, 86, 10, 13, "", STYLE_EVERY_CLICK},
     {CTL_STATIC_TEXT, 1218, 216, 88, 6, 10, "$"},
     {CTL_EDIT, IDC_SOUVENIR_PRICE, 223, 86, 36, 13, "", STYLE_RIGHT},
-    {CTL_SPIN, IDC_SOUVENIR_SPIN, 259, 86, 10, 13, ""},
+    {CTL_SPIN, IDC_SOUVENIR_SPIN, 259, 86, 10, 13, "", STYLE_EVERY_CLICK},
     {CTL_STATIC_TEXT, 1219, 7, 108, 80, 10, "Last Game Profits"},
     {CTL_STATIC_TEXT, IDC_LAST_GAME_PROFIT_FIRST, 92, 108, 56, 10, "", STYLE_RIGHT},
     {CTL_STATIC_TEXT, IDC_LAST_GAME_PROFIT_FIRST + 1, 154, 108, 56, 10, "", STYLE_RIGHT},
@@ -480,11 +473,11 @@ constexpr CONTROL_TEMPLATE EXPENSES_CONTROLS[] = {
     {CTL_STATIC_TEXT, 1232, 13, 40, 80, 10, "Scouting:"},
     {CTL_STATIC_TEXT, 1233, 95, 40, 6, 10, "$"},
     {CTL_EDIT, IDC_SCOUTING_BUDGET, 102, 38, 60, 13, "", STYLE_RIGHT},
-    {CTL_SPIN, IDC_SCOUTING_SPIN, 162, 38, 10, 13, ""},
+    {CTL_SPIN, IDC_SCOUTING_SPIN, 162, 38, 10, 13, "", STYLE_EVERY_CLICK},
     {CTL_STATIC_TEXT, 1234, 13, 55, 80, 10, "Medical Staff:"},
     {CTL_STATIC_TEXT, 1235, 95, 55, 6, 10, "$"},
     {CTL_EDIT, IDC_MEDICAL_BUDGET, 102, 53, 60, 13, "", STYLE_RIGHT},
-    {CTL_SPIN, IDC_MEDICAL_SPIN, 162, 53, 10, 13, ""},
+    {CTL_SPIN, IDC_MEDICAL_SPIN, 162, 53, 10, 13, "", STYLE_EVERY_CLICK},
     {CTL_STATIC_TEXT, 1236, 13, 70, 80, 10, "Player Salaries:"},
     {CTL_STATIC_TEXT, IDC_PLAYER_SALARIES, 95, 70, 67, 10, "", STYLE_RIGHT},
     {CTL_STATIC_TEXT, 1237, 13, 81, 80, 10, "Operating Expenses:"},
