@@ -92,8 +92,7 @@ class Budget_Handler : public Dialog_Handler {
             return true;
         }
         if (idControl == IDC_TEAM_LIST && nCode == NOTIFY_SELECTION_CHANGED) {
-            const int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
-            if (row != LIST_NONE) View_Team(static_cast<int>(dialog.List_Get_Data(IDC_TEAM_LIST, row)));
+            View_Chosen_Team(dialog);
             Refresh(dialog);
             return true;
         }
@@ -124,16 +123,7 @@ class Budget_Handler : public Dialog_Handler {
     // Title, team selector, the stepped figures and the screen's own figures.
     void Refresh(Dialog& dialog) {
         const int nTeam = Viewed_Team();
-        char label[TEXT_HELPER_SIZE];
-        Get_Team_Label(nTeam, label);
-        char caption[2 * TEXT_HELPER_SIZE];
-        std::snprintf(caption, sizeof caption, "%s (%s)", m_Title, label);
-        dialog.Set_Caption(caption);
-        if (dialog.Has_Control(IDC_TEAM_LIST)) {
-            for (int row = 0; row < dialog.List_Count(IDC_TEAM_LIST); ++row) {
-                if (dialog.List_Get_Data(IDC_TEAM_LIST, row) == nTeam) dialog.List_Select(IDC_TEAM_LIST, row);
-            }
-        }
+        Set_Viewed_Team_Caption(dialog, m_Title);
         const bool bEditable = Budget_Editable();
         for (const FIGURE_SPIN& spin : m_Spins) {
             dialog.Set_Text(spin.idEdit, Figure_Text(spin, nTeam));

@@ -32,6 +32,10 @@ bool Budget_Editable() {
     return Commissioner_Mode() || Viewed_Team() == Get_Setting(SETTING_ACTIVE_HUMAN_TEAM);
 }
 
+bool Roster_Editable(int nTeam) {
+    return Commissioner_Mode() || Is_Human_Team(nTeam);
+}
+
 bool Depth_Chart_Editable() {
-    return Commissioner_Mode() || Is_Human_Team(Viewed_Team());
+    return Roster_Editable(Viewed_Team());
 }

@@ -13,6 +13,7 @@ void View_Team(int nTeam);
 // The budget screens change the figures of the active human team only, or of
 // any team in commissioner mode (setting 50).
 bool Budget_Editable();
-// The depth-chart screens order any human-controlled team, or any team in
-// commissioner mode.
+// The user orders the roster of any human-controlled team, or of any team in
+// commissioner mode; the depth-chart screens so order the viewed team.
+bool Roster_Editable(int nTeam);
 bool Depth_Chart_Editable();

@@ -2,7 +2,6 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
-#include "managers/viewed_team.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
 #include "ui/help_pages.h"
@@ -30,10 +29,7 @@ class Other_Team_Handler : public Dialog_Handler {
         const bool bChoose = (idControl == ID_OK_BUTTON && nCode == NOTIFY_CLICKED) ||
                              (idControl == IDC_TEAM_LIST && nCode == NOTIFY_DOUBLE_CLICKED);
         if (!bChoose) return false;
-        const int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
-        if (row != LIST_NONE) {
-            View_Team(static_cast<int>(dialog.List_Get_Data(IDC_TEAM_LIST, row)));
-        }
+        View_Chosen_Team(dialog);
         // The main window is redrawn as the dialog closes, the Calendar too.
         dialog.End(ID_OK_BUTTON);
         return true;
