@@ -7,6 +7,8 @@
 #include "sim_commands.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
     // "screen" hands its arguments over untouched to a program of its own.
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
     Use_User_Game_Folder();
     Install_League_Hooks();
     Register_Sim_Commands(app);
+    if (const std::string word = Unknown_Subcommand(app, argc, argv); !word.empty()) {
+        std::fprintf(stderr, "brixo-sim: no subcommand \"%s\" (brixo-sim --help lists them)\n", word.c_str());
+        return 2;
+    }
     CLI11_PARSE(app, argc, argv);
     return Sim_Exit_Code();
 }

@@ -68,8 +68,7 @@ void Run_New_Game(const NEW_GAME_OPTIONS& options) {
     // As the game starts: the generator seeded, the database loaded and the
     // templates of new players copied from its starters; then the New Game
     // screen loads the database afresh.
-    Seed_Random(options.seed >= 0 ? static_cast<uint32_t>(options.seed)
-                                  : static_cast<uint32_t>(std::time(nullptr)));
+    Seed_Random(Seed_Or(options.seed, static_cast<uint32_t>(std::time(nullptr))));
     if (!Load_Universe(options.database)) {
         Set_Sim_Exit_Code(1);
         return;
@@ -123,9 +122,9 @@ void Register_New_Game_Command(CLI::App& app) {
     command->add_option("--difficulty", options->difficulty, "The difficulty level (default: fan)")
         ->transform(CLI::CheckedTransformer(Difficulty_Names(), CLI::ignore_case).description(""))
         ->type_name("fan|coach|manager|brixo");
-    command->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
-        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    Add_Seed_Option(command, options->seed, "Seed of the random generator (default: the clock)");
     command->add_option("--out", options->out, "The saved game to write")
+        ->check(Not_Empty())
         ->transform(Command_Line_Path())
         ->required();
     command->callback([options] { Run_New_Game(*options); });

@@ -376,6 +376,32 @@ TEST_F(BrixoSimScreenTest, ScreenNeedsTheDriverBesideBrixoSim) {
         << run.err;
 }
 
+TEST_F(BrixoSimScreenTest, TheCommandLineRefusesWhatNamesNothingInPlainWords) {
+    const fs::path out = m_Folder / "out.brx";
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } CASES[] = {
+        {{"frobnicate", BRIXO_DATABASE}, "no subcommand \"frobnicate\""},
+        {{"play", BRIXO_DATABASE, "--out", ""}, "--out: an empty name names no file"},
+        {{"new-game", BRIXO_DATABASE, "--team", "5", "--out", ""}, "--out: an empty name names no file"},
+        {{"play", BRIXO_DATABASE, "--seed", "-5"},
+         "\"-5\" is not a seed: a whole number from 0 to 4294967295"},
+        {{"age", BRIXO_DATABASE, "--seed", "4294967296"},
+         "is not a seed: a whole number from 0 to 4294967295"},
+        {{"draft", BRIXO_DATABASE, "--seed", "x"}, "\"x\" is not a seed"},
+        {{"fantasy-draft", BRIXO_DATABASE, "--out", out.string(), "--picks", "0"},
+         "--picks: Value 0 not in range 1 to 2147483647"},
+    };
+    for (const auto& c : CASES) {
+        const PROGRAM_RUN run = Sim(c.args);
+        EXPECT_NE(run.exitCode, 0) << c.args[0];
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args[0] << ": " << run.err;
+        EXPECT_LT(run.err.size(), 200u) << "a plain message: " << run.err;
+    }
+    EXPECT_FALSE(fs::exists(out)) << "nothing was written";
+}
+
 } // namespace
 
 #endif

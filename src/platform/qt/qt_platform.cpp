@@ -388,6 +388,18 @@ void Qt_Platform::Set_Offscreen_Window(int32_t width, int32_t height) {
     Set_Client_Size(width, height);
 }
 
+QImage Qt_Platform::Render_Dialog(const Dialog_Controls& source, const DIALOG_TEMPLATE& dialogTemplate,
+                                  Dialog_Handler& handler) {
+    Qt_Dialog dialog(dialogTemplate, handler, nullptr, m_DialogColour, m_DialogPattern);
+    dialog.Take_State_Of(source);
+    dialog.show();
+    QApplication::processEvents();
+    const QImage image = dialog.grab().toImage();
+    dialog.Detach_Handler();
+    dialog.hide();
+    return image;
+}
+
 QImage Qt_Platform::Render_Client(Main_Window_Handler& handler) {
     QImage image(Client_Width(), Client_Height(), QImage::Format_RGB32);
     image.fill(Qt::black);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class Dialog_Controls;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -66,6 +67,11 @@ class Qt_Platform : public Platform_Backend {
     // window is the client size; make the fonts for it, then render.
     void Set_Offscreen_Window(int32_t width, int32_t height);
     QImage Render_Client(Main_Window_Handler& handler);
+    // A dialog as this back end draws it, showing what another back end's
+    // open dialog of the same template shows (its client area; the handler
+    // draws the owner-drawn controls).
+    QImage Render_Dialog(const Dialog_Controls& source, const DIALOG_TEMPLATE& dialogTemplate,
+                         Dialog_Handler& handler);
 
   private:
     QWidget* Dialog_Parent() const;

@@ -10,6 +10,7 @@
 #include "shell/commands.h"
 #include "shell/game_window.h"
 #include "shell/start_up.h"
+#include "ui/navigation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -276,8 +277,9 @@ bool Offers(MESSAGE_BUTTONS buttons, int answer) {
 // answer, and everything shown is written out as it closes.
 class Script_Platform final : public Headless_Platform {
   public:
-    Script_Platform(const SCREEN_SCRIPT& script, std::ostream& json)
-        : m_Json(json), m_Answers(script.answers.begin(), script.answers.end()) {
+    Script_Platform(const SCREEN_SCRIPT& script, const SCREEN_RUN& run)
+        : m_Json(*run.pJson), m_Capture(run.capture), m_idCapture(run.idCapture),
+          m_Answers(script.answers.begin(), script.answers.end()) {
         for (const SCRIPT_DIALOG& block : script.dialogs) m_Blocks.push_back(&block);
     }
 
@@ -304,14 +306,19 @@ class Script_Platform final : public Headless_Platform {
                    intptr_t initParam) override {
         const std::size_t index = dialogs.size();
         const SCRIPT_DIALOG* pBlock = Take_Block(dialogTemplate.id);
+        const bool bCapture = m_Capture && !bCaptured && dialogTemplate.id == m_idCapture;
         bool bActed = false;
-        if (pBlock) {
-            Script_Dialog(dialogTemplate.id,
-                          [this, pBlock, &dialogTemplate, &bActed](Headless_Dialog& dialog) {
-                              bActed = true;
-                              for (const SCRIPT_ACTION& action : pBlock->actions)
-                                  Act(dialog, dialogTemplate, action);
-                          });
+        if (pBlock || bCapture) {
+            Script_Dialog(dialogTemplate.id, [&](Headless_Dialog& dialog) {
+                bActed = true;
+                if (pBlock) {
+                    for (const SCRIPT_ACTION& action : pBlock->actions) Act(dialog, dialogTemplate, action);
+                }
+                if (bCapture && !dialog.Ended()) {
+                    bCaptured = true;
+                    m_Capture(dialog, dialogTemplate, handler);
+                }
+            });
         }
         const int result = Headless_Platform::Run_Dialog(dialogTemplate, handler, initParam);
         Headless_Dialog& dialog = *dialogs[index];
@@ -355,6 +362,9 @@ class Script_Platform final : public Headless_Platform {
             problems << PROBLEM_PREFIX << "line " << answer.line
                      << ": no question was left for this answer\n";
     }
+
+    // The dialog to capture has been seen.
+    bool bCaptured = false;
 
   private:
     const SCRIPT_DIALOG* Take_Block(int32_t idDialog) {
@@ -445,6 +455,8 @@ class Script_Platform final : public Headless_Platform {
     }
 
     std::ostream& m_Json;
+    Dialog_Capture m_Capture;
+    int32_t m_idCapture;
     std::deque<SCRIPT_ANSWER> m_Answers;
     std::vector<const SCRIPT_DIALOG*> m_Blocks; // not taken yet, in script order
     int m_Pending = 0;
@@ -491,7 +503,7 @@ SCRIPT_PARSE Parse_Screen_Script(std::istream& in) {
 }
 
 int Run_Screen_Script(const SCREEN_SCRIPT& script, const SCREEN_RUN& run) {
-    Script_Platform platform(script, *run.pJson);
+    Script_Platform platform(script, run);
     const Platform_Scope scope(platform);
     // As the program starts: the generator seeded, the permanent file made
     // on the first start, the new players' templates taken from the league
@@ -509,7 +521,7 @@ int Run_Screen_Script(const SCREEN_SCRIPT& script, const SCREEN_RUN& run) {
         return 1;
     }
     Connect_Game_Window();
-    if (!Load_Universe(run.save)) {
+    if (!run.save.empty() && !Load_Universe(run.save)) {
         *run.pProblems << PROBLEM_PREFIX << "cannot load the saved game " << Quoted(run.save) << "\n";
         return 1;
     }
@@ -518,6 +530,10 @@ int Run_Screen_Script(const SCREEN_SCRIPT& script, const SCREEN_RUN& run) {
     for (const SCRIPT_COMMAND& command : script.commands) {
         if (platform.bQuit) break;
         Main_Window_Command(command.command);
+        platform.Run_Until_Idle();
+    }
+    if (run.idOpen != 0 && !platform.bQuit && !platform.bCaptured) {
+        Do_Dialog_Simple(run.idOpen);
         platform.Run_Until_Idle();
     }
     platform.Report_Unused(*run.pProblems);

@@ -23,9 +23,11 @@
 // number that opens, each answer to the next question, in script order.
 #pragma once
 
+#include "platform/dialog_controls.h"
 #include "platform/headless/headless_platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -85,12 +87,22 @@ struct SCRIPT_PARSE {
 // Reads a script (UTF-8 text).
 SCRIPT_PARSE Parse_Screen_Script(std::istream& in);
 
+// Sees an open dialog once the script's actions for it have run.
+using Dialog_Capture = std::function<void(const Dialog_Controls& dialog,
+                                          const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler)>;
+
 struct SCREEN_RUN {
-    std::string save;                  // the saved game to resume
+    std::string save;                  // the saved game to resume; empty: the league database
     std::string out;                   // where to save the game afterwards; empty: not saved
     uint32_t seed = 0;                 // of the random generator, seeded as the game starts
     std::ostream* pJson = nullptr;     // receives the JSON lines
     std::ostream* pProblems = nullptr; // receives what stopped the run and what never came to pass
+    // The first opening of dialog idCapture goes to capture, after the
+    // script's actions for it and before it closes; idOpen, when not 0, is
+    // opened after the script's commands unless the capture was made.
+    Dialog_Capture capture;
+    int32_t idCapture = 0;
+    int32_t idOpen = 0;
 };
 // Starts the game on its database as the program does, resumes the saved
 // game as the Resume Game screen does, runs the script's commands one after
