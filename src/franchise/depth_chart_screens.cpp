@@ -347,7 +347,7 @@ constexpr ORDERED_LIST UNIT_LISTS[] = {STARTERS_LIST, RESERVES_LIST};
 constexpr int32_t BELOW_RESERVES[] = {IDC_AUTO_SORT,  IDC_CHANGE_POSITION,  IDC_GO_OFFENSE,
                                       IDC_GO_DEFENSE, IDC_GO_SPECIAL_TEAMS, ID_HELP_BUTTON,
                                       ID_OK_BUTTON};
-constexpr int16_t LIST_BORDER_PX = 4; // a list box's frame, both edges
+constexpr int16_t LIST_BORDER_PX = 6; // a list box's frame and margins, both edges
 
 // One template for both screens: only the two screens they lead to differ.
 template <int32_t GO_1, int32_t GO_2> constexpr auto Unit_Controls(const char* go1, const char* go2) {
