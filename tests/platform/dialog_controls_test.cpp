@@ -1,4 +1,5 @@
 #include "platform/dialog_controls.h"
+#include "platform/headless/headless_dialog.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,9 +19,13 @@ constexpr DIALOG_TEMPLATE TEMPLATE = {500, "Shared", 100, 120, CONTROLS};
 // A back end that only writes down what the shared part tells its widgets.
 class Recording_Dialog : public Dialog_Controls {
   public:
-    explicit Recording_Dialog(Dialog_Handler& handler) : Dialog_Controls(TEMPLATE, handler, {6, 13}) {}
+    explicit Recording_Dialog(Dialog_Handler& handler, const DIALOG_TEMPLATE& dialogTemplate = TEMPLATE,
+                              DIALOG_UNITS units = {6, 13})
+        : Dialog_Controls(dialogTemplate, handler, units, {}) {}
 
     void Set_Caption(std::string_view) override {}
+    Rect Window_Rect() const override { return {}; }
+    void Move(int32_t, int32_t) override {}
     Rect Control_Rect(int32_t) const override { return {}; }
     int Get_Check(int32_t) const override { return 0; }
     void Set_Check(int32_t, int) override {}
@@ -37,6 +42,7 @@ class Recording_Dialog : public Dialog_Controls {
     int List_Get_Top(int32_t) const override { return 0; }
     void List_Set_Top(int32_t, int) override {}
 
+    using Dialog_Controls::Find;
     using Dialog_Controls::Notify;
 
     int selection = LIST_NONE;
@@ -46,6 +52,7 @@ class Recording_Dialog : public Dialog_Controls {
     void Record(const std::string& what, const DIALOG_CONTROL& c, int n = -1) {
         events.push_back(what + " " + std::to_string(c.id) + (n >= 0 ? " " + std::to_string(n) : ""));
     }
+    void Resize_Window(int32_t, int32_t) override {}
     void Text_Changed(const DIALOG_CONTROL& c) override { Record("text " + c.text, c); }
     void Rows_Cleared(const DIALOG_CONTROL& c) override { Record("cleared", c); }
     void Row_Inserted(const DIALOG_CONTROL& c, int n) override { Record("inserted " + c.rows[n].text, c, n); }
@@ -125,3 +132,57 @@ TEST(DialogControlsTest, EndsOnceAndThenPassesNoMoreActions) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr CONTROL_TEMPLATE SCREEN_CONTROLS[] = {
+    {CTL_LIST_BOX, 20, 0, 0, 80, 40, ""},     {CTL_CHECK_BOX, 21, 0, 44, 80, 10, "Tick"},
+    {CTL_RADIO, 22, 0, 56, 40, 10, "One"},    {CTL_RADIO, 23, 40, 56, 40, 10, "Two"},
+    {CTL_SPIN, 24, 0, 70, 10, 12, ""},        {CTL_EDIT, 25, 12, 70, 60, 12, ""},
+    {CTL_STATIC_TEXT, 26, 0, 86, 80, 10, ""}, {CTL_PUSH_BUTTON, ID_OK_BUTTON, 0, 100, 40, 14, "OK"},
+};
+constexpr DIALOG_TEMPLATE SCREEN = {501, "Screen", 100, 120, SCREEN_CONTROLS, DIALOG_GROWS_TALLER};
+
+} // namespace
+
+TEST(DialogControlsTest, ADialogTakesWhatAnotherOfItsTemplateShows) {
+    Dialog_Handler handler;
+    Headless_Dialog source(SCREEN, handler, {}, {});
+    source.List_Add(20, "Alpha", 7);
+    source.List_Add(20, "Beta", 9);
+    source.List_Select(20, 1);
+    source.Set_Check(21, 1);
+    source.Set_Check(23, 1);
+    source.Spin_Set_Range(24, 0, 50);
+    source.Spin_Set_Position(24, 42);
+    source.Set_Text(25, "typed");
+    source.Set_Text(26, "$29.00");
+    source.Enable(ID_OK_BUTTON, false);
+    source.Show(21, false);
+    source.Set_Size(source.Client_Rect().Width(), source.Client_Rect().Height() + 40);
+
+    Headless_Dialog copy(SCREEN, handler, {}, {});
+    copy.Take_State_Of(source);
+    EXPECT_EQ(copy.List_Count(20), 2);
+    EXPECT_EQ(copy.List_Get_Text(20, 1), "Beta");
+    EXPECT_EQ(copy.List_Get_Data(20, 1), 9);
+    EXPECT_EQ(copy.List_Get_Selection(20), 1);
+    EXPECT_EQ(copy.Get_Check(21), 1);
+    EXPECT_EQ(copy.Get_Check(22), 0);
+    EXPECT_EQ(copy.Get_Check(23), 1);
+    EXPECT_EQ(copy.Spin_Get_Position(24), 42);
+    EXPECT_EQ(copy.Get_Text(25), "typed");
+    EXPECT_EQ(copy.Get_Text(26), "$29.00");
+    EXPECT_FALSE(copy.Is_Enabled(ID_OK_BUTTON));
+    EXPECT_FALSE(copy.Is_Visible(21));
+    EXPECT_EQ(copy.Client_Rect().Height(), source.Client_Rect().Height()) << "it grew as the other did";
+}
+
+TEST(DialogControlsTest, RowHeightsTakenFromADialogOfOtherUnitsAreScaledToThese) {
+    Dialog_Handler handler;
+    Headless_Dialog source(SCREEN, handler, {}, {});
+    source.List_Set_Item_Height(20, 13); // a line of the headless font
+    Recording_Dialog copy(handler, SCREEN, {9, 26});
+    copy.Take_State_Of(source);
+    EXPECT_EQ(copy.Find(20)->itemHeight, 26);
+}
