@@ -2,10 +2,10 @@
 
 #include "base/text_format.h"
 #include "database/cities.h"
-#include "database/league_structure.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 #include "game/world_editing.h"
+#include "managers/viewed_team.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "ui/help_pages.h"
@@ -26,63 +26,51 @@ int Chosen_Row(const Dialog& dialog, int32_t id) {
 
 // --- Stadium Editor.
 
-constexpr int32_t SEATING_CONTROLS[3] = {IDC_STADIUM_CONVENIENCE, IDC_STADIUM_COMFORT,
-                                         IDC_STADIUM_SIGHT_LINES};
+constexpr int32_t SEATING_CONTROLS[3] = {IDC_STADIUM_EDIT_CONVENIENCE, IDC_STADIUM_EDIT_COMFORT,
+                                         IDC_STADIUM_EDIT_SIGHT_LINES};
 constexpr int SEATING_STADIUM_VALUES[3] = {SV_CONVENIENCE, SV_COMFORT, SV_SIGHT_LINES};
 // The controls only commissioner mode enables.
-constexpr int32_t STADIUM_FIELDS[] = {IDC_STADIUM_NAME,       IDC_STADIUM_STRUCTURE,   IDC_STADIUM_SURFACE,
-                                      IDC_STADIUM_CAPACITY,   IDC_STADIUM_CONVENIENCE, IDC_STADIUM_COMFORT,
-                                      IDC_STADIUM_SIGHT_LINES};
+constexpr int32_t STADIUM_FIELDS[] = {IDC_STADIUM_EDIT_NAME,        IDC_STADIUM_EDIT_STRUCTURE,
+                                      IDC_STADIUM_EDIT_SURFACE,     IDC_STADIUM_EDIT_CAPACITY,
+                                      IDC_STADIUM_EDIT_CONVENIENCE, IDC_STADIUM_EDIT_COMFORT,
+                                      IDC_STADIUM_EDIT_SIGHT_LINES};
 
 constexpr CONTROL_TEMPLATE STADIUM_EDITOR_CONTROLS[] = {
     {CTL_STATIC_TEXT, 1390, 7, 9, 56, 10, "Team:"},
     {CTL_COMBO_BOX, IDC_TEAM_LIST, 64, 7, 194, 150, "", STYLE_OWNER_DRAW},
     {CTL_STATIC_TEXT, 1391, 7, 27, 56, 10, "Stadium Name:"},
-    {CTL_EDIT, IDC_STADIUM_NAME, 64, 25, 194, 13, ""},
+    {CTL_EDIT, IDC_STADIUM_EDIT_NAME, 64, 25, 194, 13, ""},
     {CTL_STATIC_TEXT, 1392, 7, 49, 56, 10, "Structure:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_STRUCTURE, 64, 47, 72, 60, ""},
+    {CTL_COMBO_BOX, IDC_STADIUM_EDIT_STRUCTURE, 64, 47, 72, 60, ""},
     {CTL_STATIC_TEXT, 1393, 7, 67, 56, 10, "Surface:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_SURFACE, 64, 65, 72, 60, ""},
+    {CTL_COMBO_BOX, IDC_STADIUM_EDIT_SURFACE, 64, 65, 72, 60, ""},
     {CTL_STATIC_TEXT, 1394, 7, 85, 56, 10, "Capacity:"},
-    {CTL_EDIT, IDC_STADIUM_CAPACITY, 64, 83, 72, 13, "", STYLE_NUMBER},
+    {CTL_EDIT, IDC_STADIUM_EDIT_CAPACITY, 64, 83, 72, 13, "", STYLE_NUMBER},
     {CTL_GROUP_BOX, 1395, 144, 42, 114, 68, "Seating Quality"},
     {CTL_STATIC_TEXT, 1396, 150, 57, 46, 10, "Convenience:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_CONVENIENCE, 197, 55, 55, 80, ""},
+    {CTL_COMBO_BOX, IDC_STADIUM_EDIT_CONVENIENCE, 197, 55, 55, 80, ""},
     {CTL_STATIC_TEXT, 1397, 150, 74, 46, 10, "Comfort:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_COMFORT, 197, 72, 55, 80, ""},
+    {CTL_COMBO_BOX, IDC_STADIUM_EDIT_COMFORT, 197, 72, 55, 80, ""},
     {CTL_STATIC_TEXT, 1398, 150, 91, 46, 10, "Sight Lines:"},
-    {CTL_COMBO_BOX, IDC_STADIUM_SIGHT_LINES, 197, 89, 55, 80, ""},
+    {CTL_COMBO_BOX, IDC_STADIUM_EDIT_SIGHT_LINES, 197, 89, 55, 80, ""},
     {CTL_PUSH_BUTTON, ID_HELP_BUTTON, 148, 120, 50, 14, "&Help"},
     {CTL_PUSH_BUTTON, ID_OK_BUTTON, 208, 120, 50, 14, "&OK", STYLE_DEFAULT},
 };
 
-// The team the editor shows: the viewed team (setting 28), or the active
-// human team when that is no existing league team.
-bool Existing_League_Team(int nTeam) {
-    return League_Team_Number(nTeam) && Valid_Team(nTeam);
-}
-
-int Stadium_Team() {
-    const int32_t viewed = Get_Setting(SETTING_SHOWN_TEAM);
-    if (Existing_League_Team(viewed)) return viewed;
-    const int32_t active = Get_Setting(SETTING_ACTIVE_HUMAN_TEAM);
-    return Set_Setting(SETTING_SHOWN_TEAM, Existing_League_Team(active) ? active : 0);
-}
-
 class Stadium_Editor_Handler : public Dialog_Handler {
   public:
     void Init(Dialog& dialog, intptr_t) override {
-        m_Team = Stadium_Team();
+        m_Team = Viewed_Team();
         Fill_Team_List(dialog);
         for (int level = 0; level < SEATING_LEVELS; ++level) {
             for (int32_t id : SEATING_CONTROLS) dialog.List_Add(id, Seating_Level_Name(level), level);
         }
         for (int s = 0; s < STADIUM_STRUCTURES; ++s)
-            dialog.List_Add(IDC_STADIUM_STRUCTURE, Stadium_Structure_Name(s), s);
+            dialog.List_Add(IDC_STADIUM_EDIT_STRUCTURE, Stadium_Structure_Name(s), s);
         for (int s = 0; s < STADIUM_SURFACES; ++s)
-            dialog.List_Add(IDC_STADIUM_SURFACE, Stadium_Surface_Name(s), s);
-        dialog.Set_Text_Limit(IDC_STADIUM_NAME, TEAM_STRING_SIZE - 1);
-        dialog.Set_Text_Limit(IDC_STADIUM_CAPACITY, CAPACITY_DIGITS);
+            dialog.List_Add(IDC_STADIUM_EDIT_SURFACE, Stadium_Surface_Name(s), s);
+        dialog.Set_Text_Limit(IDC_STADIUM_EDIT_NAME, TEAM_STRING_SIZE - 1);
+        dialog.Set_Text_Limit(IDC_STADIUM_EDIT_CAPACITY, CAPACITY_DIGITS);
         const bool bEditable = Commissioner_Mode();
         for (int32_t id : STADIUM_FIELDS) dialog.Enable(id, bEditable);
         Show_Team(dialog);
@@ -95,12 +83,9 @@ class Stadium_Editor_Handler : public Dialog_Handler {
     bool Command(Dialog& dialog, int32_t idControl, int nCode) override {
         if (idControl == IDC_TEAM_LIST) {
             if (nCode != NOTIFY_SELECTION_CHANGED) return false;
-            const int row = Chosen_Row(dialog, IDC_TEAM_LIST);
-            if (row == LIST_NONE) return true;
             Store(dialog);
-            m_Team = static_cast<int>(dialog.List_Get_Data(IDC_TEAM_LIST, row));
-            Set_Setting(SETTING_SHOWN_TEAM, m_Team);
-            if (Is_Human_Team(m_Team)) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, m_Team);
+            View_Chosen_Team(dialog);
+            m_Team = Viewed_Team();
             Show_Team(dialog);
             return true;
         }
@@ -124,10 +109,10 @@ class Stadium_Editor_Handler : public Dialog_Handler {
         char name[TEAM_STRING_SIZE];
         Get_Team_String(name, m_Team, TS_STADIUM);
         dialog.Set_Caption(name[0] != 0 ? name : "Stadium Editor");
-        dialog.Set_Text(IDC_STADIUM_NAME, name);
-        dialog.List_Select(IDC_STADIUM_STRUCTURE, Get_Stadium_Value(m_Team, SV_STRUCTURE));
-        dialog.List_Select(IDC_STADIUM_SURFACE, Get_Stadium_Value(m_Team, SV_SURFACE));
-        dialog.Set_Int(IDC_STADIUM_CAPACITY, Get_Stadium_Value(m_Team, SV_CAPACITY));
+        dialog.Set_Text(IDC_STADIUM_EDIT_NAME, name);
+        dialog.List_Select(IDC_STADIUM_EDIT_STRUCTURE, Get_Stadium_Value(m_Team, SV_STRUCTURE));
+        dialog.List_Select(IDC_STADIUM_EDIT_SURFACE, Get_Stadium_Value(m_Team, SV_SURFACE));
+        dialog.Set_Int(IDC_STADIUM_EDIT_CAPACITY, Get_Stadium_Value(m_Team, SV_CAPACITY));
         for (int i = 0; i < 3; ++i)
             dialog.List_Select(SEATING_CONTROLS[i],
                                Seating_Level(Get_Stadium_Value(m_Team, SEATING_STADIUM_VALUES[i])));
@@ -136,11 +121,11 @@ class Stadium_Editor_Handler : public Dialog_Handler {
     // Looking is not editing: outside commissioner mode nothing is stored.
     void Store(const Dialog& dialog) const {
         if (!Commissioner_Mode() || !Valid_Team(m_Team)) return;
-        const std::string name = dialog.Get_Text(IDC_STADIUM_NAME);
-        const std::string capacity = dialog.Get_Text(IDC_STADIUM_CAPACITY);
+        const std::string name = dialog.Get_Text(IDC_STADIUM_EDIT_NAME);
+        const std::string capacity = dialog.Get_Text(IDC_STADIUM_EDIT_CAPACITY);
         STADIUM_ENTRY entry{name,
-                            Chosen_Row(dialog, IDC_STADIUM_STRUCTURE),
-                            Chosen_Row(dialog, IDC_STADIUM_SURFACE),
+                            Chosen_Row(dialog, IDC_STADIUM_EDIT_STRUCTURE),
+                            Chosen_Row(dialog, IDC_STADIUM_EDIT_SURFACE),
                             capacity,
                             {}};
         for (int i = 0; i < 3; ++i) entry.seating[i] = Chosen_Row(dialog, SEATING_CONTROLS[i]);

@@ -14,13 +14,13 @@ extern const DIALOG_ENTRY RENAME_CITY_DIALOG;
 
 // Stadium Editor controls; the team selector is IDC_TEAM_LIST.
 enum STADIUM_EDITOR_CONTROL : int32_t {
-    IDC_STADIUM_NAME = 1400,
-    IDC_STADIUM_STRUCTURE = 1401,
-    IDC_STADIUM_SURFACE = 1402,
-    IDC_STADIUM_CAPACITY = 1403,
-    IDC_STADIUM_CONVENIENCE = 1404, // the three seating qualities in stadium value order
-    IDC_STADIUM_COMFORT = 1405,
-    IDC_STADIUM_SIGHT_LINES = 1406,
+    IDC_STADIUM_EDIT_NAME = 1400,
+    IDC_STADIUM_EDIT_STRUCTURE = 1401,
+    IDC_STADIUM_EDIT_SURFACE = 1402,
+    IDC_STADIUM_EDIT_CAPACITY = 1403,
+    IDC_STADIUM_EDIT_CONVENIENCE = 1404, // the three seating qualities in stadium value order
+    IDC_STADIUM_EDIT_COMFORT = 1405,
+    IDC_STADIUM_EDIT_SIGHT_LINES = 1406,
 };
 
 // City Editor controls.

@@ -73,10 +73,10 @@ TEST_F(WorldEditorsTest, OpeningAndClosingTheStadiumEditorMovesNoQuality) {
         for (DIALOG_ACTION close : {User_Click(ID_OK_BUTTON), User_Cancel()}) {
             Headless_Dialog& dialog = Run(CMD_STADIUM_EDITOR, IDD_STADIUM_EDITOR, {close});
             EXPECT_EQ(dialog.Caption(), Stadium(TEAM));
-            EXPECT_EQ(dialog.Get_Text(IDC_STADIUM_NAME), Stadium(TEAM));
-            EXPECT_EQ(dialog.List_Get_Selection(IDC_STADIUM_CONVENIENCE), 2); // "Average"
-            EXPECT_EQ(dialog.List_Get_Selection(IDC_STADIUM_COMFORT), 3);     // "Good"
-            EXPECT_EQ(dialog.Is_Enabled(IDC_STADIUM_COMFORT), commissioner != 0);
+            EXPECT_EQ(dialog.Get_Text(IDC_STADIUM_EDIT_NAME), Stadium(TEAM));
+            EXPECT_EQ(dialog.List_Get_Selection(IDC_STADIUM_EDIT_CONVENIENCE), 2); // "Average"
+            EXPECT_EQ(dialog.List_Get_Selection(IDC_STADIUM_EDIT_COMFORT), 3);     // "Good"
+            EXPECT_EQ(dialog.Is_Enabled(IDC_STADIUM_EDIT_COMFORT), commissioner != 0);
             EXPECT_EQ(Get_Stadium_Value(TEAM, SV_CONVENIENCE), 1040);
             EXPECT_EQ(Get_Stadium_Value(TEAM, SV_COMFORT), 1060);
             EXPECT_EQ(Get_Stadium_Value(TEAM, SV_SIGHT_LINES), 1000);
@@ -88,7 +88,7 @@ TEST_F(WorldEditorsTest, TheStadiumEditorStoresOnlyInCommissionerMode) {
     const int32_t capacity = Get_Stadium_Value(TEAM, SV_CAPACITY);
     Set_Setting(SETTING_COMMISSIONER, 0);
     Run(CMD_STADIUM_EDITOR, IDD_STADIUM_EDITOR,
-        {User_Type_Text(IDC_STADIUM_CAPACITY, "12"), User_Select_Row(IDC_STADIUM_COMFORT, 4),
+        {User_Type_Text(IDC_STADIUM_EDIT_CAPACITY, "12"), User_Select_Row(IDC_STADIUM_EDIT_COMFORT, 4),
          User_Click(ID_OK_BUTTON)});
     EXPECT_EQ(P().refusedActions.size(), 2u);
     EXPECT_EQ(Get_Stadium_Value(TEAM, SV_CAPACITY), capacity);
@@ -96,10 +96,10 @@ TEST_F(WorldEditorsTest, TheStadiumEditorStoresOnlyInCommissionerMode) {
 
     Set_Setting(SETTING_COMMISSIONER, 1);
     Run(CMD_STADIUM_EDITOR, IDD_STADIUM_EDITOR,
-        {User_Type_Text(IDC_STADIUM_NAME, "Brand New Bowl"), User_Type_Text(IDC_STADIUM_CAPACITY, "80500"),
-         User_Select_Row(IDC_STADIUM_STRUCTURE, 2), User_Select_Row(IDC_STADIUM_SURFACE, 1),
-         User_Select_Row(IDC_STADIUM_CONVENIENCE, 4), User_Select_Row(IDC_STADIUM_COMFORT, 3),
-         User_Click(ID_OK_BUTTON)});
+        {User_Type_Text(IDC_STADIUM_EDIT_NAME, "Brand New Bowl"),
+         User_Type_Text(IDC_STADIUM_EDIT_CAPACITY, "80500"), User_Select_Row(IDC_STADIUM_EDIT_STRUCTURE, 2),
+         User_Select_Row(IDC_STADIUM_EDIT_SURFACE, 1), User_Select_Row(IDC_STADIUM_EDIT_CONVENIENCE, 4),
+         User_Select_Row(IDC_STADIUM_EDIT_COMFORT, 3), User_Click(ID_OK_BUTTON)});
     EXPECT_EQ(Stadium(TEAM), "Brand New Bowl");
     EXPECT_EQ(Get_Stadium_Value(TEAM, SV_CAPACITY), 80500);
     EXPECT_EQ(Get_Stadium_Value(TEAM, SV_STRUCTURE), 2);
@@ -112,12 +112,12 @@ TEST_F(WorldEditorsTest, ChoosingAnotherTeamStoresTheShownOneAndShowsTheChosen) 
     const int other = TEAM + 1;
     const std::string otherStadium = Stadium(other);
     P().Script_Dialog(IDD_STADIUM_EDITOR, [&](Headless_Dialog& dialog) {
-        dialog.Type_Text(IDC_STADIUM_NAME, "Renamed Field");
-        dialog.Select_Row(IDC_STADIUM_SIGHT_LINES, 0);
+        dialog.Type_Text(IDC_STADIUM_EDIT_NAME, "Renamed Field");
+        dialog.Select_Row(IDC_STADIUM_EDIT_SIGHT_LINES, 0);
         ASSERT_TRUE(dialog.Select_Row(IDC_TEAM_LIST, Row_Of_Team(dialog, other)));
         EXPECT_EQ(dialog.Caption(), otherStadium);
-        EXPECT_EQ(dialog.Get_Text(IDC_STADIUM_NAME), otherStadium);
-        EXPECT_EQ(dialog.List_Get_Selection(IDC_STADIUM_COMFORT),
+        EXPECT_EQ(dialog.Get_Text(IDC_STADIUM_EDIT_NAME), otherStadium);
+        EXPECT_EQ(dialog.List_Get_Selection(IDC_STADIUM_EDIT_COMFORT),
                   Seating_Level(Get_Stadium_Value(other, SV_COMFORT)));
         dialog.Cancel();
     });
