@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
+#include "tools/player_tools.h"
 #include "tools/world_editors.h"
 #include "ui/back_buffer.h"
 
@@ -23,7 +24,7 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,        &CONCESSIONS_DIALOG,
     &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,        &DEFENSE_DIALOG,
     &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &STADIUM_EDITOR_DIALOG, &EDIT_CITY_DIALOG,
-    &RENAME_CITY_DIALOG,
+    &RENAME_CITY_DIALOG,    &EDIT_PLAYER_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -41,7 +42,6 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_TRADE_HINT, "Trade Hint"},
-    {IDD_EDIT_PLAYER, "Edit Player"},
     {IDD_TEAM_NAMES, "Team Names"},
     {IDD_TRADE_OFFER, "Trade Offer"},
     {IDD_LEAGUE_EDITOR, "League Editor"},

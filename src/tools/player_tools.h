@@ -1,0 +1,37 @@
+// The commissioner's tools for single players anywhere in the league: the
+// Edit Player dialog (150), the record editor the scouting report opens in
+// commissioner mode, and the Find Players search (140) of the Players menu.
+#pragma once
+
+#include "game/player_editing.h"
+#include "ui/navigation.h"
+
+#include <cstdint>
+
+extern const DIALOG_ENTRY EDIT_PLAYER_DIALOG;
+extern const DIALOG_ENTRY FIND_PLAYERS_DIALOG;
+
+// Edit Player: the player of settings 29 and 30. It returns 1 when closed
+// with "&DONE", 0 otherwise (Escape, a deleted player).
+enum EDIT_PLAYER_CONTROL : int32_t {
+    IDC_PLAYER_FIELD_FIRST = 1440, // the edits of the PLAYER_FIELD texts, in order
+    IDC_PLAYER_POSITION = 1460,
+    IDC_PLAYER_DRAFT_TEAM = 1461,
+    IDC_PLAYER_STAT_LINE = 1462,
+    IDC_PLAYER_HISTORY_TEAM = 1463,
+    IDC_PLAYER_ADD = 1464,
+    IDC_PLAYER_ERASE = 1465,
+    IDC_PLAYER_CLEAR = 1466,
+    IDC_PLAYER_COPY = 1467,
+    IDC_PLAYER_DELETE = 1468,
+    IDC_PLAYER_REFRESH = 1469,
+    IDC_PLAYER_COUNTER_LABEL_FIRST = 1470, // the labels of the 20 counters
+    IDC_PLAYER_COUNTER_FIRST = 1490,       // their edits
+    IDC_PLAYER_RATING_FIRST = 1510,        // the five rating lines
+};
+constexpr int32_t Player_Field_Control(int field) {
+    return IDC_PLAYER_FIELD_FIRST + field;
+}
+constexpr int32_t Counter_Control(int stat) {
+    return IDC_PLAYER_COUNTER_FIRST + stat;
+}
