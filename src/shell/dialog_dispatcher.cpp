@@ -24,7 +24,7 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,        &CONCESSIONS_DIALOG,
     &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,        &DEFENSE_DIALOG,
     &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &STADIUM_EDITOR_DIALOG, &EDIT_CITY_DIALOG,
-    &RENAME_CITY_DIALOG,    &EDIT_PLAYER_DIALOG,
+    &RENAME_CITY_DIALOG,    &EDIT_PLAYER_DIALOG,     &FIND_PLAYERS_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -40,7 +40,6 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_FREE_AGENTS, "Free Agents"},
     {IDD_CONTRACT_OFFER, "Contract Offer"},
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
-    {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_TRADE_HINT, "Trade Hint"},
     {IDD_TEAM_NAMES, "Team Names"},
     {IDD_TRADE_OFFER, "Trade Offer"},

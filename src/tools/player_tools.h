@@ -35,3 +35,20 @@ constexpr int32_t Player_Field_Control(int field) {
 constexpr int32_t Counter_Control(int stat) {
     return IDC_PLAYER_COUNTER_FIRST + stat;
 }
+
+// Find Players controls.
+enum FIND_PLAYERS_CONTROL : int32_t {
+    IDC_FIND_POSITION = 1540,
+    IDC_FIND_NAME = 1541,
+    IDC_FIND_AGE = 1542,
+    IDC_FIND_SALARY = 1543,
+    IDC_FIND_MINIMUM_FIRST = 1544,       // the five minimum ratings
+    IDC_FIND_MINIMUM_LABEL_FIRST = 1549, // and their labels
+    IDC_FIND_RESULTS = 1554,
+    IDC_FIND_SEARCH = 1555,
+    IDC_FIND_SCOUTING = 1556,
+    IDC_FIND_GO_GET = 1557,
+    IDC_FIND_STATUS_FIRST = 1558, // the two status lines
+    IDC_FIND_PLAYER_HEADING = 1560,
+    IDC_FIND_TEAM_HEADING = 1561,
+};
