@@ -239,6 +239,24 @@ void Fix_Calendar_Year() {
     Set_League_Value(LV_BASE_YEAR, 1998);
 }
 
+// Copies block over the live block and brings the rest of the program in
+// line with it. A block read from a file has its teams sorted and its
+// fantasy draft read back from pFileName's draft; a block kept in memory was
+// in order and its draft's state was never replaced.
+void Install_Block(const UNIVERSE& block, const std::string* pFileName) {
+    if (&block != &Live_Universe()) std::memcpy(&Live_Universe(), &block, sizeof(UNIVERSE));
+    Forget_Free_History_Row();
+    Universe_Scope scope(Live_Universe());
+    if (pFileName && g_pSortTeams) g_pSortTeams();
+    Set_Team_Count_Cache(false);
+    Count_Teams();
+    Rebuild_Player_Index();
+    if (pFileName && Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pLoadFantasyDraft)
+        g_pLoadFantasyDraft(*pFileName);
+    if (g_pUpdateMenus) g_pUpdateMenus();
+    g_bLoadState = true;
+}
+
 } // namespace
 
 int Save_Universe(const std::string& fileName, void (*pCloseDialog)()) {
@@ -366,18 +384,12 @@ bool Load_Universe(const std::string& fileName) {
         Universe_Scope scope(s_Scratch);
         Fix_Calendar_Year();
     }
-    std::memcpy(&Live_Universe(), &s_Scratch, sizeof(UNIVERSE));
-    Forget_Free_History_Row();
-
-    Universe_Scope scope(Live_Universe());
-    if (g_pSortTeams) g_pSortTeams();
-    Set_Team_Count_Cache(false);
-    Count_Teams();
-    Rebuild_Player_Index();
-    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pLoadFantasyDraft) g_pLoadFantasyDraft(fileName);
-    if (g_pUpdateMenus) g_pUpdateMenus();
-    g_bLoadState = true;
+    Install_Block(s_Scratch, &fileName);
     return true;
+}
+
+void Restore_Universe(const UNIVERSE& block) {
+    Install_Block(block, nullptr);
 }
 
 bool Get_Load_State() {

@@ -37,6 +37,9 @@ int Save_Universe_At_Level(const std::string& fileName, int level);
 // block, copies it over the live block only when all went well, then runs the
 // after-load steps. On failure the user is told and the live block is untouched.
 bool Load_Universe(const std::string& fileName);
+// Makes a copy of a block kept in memory the live block again, with the
+// after-load steps a block in order needs (team count, player index, menus).
+void Restore_Universe(const UNIVERSE& block);
 // Reads, decodes and migrates a file into block. On failure (the user has been
 // told when the file could not be opened or is not a universe file) block is
 // left undefined.

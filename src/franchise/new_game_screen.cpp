@@ -6,6 +6,7 @@
 #include "franchise/franchise_screens.h"
 #include "game/fame_file.h"
 #include "game/new_game.h"
+#include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "ui/help_pages.h"
 #include "ui/navigation.h"
@@ -150,6 +151,10 @@ class New_Game_Handler : public Dialog_Handler {
         choices.bEqualizeCities = dialog.Get_Check(IDC_EQUALIZE_CITIES) != 0;
         choices.bSimulationMode = dialog.Get_Check(IDC_SIMULATION_MODE) != 0;
         choices.bFantasyDraft = dialog.Get_Check(IDC_FANTASY_DRAFT) != 0;
+        if (const char* pRefusal = New_Game_Name_Refusal(choices)) {
+            Show_Message("New Game", "%s", pRefusal);
+            return;
+        }
         dialog.End(ID_OK_BUTTON);
         Start_New_Game(choices);
         Show_Game(PAGE_STANDINGS);

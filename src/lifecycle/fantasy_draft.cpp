@@ -411,6 +411,11 @@ void Load_Fantasy_Draft(const std::string& loadedFileName) {
         return;
     }
     g_State = state;
+    Continue_Fantasy_Draft();
+}
+
+void Continue_Fantasy_Draft() {
+    if (Phase() == FANTASY_NONE) return;
     Tell_Observer(true);
     // The draft goes on from the message loop.
     Post_Next_Pick();

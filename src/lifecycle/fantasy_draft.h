@@ -110,6 +110,9 @@ bool Save_Fantasy_Draft(const std::string& savedFileName, Atomic_File_Writer& fi
 // read, was written with another save of the game, or does not fit the league
 // abandons the draft with a message.
 void Load_Fantasy_Draft(const std::string& loadedFileName);
+// After the game in memory came back without a load (a cancelled New Game):
+// a draft in progress relabels the menus and goes on from the message loop.
+void Continue_Fantasy_Draft();
 // Makes saving and loading a game save and read the draft with it.
 void Install_Fantasy_Draft_Hooks();
 

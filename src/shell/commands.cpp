@@ -145,8 +145,18 @@ void Trades() {
 }
 
 void New_Game() {
-    if (Game_In_Play() && !Confirm_Leave_Game()) return;
-    if (!New_Game_Dialog()) Welcome_Loop();
+    const bool bInPlay = Game_In_Play();
+    if (bInPlay && !Confirm_Leave_Game()) return;
+    // The screen replaces the game with the league database: a Cancel returns
+    // to the game the user was playing, or to the welcome dialog when none.
+    if (bInPlay) Keep_Game_In_Play();
+    if (New_Game_Dialog()) return;
+    if (!bInPlay) {
+        Welcome_Loop();
+        return;
+    }
+    Return_To_Kept_Game();
+    Show_Game(Get_Setting(SETTING_NEWS_PAGE));
 }
 
 void Resume_Game() {
