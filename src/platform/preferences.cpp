@@ -87,6 +87,9 @@ bool Set_Preference(std::string_view key, std::string_view value) {
         return false;
     }
     Load();
+    // A value that is already stored needs no write (start-up sets some at every start).
+    const auto it = g_Preferences.values.find(key);
+    if (it != g_Preferences.values.end() && it->second == value) return true;
     const auto before = g_Preferences.values;
     g_Preferences.values[std::string(key)] = value;
     if (Write_All()) return true;
