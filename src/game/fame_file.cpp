@@ -91,16 +91,30 @@ void Default_Fame_Content(FAME_FILE& file) {
     Copy_Fixed_String(file.szManagerName, sizeof file.szManagerName, DEFAULT_MANAGER_NAME);
 }
 
-bool Build_Default_Fame_File() {
-    Log_Error("Rebuilding permanent file.");
+namespace {
+
+bool Write_Default_Fame_File() {
     static FAME_FILE s_File;
     Default_Fame_Content(s_File);
     return Write_Fame_File(s_File);
 }
 
+} // namespace
+
+bool Build_Default_Fame_File() {
+    Log_Error("Rebuilding permanent file.");
+    return Write_Default_Fame_File();
+}
+
 int Create_Fame_File_If_Missing() {
     if (!Fame_File_Missing_Or_Empty()) return 0;
-    Build_Default_Fame_File();
+    // Creating the file on the first start is no fault; an empty file is one.
+    if (Fame_File_Exists()) {
+        Build_Default_Fame_File();
+    } else {
+        Log_Info("Creating permanent file.");
+        Write_Default_Fame_File();
+    }
     return 1;
 }
 

@@ -73,6 +73,13 @@ void Log_Warning(const char* format, ...) {
     va_end(args);
 }
 
+void Log_Info(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Write_Log_Entry("Info", format, args);
+    va_end(args);
+}
+
 int Append_Log_Line(const std::string& path, const char* text) {
     if (path.empty() || !text || !*text || std::strlen(text) > 256) return 0;
     std::FILE* f = std::fopen(path.c_str(), "a");

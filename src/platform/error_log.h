@@ -12,6 +12,8 @@ inline constexpr std::uintmax_t MAX_LOG_SIZE = 1 << 20;
 void Restart_Log();
 void Log_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Log_Warning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// An event worth a line that is no fault ("%ld Info: %s").
+void Log_Info(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Appends text and a line break to a file; 0 (nothing written) for an empty
 // path, an empty or over-long text (more than 256 characters), or a file that
 // cannot be opened.
