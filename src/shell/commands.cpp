@@ -304,11 +304,15 @@ void Main_Window_Command(int32_t command) {
     }
 }
 
-void Show_News_Page(int32_t page) {
+void Open_News_Page(int32_t page) {
     Set_Setting(SETTING_NEWS_PAGE, page);
-    Platform().Set_Menu_Item_Label(CMD_HELP_ON_PAGE, Help_Item_Title(page));
     if (page == PAGE_GAMES) Set_Setting(20, 0);
     if (page == PAGE_DRAFT) Prepare_Draft_Page();
+}
+
+void Show_News_Page(int32_t page) {
+    Open_News_Page(page);
+    Platform().Set_Menu_Item_Label(CMD_HELP_ON_PAGE, Help_Item_Title(page));
     if (page == PAGE_CHAMPIONS) Play_Champions_Sound();
     Redraw_Main_Window();
 }

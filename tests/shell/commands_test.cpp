@@ -202,6 +202,20 @@ TEST_F(CommandsTest, NewsPagesAndTheirHelpItem) {
     EXPECT_NE(P().messages[0].text.find("contents.htm"), std::string::npos);
 }
 
+// Opening a page without drawing it (the screenshot of a page) leaves the
+// state that showing it would: the Draft page shows this season's draft.
+TEST_F(CommandsTest, OpeningAPageSetsItsStateWithoutDrawing) {
+    Set_Setting(39, Get_Season_Year() - 3); // the draft year last shown
+    Set_Setting(20, 5);
+    const std::size_t redraws = P().invalidated.size();
+    Open_News_Page(PAGE_DRAFT);
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_DRAFT);
+    EXPECT_EQ(Get_Setting(39), Get_Season_Year());
+    Open_News_Page(PAGE_GAMES);
+    EXPECT_EQ(Get_Setting(20), 0);
+    EXPECT_EQ(P().invalidated.size(), redraws);
+}
+
 TEST_F(CommandsTest, ThePagesHotSpotsAnswerTheMouse) {
     Show_Page(PAGE_STANDINGS);
     Set_Setting(SETTING_SOUND, 1);
