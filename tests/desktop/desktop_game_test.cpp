@@ -359,6 +359,7 @@ TEST(DesktopGame, ASeasonThenStartNextSeasonThroughTheDraftIntoTheNextSeason) {
     robot.Answer("Make your draft pick.", QMessageBox::Ok);
     robot.Answer("decide all remaining draft picks. Are you sure?", QMessageBox::Yes);
     robot.Answer("Save changes to current game since last save?", QMessageBox::No);
+    robot.Answer("Their season is over.", QMessageBox::Ok);
     EXPECT_EQ(Run_Game(), 0);
     EXPECT_TRUE(robot.Done());
     for (const std::string& message : robot.Messages()) ADD_FAILURE() << "unexpected message: " << message;
