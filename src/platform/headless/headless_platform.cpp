@@ -223,7 +223,7 @@ int Headless_Platform::Play_Video_Fullscreen(const std::filesystem::path& path) 
 
 bool Headless_Platform::Open_With_Desktop(const std::string& target) {
     openedTargets.push_back(target);
-    return true;
+    return bDesktopOpens;
 }
 
 bool Headless_Platform::Choose_Menu_Command(int32_t command) {
@@ -288,6 +288,8 @@ void Headless_Platform::Clear() {
     soundsPlayed.clear();
     videosPlayed.clear();
     openedTargets.clear();
+    bDesktopOpens = true;
+    textWindows.clear();
     m_Answers.clear();
     m_DialogScripts.clear();
     m_Posted.clear();

@@ -21,6 +21,12 @@ struct Recorded_Message {
     MESSAGE_BUTTONS buttons;
 };
 
+struct Recorded_Text_Window {
+    std::string title;
+    std::string text;
+    int nFont;
+};
+
 // One user action on a dialog, for scripted sequences.
 struct DIALOG_ACTION {
     enum KIND { CLICK, SELECT_ROW, DOUBLE_CLICK_ROW, TYPE_TEXT, SPIN, CANCEL } kind;
@@ -85,6 +91,9 @@ class Headless_Platform : public Platform_Backend {
     int Play_Sound_File(const std::filesystem::path& path) override;
     int Play_Video_Fullscreen(const std::filesystem::path& path) override;
     bool Open_With_Desktop(const std::string& target) override;
+    void Show_Text_Window(const std::string& title, const std::string& text, int nFont) override {
+        textWindows.push_back({title, text, nFont});
+    }
 
     // --- Scripts.
     // Answers given to the next questions, in order; when the script is empty
@@ -149,6 +158,9 @@ class Headless_Platform : public Platform_Backend {
     std::vector<std::string> soundsPlayed;
     std::vector<std::string> videosPlayed;
     std::vector<std::string> openedTargets;
+    // False: the desktop has no program for what is opened (it is still recorded).
+    bool bDesktopOpens = true;
+    std::vector<Recorded_Text_Window> textWindows;
 
   private:
     struct DIALOG_SCRIPT {
