@@ -14,6 +14,7 @@
 #include "database/universe_file.h"
 #include "lifecycle/player_templates.h"
 #include "platform/platform.h"
+#include "platform/text_encoding.h"
 #include "season/playoffs.h"
 #include "season/season_driver.h"
 #include "season/season_figures.h"
@@ -22,14 +23,16 @@
 #include "season/universe_check.h"
 #include "sim/play_by_play.h"
 #include "sim_commands.h"
-#include "sim_json.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -48,6 +51,8 @@ struct PLAY_OPTIONS {
 };
 
 using Clock = std::chrono::steady_clock;
+// Keys in the order they are written.
+using Json = nlohmann::ordered_json;
 
 struct PROGRESS {
     bool bShown = false;
@@ -133,76 +138,68 @@ void Print_Text(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
     if (Is_Season_Over() && champion != NO_TEAM) std::printf("\nCHAMPION: %s\n", Team_Name(champion).c_str());
 }
 
+// Text of the league (Windows-1252) as a JSON string.
+std::string Json_Text(std::string_view text) {
+    return Windows_1252_To_Utf8(text);
+}
+
+// A figure to the six significant digits the output has always had; a whole
+// number is written as one ("45", not "45.0").
+Json Json_Figure(double x) {
+    if (!std::isfinite(x)) return nullptr;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", x);
+    const double rounded = std::strtod(text, nullptr);
+    if (rounded == std::trunc(rounded) && std::fabs(rounded) < 1e15) return static_cast<int64_t>(rounded);
+    return rounded;
+}
+
 // A team and its regular-season record.
-void Team_Json(Json_Writer& json, int nTeam) {
-    json.Begin_Object();
-    json.Field("abbreviation", Team_Abbreviation_Text(nTeam));
-    json.Field("team", Team_Name(nTeam));
-    json.Field("wins", Get_Team_Wins(nTeam));
-    json.Field("losses", Get_Team_Losses(nTeam));
-    json.Field("ties", Get_Team_Ties(nTeam));
-    json.End_Object();
+Json Team_Json(int nTeam) {
+    return {{"abbreviation", Json_Text(Team_Abbreviation_Text(nTeam))},
+            {"team", Json_Text(Team_Name(nTeam))},
+            {"wins", Get_Team_Wins(nTeam)},
+            {"losses", Get_Team_Losses(nTeam)},
+            {"ties", Get_Team_Ties(nTeam)}};
 }
 
 void Print_Json(uint32_t seed, int32_t weeks, int32_t games, double seconds) {
-    Json_Writer json;
-    json.Begin_Object();
-    json.Field("season", Get_Season_Year());
-    json.Field("seed", static_cast<int64_t>(seed));
-    json.Field("weeks_played", weeks);
-    json.Field("games", games);
-    json.Field("seconds", seconds);
-    json.Key("standings");
-    json.Begin_Array();
+    Json json = {{"season", Get_Season_Year()},
+                 {"seed", seed},
+                 {"weeks_played", weeks},
+                 {"games", games},
+                 {"seconds", Json_Figure(seconds)}};
+    Json& standings = json["standings"] = Json::array();
     for (int league = 0; league < NUM_LEAGUES; ++league) {
         if (Count_Teams_In_League(league) == 0) continue;
         char name[32];
         Get_League_Name(league, name);
-        json.Begin_Object();
-        json.Field("conference", name);
-        json.Key("divisions");
-        json.Begin_Array();
+        Json conference = {{"conference", Json_Text(name)}, {"divisions", Json::array()}};
         for (int d = league * DIVISIONS_PER_LEAGUE; d < (league + 1) * DIVISIONS_PER_LEAGUE; ++d) {
             if (Count_Teams_In_Division(d) == 0) continue;
             Get_Division_Name(d, name);
-            json.Begin_Object();
-            json.Field("division", name);
-            json.Key("teams");
-            json.Begin_Array();
+            Json division = {{"division", Json_Text(name)}, {"teams", Json::array()}};
             for (int place = 0; place < STANDING_PLACES; ++place) {
                 int nTeam = Get_Standing_Entry(d, place);
-                if (nTeam == NO_TEAM) continue;
-                Team_Json(json, nTeam);
+                if (nTeam != NO_TEAM) division["teams"].push_back(Team_Json(nTeam));
             }
-            json.End_Array();
-            json.End_Object();
+            conference["divisions"].push_back(std::move(division));
         }
-        json.End_Array();
-        json.End_Object();
+        standings.push_back(std::move(conference));
     }
-    json.End_Array();
-    json.Key("playoffs");
-    json.Begin_Array();
+    Json& playoffs = json["playoffs"] = Json::array();
     for (const PLAYOFF_GAME& p : Played_Playoff_Games()) {
-        json.Begin_Object();
-        json.Field("round", Week_Text(p.week));
-        json.Field("visitor", Team_Abbreviation_Text(p.visitor));
-        json.Field("visitor_score", p.visitorScore);
-        json.Field("home", Team_Abbreviation_Text(p.home));
-        json.Field("home_score", p.homeScore);
-        json.Field("overtime", p.bOvertime);
-        json.End_Object();
+        playoffs.push_back({{"round", Json_Text(Week_Text(p.week))},
+                            {"visitor", Json_Text(Team_Abbreviation_Text(p.visitor))},
+                            {"visitor_score", p.visitorScore},
+                            {"home", Json_Text(Team_Abbreviation_Text(p.home))},
+                            {"home_score", p.homeScore},
+                            {"overtime", p.bOvertime}});
     }
-    json.End_Array();
     int champion = Get_League_Champion();
-    json.Key("champion");
-    if (Is_Season_Over() && champion != NO_TEAM) {
-        json.Value(Team_Abbreviation_Text(champion));
-    } else {
-        json.Null();
-    }
-    json.End_Object();
-    std::printf("%s\n", json.Text().c_str());
+    json["champion"] =
+        Is_Season_Over() && champion != NO_TEAM ? Json(Json_Text(Team_Abbreviation_Text(champion))) : Json();
+    std::printf("%s\n", json.dump().c_str());
 }
 
 // --check: the universe's invariants before the first week and after every
@@ -287,51 +284,37 @@ void Print_Season_Text(int champion) {
         s.games, s.points, s.plays, s.yardsPerPlay, 100 * s.homeWinShare, s.overtimeGames);
 }
 
-void Season_Json(Json_Writer& json, int champion) {
-    json.Begin_Object();
-    json.Field("season", Get_Season_Year());
-    json.Key("champion");
-    Team_Json(json, champion);
-    json.Key("awards");
-    json.Begin_Array();
+Json Season_Json(int champion) {
+    Json season = {{"season", Get_Season_Year()}, {"champion", Team_Json(champion)}};
+    Json& awards = season["awards"] = Json::array();
     for (int league : Leagues()) {
         char name[32];
         Get_League_Name(league, name);
-        json.Begin_Object();
-        json.Field("conference", name);
-        json.Key("winners");
-        json.Begin_Array();
+        Json winners = Json::array();
         for (const AWARD_WINNER& winner : Choose_Award_Team(league)) {
             char position[TEXT_HELPER_SIZE];
             Position_Abbreviation(winner.position, position);
-            json.Begin_Object();
-            json.Field("position", position);
+            Json entry = {{"position", Json_Text(position)}};
             if (winner.nTeam == NO_TEAM) {
-                json.Key("player");
-                json.Null();
+                entry["player"] = nullptr;
             } else {
                 char player[PLAYER_NAME_SIZE];
                 Get_Player_Full_Name(winner.nTeam, winner.nPlayer, player);
-                json.Field("player", player);
-                json.Field("team", Team_Abbreviation_Text(winner.nTeam));
+                entry["player"] = Json_Text(player);
+                entry["team"] = Json_Text(Team_Abbreviation_Text(winner.nTeam));
             }
-            json.End_Object();
+            winners.push_back(std::move(entry));
         }
-        json.End_Array();
-        json.End_Object();
+        awards.push_back({{"conference", Json_Text(name)}, {"winners", std::move(winners)}});
     }
-    json.End_Array();
     LEAGUE_SUMMARY s = Summarise_League();
-    json.Key("league");
-    json.Begin_Object();
-    json.Field("games", s.games);
-    json.Field("points_per_game", s.points);
-    json.Field("plays_per_game", s.plays);
-    json.Field("yards_per_play", s.yardsPerPlay);
-    json.Field("home_win_share", s.homeWinShare);
-    json.Field("overtime_games", s.overtimeGames);
-    json.End_Object();
-    json.End_Object();
+    season["league"] = {{"games", s.games},
+                        {"points_per_game", Json_Figure(s.points)},
+                        {"plays_per_game", Json_Figure(s.plays)},
+                        {"yards_per_play", Json_Figure(s.yardsPerPlay)},
+                        {"home_win_share", Json_Figure(s.homeWinShare)},
+                        {"overtime_games", s.overtimeGames}};
+    return season;
 }
 
 // FNV-1a over the whole block: equal for equal leagues.
@@ -351,11 +334,7 @@ std::string Checksum_Text() {
 // Whole season cycles, each printed at its championship, before the
 // off-season rolls its statistics over.
 void Play_Seasons(const PLAY_OPTIONS& options, uint32_t seed) {
-    Json_Writer json;
-    json.Begin_Object();
-    json.Field("seed", static_cast<int64_t>(seed));
-    json.Key("seasons");
-    json.Begin_Array();
+    Json json = {{"seed", seed}, {"seasons", Json::array()}};
     bool bOk = !Is_Season_Over() || Start_Next_Season();
     int played = 0;
     while (bOk && played < options.seasons) {
@@ -367,14 +346,13 @@ void Play_Seasons(const PLAY_OPTIONS& options, uint32_t seed) {
             break;
         }
         if (options.bJson) {
-            Season_Json(json, champion);
+            json["seasons"].push_back(Season_Json(champion));
         } else {
             Print_Season_Text(champion);
         }
         ++played;
         bOk = Start_Next_Season();
     }
-    json.End_Array();
     const double seconds = Seconds_Since(g_Progress.start);
     if (g_Progress.bShown) std::fprintf(stderr, "\n");
     if (!bOk) {
@@ -383,11 +361,10 @@ void Play_Seasons(const PLAY_OPTIONS& options, uint32_t seed) {
         Set_Sim_Exit_Code(1);
     }
     if (options.bJson) {
-        json.Field("seasons_played", played);
-        json.Field("seconds", seconds);
-        json.Field("checksum", Checksum_Text());
-        json.End_Object();
-        std::printf("%s\n", json.Text().c_str());
+        json["seasons_played"] = played;
+        json["seconds"] = Json_Figure(seconds);
+        json["checksum"] = Checksum_Text();
+        std::printf("%s\n", json.dump().c_str());
     } else {
         std::printf("%d seasons (seed %u) in %.2f s; now %d, %s; checksum %s\n", played, seed, seconds,
                     Get_Season_Year(), Week_Text(Get_Week()).c_str(), Checksum_Text().c_str());
@@ -417,8 +394,7 @@ void Run_Play(const PLAY_OPTIONS& options) {
     // New players are copied from the starters of the league as loaded, as
     // the game does at start-up.
     Build_Player_Templates();
-    uint32_t seed =
-        options.seed >= 0 ? static_cast<uint32_t>(options.seed) : static_cast<uint32_t>(std::time(nullptr));
+    uint32_t seed = Seed_Or(options.seed, static_cast<uint32_t>(std::time(nullptr)));
     Seed_Random(seed);
     Prepare_Simulated_League();
 
@@ -432,10 +408,7 @@ void Run_Play(const PLAY_OPTIONS& options) {
         Play_Weeks_Once(options, seed);
     }
     Set_Week_Played_Observer(nullptr);
-    if (!options.out.empty() && Save_Universe(options.out) != SAVE_OK) {
-        std::fprintf(stderr, "brixo-sim: could not save \"%s\"\n", options.out.c_str());
-        Set_Sim_Exit_Code(1);
-    }
+    if (!options.out.empty()) Save_League_As(options.out);
 }
 
 } // namespace
@@ -462,9 +435,9 @@ void Register_Play_Command(CLI::App& app) {
         ->check(CLI::Range(1, 1000))
         ->excludes(weeks)
         ->excludes(season);
-    play->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
-        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    Add_Seed_Option(play, options->seed, "Seed of the random generator (default: the clock)");
     play->add_option("--out", options->out, "Save the league afterwards under this name")
+        ->check(Not_Empty())
         ->transform(Command_Line_Path());
     play->add_option("--logs", options->logFolder, "Write the play-by-play files under DIR/Output")
         ->transform(Command_Line_Path());

@@ -2,7 +2,6 @@
 
 #include "base/arithmetic.h"
 #include "base/random.h"
-#include "database/bulk_moves.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
@@ -28,13 +27,6 @@ struct PLAY_GAME_OPTIONS {
     int week = 0;      // 1-based; 0: the file's current week
     std::string logFolder;
 };
-
-int League_Team(const std::string& abbreviation) {
-    int nTeam = Find_Team_By_Abbreviation(abbreviation.c_str());
-    if (nTeam >= 0 && nTeam < LEAGUE_TEAMS && Valid_Team(nTeam)) return nTeam;
-    std::fprintf(stderr, "brixo-sim: no league team \"%s\"\n", abbreviation.c_str());
-    return NO_TEAM;
-}
 
 // The first game slot not played yet, as the season driver takes it.
 int Free_Game_Slot() {
@@ -161,8 +153,8 @@ void Run_Play_Game(const PLAY_GAME_OPTIONS& options) {
         Set_Sim_Exit_Code(1);
         return;
     }
-    int visitor = League_Team(options.visitor);
-    int home = League_Team(options.home);
+    int visitor = League_Team_Named(options.visitor);
+    int home = League_Team_Named(options.home);
     if (visitor == NO_TEAM || home == NO_TEAM || visitor == home) {
         if (visitor != NO_TEAM && visitor == home)
             std::fprintf(stderr, "brixo-sim: a team cannot play itself\n");
@@ -177,8 +169,7 @@ void Run_Play_Game(const PLAY_GAME_OPTIONS& options) {
         return;
     }
     if (!options.logFolder.empty()) Set_Game_Folder(options.logFolder);
-    uint32_t seed =
-        options.seed >= 0 ? static_cast<uint32_t>(options.seed) : static_cast<uint32_t>(std::time(nullptr));
+    uint32_t seed = Seed_Or(options.seed, static_cast<uint32_t>(std::time(nullptr)));
     Seed_Random(seed);
     Set_Setting(SETTING_CURRENT_GAME, slot);
     GAME_RECORD& g = Game_Record(slot);
@@ -212,8 +203,7 @@ void Register_Play_Game_Command(CLI::App& app) {
         ->required();
     command->add_option("--visitor", options->visitor, "The visiting team's abbreviation")->required();
     command->add_option("--home", options->home, "The home team's abbreviation")->required();
-    command->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
-        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    Add_Seed_Option(command, options->seed, "Seed of the random generator (default: the clock)");
     command->add_option("--week", options->week, "Week of the season, 1-based (default: the file's week)")
         ->check(CLI::Range(1, SCHEDULE_WEEKS));
     command->add_option("--log", options->logFolder, "Folder whose Output folder receives the play by play")

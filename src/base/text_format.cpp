@@ -65,10 +65,6 @@ void Format_Thousands(int32_t n, char* dst, std::size_t capacity) {
     Write_Grouped(Magnitude(n), n < 0 ? "-" : "", "", dst, capacity);
 }
 
-void Format_Dollars(int64_t dollars, char* dst, std::size_t capacity) {
-    Write_Grouped(Magnitude(dollars), dollars < 0 ? "-$" : "$", "", dst, capacity);
-}
-
 void Format_Thousands_Of_Dollars(int64_t thousands, char* dst, std::size_t capacity) {
     Write_Grouped(Magnitude(thousands), thousands < 0 ? "-$" : "$", ",000", dst, capacity);
 }
@@ -86,6 +82,19 @@ void Format_Thousandths(int32_t v, char* dst, std::size_t capacity) {
 void Format_Millions(int32_t v, char* dst, std::size_t capacity) {
     uint32_t m = Magnitude(v);
     Write_Text(dst, capacity, "%s$%u.%uM", v < 0 ? "-" : "", m / 1000000, (m % 1000000) / 100000);
+}
+
+void Format_Dollars(int32_t v, char* dst, std::size_t capacity) {
+    char digits[TEXT_HELPER_SIZE];
+    Format_Thousands(v, digits, sizeof digits);
+    Write_Text(dst, capacity, "$%s", digits);
+}
+
+void Format_Cash(int32_t v, char* dst, std::size_t capacity) {
+    char digits[TEXT_HELPER_SIZE];
+    Format_Thousands(v, digits, sizeof digits);
+    // The separators come from the digits, the sign moves in front of the "$".
+    Write_Text(dst, capacity, v < 0 ? "-$%s" : "$%s", v < 0 ? digits + 1 : digits);
 }
 
 void Ordinal_Number(int32_t n, char* dst, std::size_t capacity) {

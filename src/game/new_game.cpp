@@ -130,7 +130,11 @@ void Return_To_Kept_Game() {
 }
 
 bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile) {
-    if (!Load_Universe(Database_File())) return false;
+    return Reload_League_For_New_Game(Database_File(), pHumanInFile);
+}
+
+bool Reload_League_For_New_Game(const std::string& database, std::array<bool, LEAGUE_TEAMS>* pHumanInFile) {
+    if (!Load_Universe(database)) return false;
     if (pHumanInFile) {
         for (int t = 0; t < LEAGUE_TEAMS; ++t)
             (*pHumanInFile)[static_cast<std::size_t>(t)] = Is_Human_Team(t);

@@ -31,6 +31,10 @@ bool New_Game_Dialog();
 // receives the teams the file had human-controlled. False when the database
 // cannot be loaded.
 bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile = nullptr);
+// The same from a database file named by the caller.
+bool Reload_League_For_New_Game(const std::string& database,
+                                std::array<bool, LEAGUE_TEAMS>* pHumanInFile = nullptr);
+
 // Why the names chosen cannot start a game, nullptr when they can: a team
 // without a nickname would be nameless on every page, and the general
 // manager is named in the game's description and the hall of fame. A name of

@@ -21,6 +21,8 @@ Present_Offer_Function g_pPresentOffer = nullptr;
 constexpr int32_t KEEP_NEED = 1400;
 // What each team must gain for a computer-computer trade to go through.
 constexpr int32_t ACCEPT_VALUE = 1200;
+// What the user's team must gain for a computer team to offer it a trade.
+constexpr int32_t USER_ACCEPT_VALUE = 1000;
 constexpr int MAX_DRAWS = 10;
 constexpr int MAX_FAILURES = 3;
 
@@ -128,6 +130,21 @@ int Count_Available_Picks(int nTeam) {
     return n;
 }
 
+// Builds the package between the offer's two teams, valued with their needs
+// as they stand, and tells whether it is good enough: team B must gain more
+// than gainB, team A more than ACCEPT_VALUE beyond marginA.
+bool Build_Acceptable_Trade(TRADE_OFFER& offer, int32_t gainB, int32_t marginA) {
+    TEAM_NEEDS league[LEAGUE_TEAMS];
+    Get_League_Needs(league);
+    const TEAM_NEEDS& needsA = league[offer.teamA];
+    const TEAM_NEEDS& needsB = league[offer.teamB];
+    Build_Computer_Trade(offer, needsA, needsB);
+    TRADE_OFFER reversed = offer;
+    Reverse_Trade_Offer(reversed);
+    return Evaluate_Trade_Offer(offer, needsB) > gainB &&
+           Evaluate_Trade_Offer(reversed, needsA) - marginA > ACCEPT_VALUE;
+}
+
 } // namespace
 
 int32_t Build_Computer_Trade(TRADE_OFFER& offer, const TEAM_NEEDS& needsA, const TEAM_NEEDS& needsB) {
@@ -168,16 +185,7 @@ void Try_Computer_Trade() {
     int nTeamA = offer.teamA;
     offer.teamB =
         static_cast<TNUM>(Draw_Team([nTeamA](int t) { return t != nTeamA && Is_Computer_Team(t); }));
-    TEAM_NEEDS league[LEAGUE_TEAMS];
-    Get_League_Needs(league);
-    const TEAM_NEEDS& needsA = league[offer.teamA];
-    const TEAM_NEEDS& needsB = league[offer.teamB];
-    Build_Computer_Trade(offer, needsA, needsB);
-    TRADE_OFFER reversed = offer;
-    Reverse_Trade_Offer(reversed);
-    if (Evaluate_Trade_Offer(offer, needsB) > ACCEPT_VALUE &&
-        Evaluate_Trade_Offer(reversed, needsA) > ACCEPT_VALUE)
-        Implement_Trade(offer);
+    if (Build_Acceptable_Trade(offer, ACCEPT_VALUE, 0)) Implement_Trade(offer);
 }
 
 void Offer_Computer_Trades_To_User() {
@@ -196,16 +204,9 @@ void Offer_Computer_Trades_To_User() {
         Clear_Trade_Offer(offer);
         offer.teamB = static_cast<TNUM>(humans[Random_Index(humanCount)]);
         offer.teamA = static_cast<TNUM>(Draw_Team(Is_Computer_Team));
-        TEAM_NEEDS league[LEAGUE_TEAMS];
-        Get_League_Needs(league);
-        const TEAM_NEEDS& needsA = league[offer.teamA];
-        const TEAM_NEEDS& needsB = league[offer.teamB];
-        Build_Computer_Trade(offer, needsA, needsB);
-        TRADE_OFFER reversed = offer;
-        Reverse_Trade_Offer(reversed);
-        if (Evaluate_Trade_Offer(offer, needsB) > 1000 &&
-            Evaluate_Trade_Offer(reversed, needsA) - 200 * difficulty > ACCEPT_VALUE)
-            Present_Computer_Offer(offer);
+        // The user's team settles for less; the computer wants more the
+        // harder the game.
+        if (Build_Acceptable_Trade(offer, USER_ACCEPT_VALUE, 200 * difficulty)) Present_Computer_Offer(offer);
     }
 }
 

@@ -101,7 +101,7 @@ std::vector<std::string> Team_Needs_Text_Lines(int nTeam) {
     }
     lines.push_back("");
     char value[TEXT_HELPER_SIZE];
-    Format_Dollars(Get_Roster_Value(nTeam), value);
+    Format_Cash(Get_Roster_Value(nTeam), value);
     lines.push_back(Format("Roster value: %s", value));
     return lines;
 }

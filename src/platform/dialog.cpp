@@ -15,17 +15,6 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-int Compare_Ignoring_Case(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
 } // namespace
 
 int32_t Dialog_X_To_Pixels(int32_t x, DIALOG_UNITS units) {
@@ -60,56 +49,37 @@ void Dialog::Check_Radio(int32_t first, int32_t last, int32_t id) {
     for (int32_t n = first; n <= last; ++n) Set_Check(n, n == id ? 1 : 0);
 }
 
+Rect Dialog::Client_Rect() const {
+    const Rect window = Window_Rect();
+    return {0, 0, window.Width(), window.Height()};
+}
+
+void Dialog::Centre() {
+    const Rect place = Centred_Rect(Window_Rect(), Owner_Rect(), Platform().Work_Area_Rect());
+    Move(place.left, place.top);
+}
+
+void Dialog::Stretch_To_Bottom(int32_t id) {
+    Rect r = Template_Control_Rect(id);
+    r.bottom += Client_Rect().Height() - Template_Client_Rect().Height();
+    Set_Control_Rect(id, r);
+}
+
+void Dialog::Keep_At_Bottom(int32_t id) {
+    Set_Control_Rect(
+        id, Template_Control_Rect(id).Moved(0, Client_Rect().Height() - Template_Client_Rect().Height()));
+}
+
+Rect Centred_Rect(const Rect& window, const Rect& owner, const Rect& workArea) {
+    const int32_t width = window.Width();
+    const int32_t height = window.Height();
+    int32_t left = owner.left + (owner.Width() - width) / 2;
+    int32_t top = owner.top + (owner.Height() - height) / 2;
+    left = std::max(std::min(left, workArea.right - width), workArea.left);
+    top = std::max(std::min(top, workArea.bottom - height), workArea.top);
+    return {left, top, left + width, top + height};
+}
+
 int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, intptr_t initParam) {
     return Platform().Run_Dialog(dialogTemplate, handler, initParam);
-}
-
-int Sorted_Row_Position(std::span<const std::string> rows, std::string_view text) {
-    int n = 0;
-    for (const std::string& row : rows) {
-        if (Compare_Ignoring_Case(text, row) < 0) break;
-        ++n;
-    }
-    return n;
-}
-
-std::vector<int> Radio_Groups(std::span<const CONTROL_TEMPLATE> controls) {
-    std::vector<int> groups(controls.size(), -1);
-    int group = -1;
-    bool bInRun = false;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind != CTL_RADIO) {
-            bInRun = false;
-            continue;
-        }
-        if (!bInRun || (controls[i].style & STYLE_GROUP)) ++group;
-        bInRun = true;
-        groups[i] = group;
-    }
-    return groups;
-}
-
-void Deliver_Command(Dialog& dialog, Dialog_Handler& handler, int32_t idControl, int nCode) {
-    const bool bHandled = handler.Command(dialog, idControl, nCode);
-    if (!bHandled && nCode == NOTIFY_CLICKED &&
-        (idControl == ID_OK_BUTTON || idControl == ID_CANCEL_BUTTON)) {
-        dialog.End(idControl);
-    }
-}
-
-void SPIN_STATE::Set_Range(int32_t newLo, int32_t newHi) {
-    lo = newLo;
-    hi = newHi;
-    Set_Position(position);
-}
-
-void SPIN_STATE::Set_Position(int32_t newPosition) {
-    position = std::clamp(newPosition, std::min(lo, hi), std::max(lo, hi));
-}
-
-bool SPIN_STATE::Step(int direction) {
-    const int32_t before = position;
-    const int32_t towardsHigh = hi >= lo ? 1 : -1;
-    Set_Position(position + (direction > 0 ? towardsHigh : -towardsHigh));
-    return position != before;
 }

@@ -74,6 +74,9 @@ class Platform_Backend {
     virtual void Replace_Submenu(int position, std::span<const MENU_ITEM> items) = 0;
     // The window's outer rectangle on the screen.
     virtual Rect Main_Window_Rect() = 0;
+    // The part of the screen that windows may cover (without task bars and
+    // docks), where dialogs are kept.
+    virtual Rect Work_Area_Rect() = 0;
     virtual WINDOW_PLACEMENT Main_Window_Placement() = 0;
     // Asks for a repaint of part of the client area (client pixels).
     virtual void Invalidate(const Rect& clientRect) = 0;
@@ -113,6 +116,8 @@ class Platform_Backend {
 // programming error and ends the program with a message.
 Platform_Backend& Platform();
 void Set_Platform(Platform_Backend* pBackend);
+// The back end installed, or null.
+Platform_Backend* Installed_Platform();
 
 // Where files live. The game folder holds what the game writes (saves,
 // Output/, the log, the hall-of-fame file); the data folder holds what was

@@ -9,6 +9,43 @@ constexpr char16_t HIGH_CONTROLS[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+void Append_Utf8(std::string& text, char16_t u) {
+    if (u < 0x80) {
+        text += static_cast<char>(u);
+        return;
+    }
+    if (u < 0x800) {
+        text += static_cast<char>(0xC0 | (u >> 6));
+    } else {
+        text += static_cast<char>(0xE0 | (u >> 12));
+        text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    }
+    text += static_cast<char>(0x80 | (u & 0x3F));
+}
+
+// The character that starts at text[i] and how many bytes it takes; 0 as
+// the length when the bytes there are no well-formed UTF-8 character.
+struct UTF8_CHARACTER {
+    char32_t c;
+    std::size_t length;
+};
+UTF8_CHARACTER Decode_Utf8(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<uint8_t>(text[k]); };
+    const uint8_t lead = byte(i);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead >= 0xF8 || i + length > text.size()) return {0, 0};
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {0, 0};
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    // Overlong forms, surrogates and values past Unicode are no characters.
+    constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < SMALLEST[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return {0, 0};
+    return {c, length};
+}
+
 } // namespace
 
 char16_t Windows_1252_To_Unicode(uint8_t c) {
@@ -21,4 +58,22 @@ uint8_t Unicode_To_Windows_1252(char32_t c) {
         if (HIGH_CONTROLS[i] == c) return static_cast<uint8_t>(0x80 + i);
     }
     return '?';
+}
+
+std::string Windows_1252_To_Utf8(std::string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (char c : text) Append_Utf8(utf8, Windows_1252_To_Unicode(static_cast<uint8_t>(c)));
+    return utf8;
+}
+
+std::string Utf8_To_Windows_1252(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const UTF8_CHARACTER ch = Decode_Utf8(text, i);
+        bytes += static_cast<char>(ch.length > 0 ? Unicode_To_Windows_1252(ch.c) : '?');
+        i += ch.length > 0 ? ch.length : 1;
+    }
+    return bytes;
 }

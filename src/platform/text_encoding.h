@@ -3,7 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 char16_t Windows_1252_To_Unicode(uint8_t c);
 // The Windows-1252 byte of a Unicode character, or '?' when it has none.
 uint8_t Unicode_To_Windows_1252(char32_t c);
+
+// Whole texts to and from UTF-8 (files and output read by other programs). A
+// byte sequence that is no UTF-8 character becomes '?', one per byte.
+std::string Windows_1252_To_Utf8(std::string_view text);
+std::string Utf8_To_Windows_1252(std::string_view text);

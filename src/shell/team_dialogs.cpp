@@ -29,12 +29,7 @@ class Other_Team_Handler : public Dialog_Handler {
         const bool bChoose = (idControl == ID_OK_BUTTON && nCode == NOTIFY_CLICKED) ||
                              (idControl == IDC_TEAM_LIST && nCode == NOTIFY_DOUBLE_CLICKED);
         if (!bChoose) return false;
-        const int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
-        if (row != LIST_NONE) {
-            const auto nTeam = static_cast<int32_t>(dialog.List_Get_Data(IDC_TEAM_LIST, row));
-            Set_Setting(SETTING_SHOWN_TEAM, nTeam);
-            if (Is_Human_Team(nTeam)) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, nTeam);
-        }
+        View_Chosen_Team(dialog);
         // The main window is redrawn as the dialog closes, the Calendar too.
         dialog.End(ID_OK_BUTTON);
         return true;
@@ -71,9 +66,24 @@ void Hall_Of_Fame_Row(int nPlayer, char* dst, std::size_t capacity) {
                   Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_INDUCTION_VOTES));
 }
 
+// The hall's size the user gave it, kept for the rest of the program run
+// (0: the template's).
+int32_t g_HallOfFameHeight = 0;
+
 class Hall_Of_Fame_Handler : public Dialog_Handler {
   public:
-    void Init(Dialog& dialog, intptr_t) override { Fill(dialog); }
+    void Init(Dialog& dialog, intptr_t) override {
+        Fill(dialog);
+        if (g_HallOfFameHeight > 0) dialog.Set_Size(dialog.Client_Rect().Width(), g_HallOfFameHeight);
+    }
+
+    // The list grows with the dialog; the buttons stay below it.
+    void Resized(Dialog& dialog, int32_t, int32_t height) override {
+        g_HallOfFameHeight = height;
+        dialog.Stretch_To_Bottom(IDC_HALL_OF_FAME_LIST);
+        for (int32_t id : {int32_t{IDC_HALL_OF_FAME_SCOUTING}, ID_HELP_BUTTON, ID_OK_BUTTON})
+            dialog.Keep_At_Bottom(id);
+    }
 
     bool Command(Dialog& dialog, int32_t idControl, int nCode) override {
         if (idControl == IDC_HALL_OF_FAME_LIST) {
@@ -131,8 +141,8 @@ class Hall_Of_Fame_Handler : public Dialog_Handler {
 };
 
 const DIALOG_TEMPLATE OTHER_TEAM_TEMPLATE = {IDD_OTHER_TEAM, "Other Team", 222, 176, OTHER_TEAM_CONTROLS};
-const DIALOG_TEMPLATE HALL_OF_FAME_TEMPLATE = {IDD_HALL_OF_FAME, "Hall Of Fame", 224, 206,
-                                               HALL_OF_FAME_CONTROLS};
+const DIALOG_TEMPLATE HALL_OF_FAME_TEMPLATE = {IDD_HALL_OF_FAME,      "Hall Of Fame",     224, 206,
+                                               HALL_OF_FAME_CONTROLS, DIALOG_GROWS_TALLER};
 
 std::unique_ptr<Dialog_Handler> Create_Other_Team_Handler() {
     return std::make_unique<Other_Team_Handler>();

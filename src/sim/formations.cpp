@@ -188,11 +188,23 @@ void Set_Codes(GAME_RECORD& g, int offense, int defense) {
     g.formation[Defense_Side(g)] = defense;
 }
 
-void Set_Try_Formations(GAME_RECORD& g) {
-    if (Go_For_Two(g))
-        Set_Codes(g, 0, 4);
-    else
-        Set_Codes(g, FORMATION_EXTRA_POINT, FORMATION_FIELD_GOAL_BLOCK);
+// The downs both pickers treat alike: kickoffs and tries.
+void Set_Kick_Or_Try_Formations(GAME_RECORD& g, int down) {
+    switch (down) {
+    case DOWN_KICKOFF:
+    case DOWN_SAFETY_KICK:
+        Set_Codes(g, FORMATION_KICKOFF, FORMATION_KICKOFF_RETURN);
+        break;
+    case DOWN_CONVERSION:
+        if (Go_For_Two(g))
+            Set_Codes(g, 0, 4);
+        else
+            Set_Codes(g, FORMATION_EXTRA_POINT, FORMATION_FIELD_GOAL_BLOCK);
+        break;
+    default:
+        Show_Message("Set_Team_Formations()", "Unrecognized Down Flag: %d", down);
+        break;
+    }
 }
 
 void Set_Normal_Formations(GAME_RECORD& g, int down) {
@@ -233,15 +245,8 @@ void Set_Normal_Formations(GAME_RECORD& g, int down) {
         else
             Set_Codes(g, FORMATION_PUNT, FORMATION_PUNT_RETURN);
         break;
-    case DOWN_KICKOFF:
-    case DOWN_SAFETY_KICK:
-        Set_Codes(g, FORMATION_KICKOFF, FORMATION_KICKOFF_RETURN);
-        break;
-    case DOWN_CONVERSION:
-        Set_Try_Formations(g);
-        break;
     default:
-        Show_Message("Set_Team_Formations()", "Unrecognized Down Flag: %d", down);
+        Set_Kick_Or_Try_Formations(g, down);
         break;
     }
 }
@@ -283,15 +288,8 @@ void Set_Two_Minute_Formations(GAME_RECORD& g, int down) {
         else
             Set_Codes(g, FORMATION_PUNT, FORMATION_PUNT_RETURN);
         break;
-    case DOWN_KICKOFF:
-    case DOWN_SAFETY_KICK:
-        Set_Codes(g, FORMATION_KICKOFF, FORMATION_KICKOFF_RETURN);
-        break;
-    case DOWN_CONVERSION:
-        Set_Try_Formations(g);
-        break;
     default:
-        Show_Message("Set_Team_Formations()", "Unrecognized Down Flag: %d", down);
+        Set_Kick_Or_Try_Formations(g, down);
         break;
     }
 }

@@ -3,6 +3,8 @@
 #include "base/string_table.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
+#include "managers/viewed_team.h"
+#include "platform/fonts.h"
 #include "resources/dialog_numbers.h"
 #include "ui/pictures.h"
 
@@ -43,12 +45,26 @@ void Draw_Team_List_Item(const Dialog& dialog, const ITEM_DRAW& item) {
     if (item.nRow == LIST_NONE) return;
     item.dc.Fill_Rect(item.rect, item.bSelected ? SELECTION_FILL : WHITE);
     item.dc.Set_Text_Colour(item.bSelected ? WHITE : BLACK);
+    // The dialog's own font fits the row; the program fonts grow with the
+    // main window.
+    item.dc.Select_Font(DIALOG_FONT);
     item.dc.Draw_Text(" " + dialog.List_Get_Text(item.idControl, item.nRow), item.rect,
                       TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE);
     const auto nTeam = static_cast<int>(item.data);
     if (nTeam != Get_Setting(SETTING_ACTIVE_HUMAN_TEAM)) return;
     const int32_t side = item.rect.Height();
     Draw_Picture_At(item.dc, Helmet_File(nTeam, 0), item.rect.right - side, item.rect.top, side, side);
+}
+
+void View_Chosen_Team(const Dialog& dialog) {
+    const int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
+    if (row != LIST_NONE) View_Team(static_cast<int>(dialog.List_Get_Data(IDC_TEAM_LIST, row)));
+}
+
+void Set_Viewed_Team_Caption(Dialog& dialog, const char* title) {
+    char label[TEXT_HELPER_SIZE];
+    Get_Team_Label(Viewed_Team(), label);
+    dialog.Set_Caption(std::string(title) + " (" + label + ")");
 }
 
 void Fill_Period_Combo(Dialog& dialog) {

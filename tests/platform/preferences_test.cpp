@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -65,6 +66,37 @@ TEST(TextEncodingTest, Windows1252MapsBothWays) {
         EXPECT_EQ(Unicode_To_Windows_1252(c.unicode), c.byte) << int(c.byte);
     }
     EXPECT_EQ(Unicode_To_Windows_1252(U'\u4E2D'), '?');
+}
+
+TEST(TextEncodingTest, WholeTextsGoToAndFromUtf8) {
+    // The game's bytes, their UTF-8, and back: every Windows-1252 byte has a
+    // character, so the round trip keeps the text.
+    struct CASE {
+        std::string_view bytes;
+        std::string_view utf8;
+    };
+    constexpr CASE CASES[] = {{"", ""},
+                              {"Plain \"ASCII\" \\ text", "Plain \"ASCII\" \\ text"},
+                              {"Jos\xE9 Mu\xF1oz", "Jos\u00E9 Mu\u00F1oz"},
+                              {"\x80 5 \x96 \x93quoted\x94", "\u20AC 5 \u2013 \u201Cquoted\u201D"},
+                              {"\x81\x9F\xFF", "\u0081\u0178\u00FF"}};
+    for (const CASE& c : CASES) {
+        EXPECT_EQ(Windows_1252_To_Utf8(c.bytes), c.utf8) << c.utf8;
+        EXPECT_EQ(Utf8_To_Windows_1252(c.utf8), c.bytes) << c.utf8;
+    }
+    // What is no UTF-8, or has no Windows-1252 byte, becomes '?': a stray
+    // continuation byte, a cut sequence, an overlong form, a surrogate, a
+    // character outside the code page.
+    constexpr CASE BAD[] = {{"a?b", "a\x80"
+                                    "b"},
+                            {"?", "\xC3"},
+                            {"??x", "\xE2\x82x"},
+                            {"??", "\xC0\xAF"},
+                            {"???", "\xED\xA0\x80"},
+                            {"?", "\u4E2D"},
+                            {"?", "\U0001F600"},
+                            {"?!", "\xF8!"}};
+    for (const CASE& c : BAD) EXPECT_EQ(Utf8_To_Windows_1252(c.utf8), c.bytes) << c.utf8;
 }
 
 } // namespace

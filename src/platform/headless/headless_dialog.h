@@ -2,10 +2,11 @@
 // handler works on it as on a real dialog; a test acts as the user (click
 // control 1031, select row 3 of list 1132) and reads what the handler set
 // (the text of label 1045). Controls are laid out with the dialog font base
-// units of 6 x 13 pixels.
+// units of 6 x 13 pixels; the window's rectangles are recorded as it moves
+// and changes size.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/dialog_controls.h"
 #include "platform/headless/recording_context.h"
 
 #include <string>
@@ -13,20 +14,17 @@
 
 inline constexpr DIALOG_UNITS HEADLESS_DIALOG_UNITS = {6, 13};
 
-class Headless_Dialog : public Dialog {
+class Headless_Dialog : public Dialog_Controls {
   public:
-    Headless_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler);
+    // Opens centred over owner inside the work area.
+    Headless_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, const Rect& owner,
+                    const Rect& workArea);
 
-    // --- Dialog ---
-    int32_t Dialog_Id() const override { return m_Id; }
-    void End(int nResult) override;
+    // --- Dialog: the widget side.
     void Set_Caption(std::string_view caption) override { m_Caption = caption; }
-    bool Has_Control(int32_t id) const override { return Find(id) != nullptr; }
-    CONTROL_KIND Control_Kind(int32_t id) const override;
+    Rect Window_Rect() const override { return m_Window; }
+    void Move(int32_t left, int32_t top) override;
     Rect Control_Rect(int32_t id) const override;
-    std::string Get_Text(int32_t id) const override;
-    void Set_Text(int32_t id, std::string_view text) override;
-    void Set_Text_Limit(int32_t id, int32_t maxChars) override;
     int Get_Check(int32_t id) const override;
     void Set_Check(int32_t id, int checked) override;
     void Enable(int32_t id, bool bEnabled) override;
@@ -35,27 +33,12 @@ class Headless_Dialog : public Dialog {
     bool Is_Visible(int32_t id) const override;
     void Set_Focus(int32_t id) override { m_Focus = id; }
     void Redraw_Control(int32_t id) override;
-    void List_Clear(int32_t id) override;
-    int List_Add(int32_t id, std::string_view text, int64_t data = 0) override;
-    void List_Delete(int32_t id, int nRow) override;
-    int List_Count(int32_t id) const override;
-    std::string List_Get_Text(int32_t id, int nRow) const override;
-    void List_Set_Text(int32_t id, int nRow, std::string_view text) override;
-    int64_t List_Get_Data(int32_t id, int nRow) const override;
-    void List_Set_Data(int32_t id, int nRow, int64_t data) override;
     int List_Get_Selection(int32_t id) const override;
     void List_Select(int32_t id, int nRow) override;
     bool List_Is_Selected(int32_t id, int nRow) const override;
     void List_Set_Selected(int32_t id, int nRow, bool bSelected) override;
     int List_Get_Top(int32_t id) const override;
     void List_Set_Top(int32_t id, int nRow) override;
-    void List_Set_Tab_Stops(int32_t id, std::span<const int16_t> stops) override;
-    void List_Set_Item_Height(int32_t id, int32_t height) override;
-    void Spin_Set_Range(int32_t id, int32_t lo, int32_t hi) override;
-    void Spin_Set_Position(int32_t id, int32_t position) override;
-    int32_t Spin_Get_Position(int32_t id) const override;
-    void Progress_Set_Range(int32_t id, int32_t lo, int32_t hi) override;
-    void Progress_Set_Position(int32_t id, int32_t position) override;
 
     // --- The user's actions. Each is refused (false, nothing happens) when
     // the dialog has ended or the control is missing, disabled, hidden or of
@@ -67,6 +50,9 @@ class Headless_Dialog : public Dialog {
     bool Type_Text(int32_t id, std::string_view text);
     // Presses the up (steps > 0) or down arrow |steps| times.
     bool Spin(int32_t id, int steps);
+    // Drags the frame to a client size (kept inside what the template's
+    // sizing allows); refused for a dialog of fixed size.
+    bool Resize(int32_t width, int32_t height);
     // Escape or the close button.
     void Cancel();
     // Runs Draw_Item for an owner-drawn control (each row of a list) and
@@ -74,57 +60,43 @@ class Headless_Dialog : public Dialog {
     std::vector<DRAW_CALL> Draw_Control(int32_t id);
 
     // --- What a test reads besides the controls.
-    bool Ended() const { return m_bEnded; }
-    int Result() const { return m_nResult; }
     const std::string& Caption() const { return m_Caption; }
     int32_t Focus() const { return m_Focus; }
     int Redraw_Count(int32_t id) const;
+    int Hover_Cursor(int32_t id) const;
+    // Every rectangle the window has had, the first as it opened.
+    const std::vector<Rect>& Window_History() const { return m_WindowHistory; }
     int32_t Spin_Lower(int32_t id) const;
     int32_t Spin_Upper(int32_t id) const;
     int32_t Progress_Position(int32_t id) const;
     std::vector<int16_t> Tab_Stops(int32_t id) const;
-    // The handler goes away when the dialog has been run.
-    void Detach_Handler() { m_pHandler = nullptr; }
 
   private:
-    struct ROW {
-        std::string text;
-        int64_t data;
-        bool bSelected;
-    };
-    struct CONTROL {
-        CONTROL_KIND kind = CTL_STATIC_TEXT;
-        int32_t id = 0;
-        uint32_t style = STYLE_NONE;
-        int group = -1;
-        Rect rect;
-        std::string text;
+    // What a real control would keep in its widget.
+    struct WIDGET {
         int check = 0;
         bool bEnabled = true;
         bool bVisible = true;
-        int32_t textLimit = 0;
-        std::vector<ROW> rows;
         int selection = LIST_NONE;
         int top = 0;
-        std::vector<int16_t> tabStops;
-        int32_t itemHeight = 0;
-        SPIN_STATE range; // spin or progress bar
+        std::vector<bool> selectedRows;
         int redraws = 0;
     };
-    CONTROL* Find(int32_t id);
-    const CONTROL* Find(int32_t id) const;
-    CONTROL* List(int32_t id);
-    const CONTROL* List(int32_t id) const;
-    const ROW* Row(int32_t id, int nRow) const;
-    CONTROL* Usable(int32_t id);
-    void Notify(int32_t id, int nCode);
+    WIDGET* Widget(int32_t id);
+    const WIDGET* Widget(int32_t id) const;
+    WIDGET& Widget(const DIALOG_CONTROL& control) { return m_Widgets[Index_Of(control)]; }
+    // The control when the user can act on it.
+    DIALOG_CONTROL* Usable(int32_t id);
 
-    int32_t m_Id;
-    Rect m_Client; // the dialog's client area in pixels
+    void Resize_Window(int32_t width, int32_t height) override;
+    void Place_Window(const Rect& window);
+    void Rows_Cleared(const DIALOG_CONTROL& list) override;
+    void Row_Inserted(const DIALOG_CONTROL& list, int nRow) override;
+    void Row_Deleted(const DIALOG_CONTROL& list, int nRow) override;
+
+    Rect m_Window;
+    std::vector<Rect> m_WindowHistory;
     std::string m_Caption;
-    Dialog_Handler* m_pHandler;
-    std::vector<CONTROL> m_Controls;
+    std::vector<WIDGET> m_Widgets; // in the order of the controls
     int32_t m_Focus = 0;
-    bool m_bEnded = false;
-    int m_nResult = 0;
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +26,12 @@ namespace {
 
 constexpr int TEXT_INSET = 2;
 constexpr int16_t DEFAULT_TAB_STEP = 32; // dialog units between tabs beyond the given stops
+
+// The rectangle of the window a dialog opens over; without one, the screen's
+// work area.
+Rect Owner_Of(const QWidget* pParent) {
+    return pParent ? From_QRect(pParent->geometry()) : Work_Area(nullptr);
+}
 
 // Statics and picture frames: drawn by the handler when owner-drawn, and
 // clickable.
@@ -115,6 +122,16 @@ class Row_Delegate : public QStyledItemDelegate {
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!m_pDialog->Owner_Drawn(m_Id)) {
+            // As wide as paint lays the row out: its last part from the last
+            // tab stop it reaches, so that tabs do not widen it.
+            const QStringList parts = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+            const std::vector<int> tabs = m_pDialog->Tab_Pixels(m_Id);
+            const qsizetype last = parts.size() - 1;
+            const int start =
+                last == 0 ? 0 : tabs[static_cast<std::size_t>(std::min<qsizetype>(last, 64) - 1)];
+            size.setWidth(2 * TEXT_INSET + start + QFontMetrics(option.font).horizontalAdvance(parts[last]));
+        }
         const int32_t height = m_pDialog->Row_Height(m_Id);
         size.setHeight(height > 0 ? height : QFontMetrics(option.font).height() + 2);
         return size;
@@ -149,39 +166,39 @@ class Spin_Control : public QWidget {
 
 Qt_Dialog::Qt_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, QWidget* pParent,
                      std::optional<Colour> background, const QImage& pattern)
-    : QDialog(pParent), m_Id(dialogTemplate.id), m_Handler(handler), m_nResult(ID_CANCEL_BUTTON) {
+    : QDialog(pParent), Dialog_Controls(dialogTemplate, handler, Dialog_Base_Units(), Owner_Of(pParent)) {
     setWindowTitle(To_QString(dialogTemplate.caption ? dialogTemplate.caption : ""));
     setFont(Dialog_QFont());
-    m_Units = Dialog_Base_Units();
-    setFixedSize(Dialog_X_To_Pixels(dialogTemplate.cx, m_Units),
-                 Dialog_Y_To_Pixels(dialogTemplate.cy, m_Units));
+    const QSize size = To_QRect(Template_Client_Rect()).size();
+    switch (Sizing()) {
+    case DIALOG_FIXED_SIZE:
+        setFixedSize(size);
+        break;
+    case DIALOG_GROWS_TALLER:
+        setMinimumSize(size);
+        setMaximumWidth(size.width());
+        break;
+    case DIALOG_RESIZABLE:
+        setMinimumSize(size);
+        break;
+    }
+    // Placed now rather than by Qt when shown, so that the handler's Init
+    // finds the window where it will open.
+    setGeometry(To_QRect(Centred_Rect(Template_Client_Rect(), Owner_Rect(), Work_Area(pParent))));
     if (background && !pattern.isNull()) {
         QPalette palette = this->palette();
         palette.setBrush(QPalette::Window, QBrush(pattern));
         setPalette(palette);
         setAutoFillBackground(true);
     }
-    const std::vector<int> groups = Radio_Groups(dialogTemplate.controls);
-    m_Controls.reserve(dialogTemplate.controls.size());
-    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
-        const CONTROL_TEMPLATE& t = dialogTemplate.controls[i];
-        CONTROL c;
-        c.kind = t.kind;
-        c.id = t.id;
-        c.style = t.style;
-        c.group = groups[i];
-        c.rect = Control_Pixel_Rect(t, m_Units);
-        if (!Is_List_Kind(t.kind) && t.text) c.text = t.text;
-        c.tabStops.assign(t.tabStops.begin(), t.tabStops.end());
-        m_Controls.push_back(std::move(c));
-    }
-    for (CONTROL& c : m_Controls) Create_Widget(c);
-    for (CONTROL& c : m_Controls) {
-        if (c.kind == CTL_GROUP_BOX) c.pWidget->lower();
+    m_Widgets.reserve(Controls().size());
+    for (const DIALOG_CONTROL& c : Controls()) m_Widgets.push_back(Create_Widget(c));
+    for (const DIALOG_CONTROL& c : Controls()) {
+        if (c.kind == CTL_GROUP_BOX) Widget(c)->lower();
     }
 }
 
-void Qt_Dialog::Create_Widget(CONTROL& c) {
+QWidget* Qt_Dialog::Create_Widget(const DIALOG_CONTROL& c) {
     const QString text = To_QString(c.text);
     const int32_t id = c.id;
     QWidget* pWidget = nullptr;
@@ -286,45 +303,51 @@ void Qt_Dialog::Create_Widget(CONTROL& c) {
         pWidget = new QGroupBox(text, this);
         break;
     }
+    Place_Widget(c, pWidget);
+    pWidget->setEnabled(!(c.style & STYLE_DISABLED));
+    if (c.style & STYLE_HIDDEN) pWidget->hide();
+    return pWidget;
+}
+
+void Qt_Dialog::Place_Widget(const DIALOG_CONTROL& c, QWidget* pWidget) {
     QRect geometry = To_QRect(c.rect);
     if (c.kind == CTL_COMBO_BOX) geometry.setHeight(pWidget->sizeHint().height());
     pWidget->setGeometry(geometry);
-    pWidget->setEnabled(!(c.style & STYLE_DISABLED));
-    if (c.style & STYLE_HIDDEN) pWidget->hide();
-    c.pWidget = pWidget;
+}
+
+void Qt_Dialog::Control_Moved(const DIALOG_CONTROL& c) {
+    Place_Widget(c, Widget(c));
+}
+
+void Qt_Dialog::Cursor_Changed(const DIALOG_CONTROL& c) {
+    Widget(c)->setCursor(Cursor_Shape(c.cursor));
+}
+
+Rect Qt_Dialog::Window_Rect() const {
+    return From_QRect(geometry());
+}
+
+void Qt_Dialog::Move(int32_t left, int32_t top) {
+    setGeometry(left, top, width(), height());
+}
+
+void Qt_Dialog::Resize_Window(int32_t width, int32_t height) {
+    resize(width, height);
+}
+
+void Qt_Dialog::resizeEvent(QResizeEvent* pEvent) {
+    QDialog::resizeEvent(pEvent);
+    Client_Resized(width(), height());
 }
 
 int Qt_Dialog::Run(intptr_t initParam) {
-    m_Handler.Init(*this, initParam);
-    if (!m_bEnded) exec();
-    return m_nResult;
+    Start(initParam);
+    if (!Ended()) exec();
+    return Result();
 }
 
-Qt_Dialog::CONTROL* Qt_Dialog::Find(int32_t id) {
-    return Find_Control(m_Controls, id);
-}
-
-const Qt_Dialog::CONTROL* Qt_Dialog::Find(int32_t id) const {
-    return const_cast<Qt_Dialog*>(this)->Find(id);
-}
-
-Qt_Dialog::CONTROL* Qt_Dialog::List(int32_t id) {
-    return Find_List_Control(m_Controls, id);
-}
-
-const Qt_Dialog::CONTROL* Qt_Dialog::List(int32_t id) const {
-    return const_cast<Qt_Dialog*>(this)->List(id);
-}
-
-void Qt_Dialog::End(int nResult) {
-    if (m_bEnded) return;
-    m_bEnded = true;
-    m_nResult = nResult;
+void Qt_Dialog::Close_Window(int nResult) {
     done(nResult);
-}
-
-void Qt_Dialog::Notify(int32_t id, int nCode) {
-    if (!m_bEnded) Deliver_Command(*this, m_Handler, id, nCode);
 }
 
 void Qt_Dialog::accept() {
@@ -343,60 +366,45 @@ void Qt_Dialog::Set_Caption(std::string_view caption) {
     setWindowTitle(To_QString(caption));
 }
 
-CONTROL_KIND Qt_Dialog::Control_Kind(int32_t id) const {
-    const CONTROL* c = Find(id);
-    return c ? c->kind : CTL_STATIC_TEXT;
-}
-
 Rect Qt_Dialog::Control_Rect(int32_t id) const {
-    const CONTROL* c = Find(id);
-    return c ? From_QRect(c->pWidget->geometry()) : Rect{};
+    const DIALOG_CONTROL* c = Find(id);
+    return c ? From_QRect(Widget(*c)->geometry()) : Rect{};
 }
 
-std::string Qt_Dialog::Get_Text(int32_t id) const {
-    const CONTROL* c = Find(id);
-    if (!c) return {};
-    if (c->kind == CTL_EDIT) {
-        if (auto* pLine = dynamic_cast<QLineEdit*>(c->pWidget)) return From_QString(pLine->text());
-        return From_QString(static_cast<QPlainTextEdit*>(c->pWidget)->toPlainText());
+std::string Qt_Dialog::Typed_Text(const DIALOG_CONTROL& c) const {
+    if (c.kind == CTL_EDIT) {
+        if (auto* pLine = dynamic_cast<QLineEdit*>(Widget(c))) return From_QString(pLine->text());
+        return From_QString(static_cast<QPlainTextEdit*>(Widget(c))->toPlainText());
     }
-    if (c->kind == CTL_COMBO_BOX) {
-        auto* pCombo = static_cast<QComboBox*>(c->pWidget);
-        if (pCombo->isEditable()) return From_QString(pCombo->currentText());
-        const int row = pCombo->currentIndex();
-        return row >= 0 ? c->rows[static_cast<std::size_t>(row)].text : std::string();
-    }
-    return c->text;
+    if (c.kind == CTL_COMBO_BOX) return From_QString(static_cast<QComboBox*>(Widget(c))->currentText());
+    return c.text;
 }
 
-void Qt_Dialog::Set_Text(int32_t id, std::string_view text) {
-    CONTROL* c = Find(id);
-    if (!c) return;
-    c->text = text;
-    const QString s = To_QString(text);
+void Qt_Dialog::Text_Changed(const DIALOG_CONTROL& c) {
+    const QString s = To_QString(c.text);
     m_bSetting = true;
-    switch (c->kind) {
+    switch (c.kind) {
     case CTL_PUSH_BUTTON:
     case CTL_CHECK_BOX:
     case CTL_RADIO:
-        static_cast<QAbstractButton*>(c->pWidget)->setText(s);
+        static_cast<QAbstractButton*>(Widget(c))->setText(s);
         break;
     case CTL_EDIT:
-        if (auto* pLine = dynamic_cast<QLineEdit*>(c->pWidget)) {
+        if (auto* pLine = dynamic_cast<QLineEdit*>(Widget(c))) {
             pLine->setText(s);
         } else {
-            static_cast<QPlainTextEdit*>(c->pWidget)->setPlainText(s);
+            static_cast<QPlainTextEdit*>(Widget(c))->setPlainText(s);
         }
         break;
     case CTL_COMBO_BOX:
-        if (auto* pCombo = static_cast<QComboBox*>(c->pWidget); pCombo->isEditable()) pCombo->setEditText(s);
+        if (auto* pCombo = static_cast<QComboBox*>(Widget(c)); pCombo->isEditable()) pCombo->setEditText(s);
         break;
     case CTL_STATIC_TEXT:
     case CTL_PICTURE_FRAME:
-        static_cast<QLabel*>(c->pWidget)->setText(s);
+        static_cast<QLabel*>(Widget(c))->setText(s);
         break;
     case CTL_GROUP_BOX:
-        static_cast<QGroupBox*>(c->pWidget)->setTitle(s);
+        static_cast<QGroupBox*>(Widget(c))->setTitle(s);
         break;
     default:
         break;
@@ -404,151 +412,101 @@ void Qt_Dialog::Set_Text(int32_t id, std::string_view text) {
     m_bSetting = false;
 }
 
-void Qt_Dialog::Set_Text_Limit(int32_t id, int32_t maxChars) {
-    const CONTROL* c = Find(id);
-    if (!c) return;
-    if (auto* pLine = dynamic_cast<QLineEdit*>(c->pWidget))
-        pLine->setMaxLength(maxChars > 0 ? maxChars : 32767);
+void Qt_Dialog::Text_Limit_Changed(const DIALOG_CONTROL& c) {
+    if (auto* pLine = dynamic_cast<QLineEdit*>(Widget(c)))
+        pLine->setMaxLength(c.textLimit > 0 ? c.textLimit : 32767);
 }
 
 int Qt_Dialog::Get_Check(int32_t id) const {
-    const CONTROL* c = Find(id);
+    const DIALOG_CONTROL* c = Find(id);
     if (!c || (c->kind != CTL_CHECK_BOX && c->kind != CTL_RADIO)) return 0;
-    return static_cast<QAbstractButton*>(c->pWidget)->isChecked() ? 1 : 0;
+    return static_cast<QAbstractButton*>(Widget(*c))->isChecked() ? 1 : 0;
 }
 
 void Qt_Dialog::Set_Check(int32_t id, int checked) {
-    const CONTROL* c = Find(id);
+    const DIALOG_CONTROL* c = Find(id);
     if (c && (c->kind == CTL_CHECK_BOX || c->kind == CTL_RADIO)) {
-        static_cast<QAbstractButton*>(c->pWidget)->setChecked(checked != 0);
-    }
-}
-
-void Qt_Dialog::Check_In_Group(CONTROL& radio) {
-    for (CONTROL& other : m_Controls) {
-        if (other.kind == CTL_RADIO && other.group == radio.group) {
-            static_cast<QAbstractButton*>(other.pWidget)->setChecked(&other == &radio);
-        }
+        static_cast<QAbstractButton*>(Widget(*c))->setChecked(checked != 0);
     }
 }
 
 void Qt_Dialog::Enable(int32_t id, bool bEnabled) {
-    if (CONTROL* c = Find(id)) c->pWidget->setEnabled(bEnabled);
+    if (const DIALOG_CONTROL* c = Find(id)) Widget(*c)->setEnabled(bEnabled);
 }
 
 bool Qt_Dialog::Is_Enabled(int32_t id) const {
-    const CONTROL* c = Find(id);
-    return c && c->pWidget->isEnabled();
+    const DIALOG_CONTROL* c = Find(id);
+    return c && Widget(*c)->isEnabled();
 }
 
 void Qt_Dialog::Show(int32_t id, bool bVisible) {
-    if (CONTROL* c = Find(id)) c->pWidget->setVisible(bVisible);
+    if (const DIALOG_CONTROL* c = Find(id)) Widget(*c)->setVisible(bVisible);
 }
 
 bool Qt_Dialog::Is_Visible(int32_t id) const {
-    const CONTROL* c = Find(id);
-    return c && !c->pWidget->isHidden();
+    const DIALOG_CONTROL* c = Find(id);
+    return c && !Widget(*c)->isHidden();
 }
 
 void Qt_Dialog::Set_Focus(int32_t id) {
-    if (CONTROL* c = Find(id)) c->pWidget->setFocus();
+    if (const DIALOG_CONTROL* c = Find(id)) Widget(*c)->setFocus();
 }
 
 void Qt_Dialog::Redraw_Control(int32_t id) {
-    CONTROL* c = Find(id);
+    const DIALOG_CONTROL* c = Find(id);
     if (!c) return;
-    if (auto* pView = dynamic_cast<QAbstractItemView*>(c->pWidget)) {
+    if (auto* pView = dynamic_cast<QAbstractItemView*>(Widget(*c))) {
         pView->viewport()->update();
     } else {
-        c->pWidget->update();
+        Widget(*c)->update();
     }
 }
 
-void Qt_Dialog::List_Clear(int32_t id) {
-    CONTROL* c = List(id);
-    if (!c) return;
+void Qt_Dialog::Rows_Cleared(const DIALOG_CONTROL& list) {
     m_bSetting = true;
-    c->rows.clear();
-    if (c->kind == CTL_LIST_BOX) {
-        static_cast<QListWidget*>(c->pWidget)->clear();
+    if (list.kind == CTL_LIST_BOX) {
+        static_cast<QListWidget*>(Widget(list))->clear();
     } else {
-        static_cast<QComboBox*>(c->pWidget)->clear();
+        static_cast<QComboBox*>(Widget(list))->clear();
     }
     m_bSetting = false;
 }
 
-int Qt_Dialog::List_Add(int32_t id, std::string_view text, int64_t nData) {
-    CONTROL* c = List(id);
-    if (!c) return LIST_NONE;
-    int n = static_cast<int>(c->rows.size());
-    if (c->style & STYLE_SORTED) {
-        std::vector<std::string> texts;
-        for (const ROW& r : c->rows) texts.push_back(r.text);
-        n = Sorted_Row_Position(texts, text);
-    }
-    c->rows.insert(c->rows.begin() + n, ROW{std::string(text), nData});
+void Qt_Dialog::Row_Inserted(const DIALOG_CONTROL& list, int nRow) {
+    const QString text = To_QString(list.rows[static_cast<std::size_t>(nRow)].text);
     m_bSetting = true;
-    if (c->kind == CTL_LIST_BOX) {
-        static_cast<QListWidget*>(c->pWidget)->insertItem(n, To_QString(text));
+    if (list.kind == CTL_LIST_BOX) {
+        static_cast<QListWidget*>(Widget(list))->insertItem(nRow, text);
     } else {
-        static_cast<QComboBox*>(c->pWidget)->insertItem(n, To_QString(text));
-    }
-    m_bSetting = false;
-    return n;
-}
-
-void Qt_Dialog::List_Delete(int32_t id, int nRow) {
-    CONTROL* c = List(id);
-    if (!c || nRow < 0 || nRow >= static_cast<int>(c->rows.size())) return;
-    c->rows.erase(c->rows.begin() + nRow);
-    m_bSetting = true;
-    if (c->kind == CTL_LIST_BOX) {
-        delete static_cast<QListWidget*>(c->pWidget)->takeItem(nRow);
-    } else {
-        static_cast<QComboBox*>(c->pWidget)->removeItem(nRow);
+        static_cast<QComboBox*>(Widget(list))->insertItem(nRow, text);
     }
     m_bSetting = false;
 }
 
-int Qt_Dialog::List_Count(int32_t id) const {
-    const CONTROL* c = List(id);
-    return c ? static_cast<int>(c->rows.size()) : 0;
-}
-
-std::string Qt_Dialog::List_Get_Text(int32_t id, int nRow) const {
-    const CONTROL* c = List(id);
-    if (!c || nRow < 0 || nRow >= static_cast<int>(c->rows.size())) return {};
-    return c->rows[static_cast<std::size_t>(nRow)].text;
-}
-
-void Qt_Dialog::List_Set_Text(int32_t id, int nRow, std::string_view text) {
-    CONTROL* c = List(id);
-    if (!c || nRow < 0 || nRow >= static_cast<int>(c->rows.size())) return;
-    c->rows[static_cast<std::size_t>(nRow)].text = text;
-    if (c->kind == CTL_LIST_BOX) {
-        static_cast<QListWidget*>(c->pWidget)->item(nRow)->setText(To_QString(text));
+void Qt_Dialog::Row_Deleted(const DIALOG_CONTROL& list, int nRow) {
+    m_bSetting = true;
+    if (list.kind == CTL_LIST_BOX) {
+        delete static_cast<QListWidget*>(Widget(list))->takeItem(nRow);
     } else {
-        static_cast<QComboBox*>(c->pWidget)->setItemText(nRow, To_QString(text));
+        static_cast<QComboBox*>(Widget(list))->removeItem(nRow);
     }
+    m_bSetting = false;
 }
 
-int64_t Qt_Dialog::List_Get_Data(int32_t id, int nRow) const {
-    const CONTROL* c = List(id);
-    if (!c || nRow < 0 || nRow >= static_cast<int>(c->rows.size())) return 0;
-    return c->rows[static_cast<std::size_t>(nRow)].data;
-}
-
-void Qt_Dialog::List_Set_Data(int32_t id, int nRow, int64_t nData) {
-    CONTROL* c = List(id);
-    if (c && nRow >= 0 && nRow < static_cast<int>(c->rows.size()))
-        c->rows[static_cast<std::size_t>(nRow)].data = nData;
+void Qt_Dialog::Row_Text_Changed(const DIALOG_CONTROL& list, int nRow) {
+    const QString text = To_QString(list.rows[static_cast<std::size_t>(nRow)].text);
+    if (list.kind == CTL_LIST_BOX) {
+        static_cast<QListWidget*>(Widget(list))->item(nRow)->setText(text);
+    } else {
+        static_cast<QComboBox*>(Widget(list))->setItemText(nRow, text);
+    }
 }
 
 int Qt_Dialog::List_Get_Selection(int32_t id) const {
-    const CONTROL* c = List(id);
+    const DIALOG_CONTROL* c = List(id);
     if (!c) return LIST_NONE;
-    if (c->kind == CTL_COMBO_BOX) return static_cast<QComboBox*>(c->pWidget)->currentIndex();
-    auto* pList = static_cast<QListWidget*>(c->pWidget);
+    if (c->kind == CTL_COMBO_BOX) return static_cast<QComboBox*>(Widget(*c))->currentIndex();
+    auto* pList = static_cast<QListWidget*>(Widget(*c));
     const int current = pList->currentRow();
     if (current >= 0 && pList->item(current)->isSelected()) return current;
     const QList<QListWidgetItem*> selected = pList->selectedItems();
@@ -556,14 +514,14 @@ int Qt_Dialog::List_Get_Selection(int32_t id) const {
 }
 
 void Qt_Dialog::List_Select(int32_t id, int nRow) {
-    CONTROL* c = List(id);
+    const DIALOG_CONTROL* c = List(id);
     if (!c) return;
-    const bool bValid = nRow >= 0 && nRow < static_cast<int>(c->rows.size());
+    const bool bValid = Row(id, nRow) != nullptr;
     m_bSetting = true;
     if (c->kind == CTL_COMBO_BOX) {
-        static_cast<QComboBox*>(c->pWidget)->setCurrentIndex(bValid ? nRow : -1);
+        static_cast<QComboBox*>(Widget(*c))->setCurrentIndex(bValid ? nRow : -1);
     } else {
-        auto* pList = static_cast<QListWidget*>(c->pWidget);
+        auto* pList = static_cast<QListWidget*>(Widget(*c));
         pList->clearSelection();
         if (bValid) {
             pList->setCurrentRow(nRow, QItemSelectionModel::ClearAndSelect);
@@ -576,127 +534,96 @@ void Qt_Dialog::List_Select(int32_t id, int nRow) {
 }
 
 bool Qt_Dialog::List_Is_Selected(int32_t id, int nRow) const {
-    const CONTROL* c = List(id);
-    if (!c || nRow < 0 || nRow >= static_cast<int>(c->rows.size())) return false;
-    if (c->kind == CTL_COMBO_BOX) return static_cast<QComboBox*>(c->pWidget)->currentIndex() == nRow;
-    return static_cast<QListWidget*>(c->pWidget)->item(nRow)->isSelected();
+    if (!Row(id, nRow)) return false;
+    const DIALOG_CONTROL& c = *List(id);
+    if (c.kind == CTL_COMBO_BOX) return static_cast<QComboBox*>(Widget(c))->currentIndex() == nRow;
+    return static_cast<QListWidget*>(Widget(c))->item(nRow)->isSelected();
 }
 
 void Qt_Dialog::List_Set_Selected(int32_t id, int nRow, bool bSelected) {
-    CONTROL* c = List(id);
-    if (!c || nRow < 0 || nRow >= static_cast<int>(c->rows.size())) return;
-    if (c->kind == CTL_COMBO_BOX || !(c->style & STYLE_MULTI_SELECT)) {
+    if (!Row(id, nRow)) return;
+    const DIALOG_CONTROL& c = *List(id);
+    if (c.kind == CTL_COMBO_BOX || !(c.style & STYLE_MULTI_SELECT)) {
         List_Select(id, bSelected ? nRow : LIST_NONE);
         return;
     }
     m_bSetting = true;
-    auto* pList = static_cast<QListWidget*>(c->pWidget);
+    auto* pList = static_cast<QListWidget*>(Widget(c));
     pList->item(nRow)->setSelected(bSelected);
     if (bSelected) pList->setCurrentRow(nRow, QItemSelectionModel::Select);
     m_bSetting = false;
 }
 
 int Qt_Dialog::List_Get_Top(int32_t id) const {
-    const CONTROL* c = List(id);
+    const DIALOG_CONTROL* c = List(id);
     if (!c || c->kind != CTL_LIST_BOX) return 0;
-    const QModelIndex top = static_cast<QListWidget*>(c->pWidget)->indexAt(QPoint(1, 1));
+    const QModelIndex top = static_cast<QListWidget*>(Widget(*c))->indexAt(QPoint(1, 1));
     return top.isValid() ? top.row() : 0;
 }
 
 void Qt_Dialog::List_Set_Top(int32_t id, int nRow) {
-    CONTROL* c = List(id);
-    if (!c || c->kind != CTL_LIST_BOX || nRow < 0 || nRow >= static_cast<int>(c->rows.size())) return;
-    auto* pList = static_cast<QListWidget*>(c->pWidget);
+    const DIALOG_CONTROL* c = List(id);
+    if (!c || c->kind != CTL_LIST_BOX || !Row(id, nRow)) return;
+    auto* pList = static_cast<QListWidget*>(Widget(*c));
     pList->scrollToItem(pList->item(nRow), QAbstractItemView::PositionAtTop);
 }
 
-void Qt_Dialog::List_Set_Tab_Stops(int32_t id, std::span<const int16_t> stops) {
-    CONTROL* c = List(id);
-    if (!c) return;
-    c->tabStops.assign(stops.begin(), stops.end());
-    Redraw_Control(id);
+void Qt_Dialog::Tab_Stops_Changed(const DIALOG_CONTROL& list) {
+    Redraw_Control(list.id);
 }
 
-void Qt_Dialog::List_Set_Item_Height(int32_t id, int32_t height) {
-    CONTROL* c = List(id);
-    if (!c) return;
-    c->itemHeight = height;
-    if (auto* pList = dynamic_cast<QListWidget*>(c->pWidget)) pList->doItemsLayout();
+void Qt_Dialog::Item_Height_Changed(const DIALOG_CONTROL& list) {
+    if (auto* pList = dynamic_cast<QListWidget*>(Widget(list))) pList->doItemsLayout();
 }
 
 std::vector<int> Qt_Dialog::Tab_Pixels(int32_t id) const {
-    const CONTROL* c = Find(id);
+    const DIALOG_CONTROL* c = Find(id);
     std::vector<int> pixels;
     if (!c) return pixels;
     // Enough stops for any row: the given ones, then on at the last step.
     int16_t last = 0;
     for (int16_t stop : c->tabStops) {
-        pixels.push_back(Dialog_X_To_Pixels(stop, m_Units));
+        pixels.push_back(Dialog_X_To_Pixels(stop, Units()));
         last = stop;
     }
     while (pixels.size() < 64) {
         last = static_cast<int16_t>(last + DEFAULT_TAB_STEP);
-        pixels.push_back(Dialog_X_To_Pixels(last, m_Units));
+        pixels.push_back(Dialog_X_To_Pixels(last, Units()));
     }
     return pixels;
 }
 
 int32_t Qt_Dialog::Row_Height(int32_t id) const {
-    const CONTROL* c = Find(id);
+    const DIALOG_CONTROL* c = Find(id);
     return c ? c->itemHeight : 0;
 }
 
 bool Qt_Dialog::Owner_Drawn(int32_t id) const {
-    const CONTROL* c = Find(id);
+    const DIALOG_CONTROL* c = Find(id);
     return c && (c->style & STYLE_OWNER_DRAW);
 }
 
 void Qt_Dialog::Draw_Control(int32_t id, QPainter& painter, bool bFocused) {
-    const CONTROL* c = Find(id);
+    const DIALOG_CONTROL* c = Find(id);
     if (!c) return;
-    painter.setClipRect(c->pWidget->geometry());
+    painter.setClipRect(Widget(*c)->geometry());
     Qt_Draw_Context dc(&painter, width(), height());
-    m_Handler.Draw_Item(*this,
-                        {dc, id, LIST_NONE, Control_Rect(id), false, bFocused, !c->pWidget->isEnabled(), 0});
+    Draw_Item(dc, *c, LIST_NONE, Control_Rect(id), false, bFocused, !Widget(*c)->isEnabled());
 }
 
 void Qt_Dialog::Draw_Row(int32_t id, QPainter& painter, const QRect& rect, int nRow, bool bSelected,
                          bool bFocused, bool bDisabled) {
-    const CONTROL* c = List(id);
-    if (!c || nRow < 0 || nRow >= static_cast<int>(c->rows.size())) return;
+    if (!Row(id, nRow)) return;
     Qt_Draw_Context dc(&painter, rect.right() + 1, rect.bottom() + 1);
-    m_Handler.Draw_Item(*this, {dc, id, nRow, From_QRect(rect), bSelected, bFocused, bDisabled,
-                                c->rows[static_cast<std::size_t>(nRow)].data});
-}
-
-void Qt_Dialog::Spin_Set_Range(int32_t id, int32_t lo, int32_t hi) {
-    CONTROL* c = Find(id);
-    if (c && c->kind == CTL_SPIN) c->spin.Set_Range(lo, hi);
-}
-
-void Qt_Dialog::Spin_Set_Position(int32_t id, int32_t position) {
-    CONTROL* c = Find(id);
-    if (c && c->kind == CTL_SPIN) c->spin.Set_Position(position);
-}
-
-int32_t Qt_Dialog::Spin_Get_Position(int32_t id) const {
-    const CONTROL* c = Find(id);
-    return (c && c->kind == CTL_SPIN) ? c->spin.position : 0;
+    Draw_Item(dc, *List(id), nRow, From_QRect(rect), bSelected, bFocused, bDisabled);
 }
 
 void Qt_Dialog::Spin_Step(int32_t id, int direction) {
-    CONTROL* c = Find(id);
-    if (c && c->kind == CTL_SPIN && !m_bEnded && c->spin.Step(direction)) {
-        Notify(id, direction > 0 ? NOTIFY_SPIN_UP : NOTIFY_SPIN_DOWN);
-    }
+    if (DIALOG_CONTROL* c = Find(id)) Spin_Click(*c, direction);
 }
 
-void Qt_Dialog::Progress_Set_Range(int32_t id, int32_t lo, int32_t hi) {
-    CONTROL* c = Find(id);
-    if (c && c->kind == CTL_PROGRESS_BAR) static_cast<QProgressBar*>(c->pWidget)->setRange(lo, hi);
-}
-
-void Qt_Dialog::Progress_Set_Position(int32_t id, int32_t position) {
-    CONTROL* c = Find(id);
-    if (c && c->kind == CTL_PROGRESS_BAR) static_cast<QProgressBar*>(c->pWidget)->setValue(position);
+void Qt_Dialog::Progress_Changed(const DIALOG_CONTROL& bar) {
+    auto* pBar = static_cast<QProgressBar*>(Widget(bar));
+    pBar->setRange(bar.range.lo, bar.range.hi);
+    pBar->setValue(bar.range.position);
 }
