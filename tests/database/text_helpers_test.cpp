@@ -111,10 +111,8 @@ TEST(TextHelpersTest, NumberFormats) {
 // Salaries and contracts are stored in thousands and shown in dollars.
 TEST(TextHelpersTest, ThousandsOfDollars) {
     const std::pair<int64_t, const char*> cases[] = {
-        {8670, "$8,670,000"},
-        {225, "$225,000"},
-        {-3700, "-$3,700,000"},
-        {INT64_MIN, "-$9,223,372,036,854,775,808,000"},
+        {8670, "$8,670,000"},   {225, "$225,000"},
+        {-3700, "-$3,700,000"}, {INT64_MIN, "-$9,223,372,036,854,775,808,000"},
         {0, "$0,000"},
     };
     for (const auto& [thousands, expected] : cases) {
