@@ -47,3 +47,9 @@ int Get_Playoff_Slot(int nTeam) {
     }
     return -1;
 }
+
+bool Championship_Decided() {
+    if (Get_Week() <= 0) return false;
+    const int champion = Count_Leagues() == 1 ? 28 : 30;
+    return League_Team_Number(Get_Playoff_Team(champion));
+}

@@ -8,6 +8,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
+#include "lifecycle/contract_offer.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/player_generation.h"
 #include "managers/free_agency.h"
@@ -56,9 +57,6 @@ POOL_LIST Collect_Pool() {
     return pool;
 }
 
-bool Is_Pool_Team(int nTeam) {
-    return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
-}
 int Draft_Round() {
     return Get_Setting(SETTING_DRAFT_ROUND);
 }
@@ -138,7 +136,7 @@ void Place_Draft_Pick(int nTeam, int nPoolTeam, int nPlayer) {
 }
 
 bool Draft_Arguments_Valid(int nTeam, int nPoolTeam, int nPlayer, const char* caller) {
-    if (League_Team_Number(nTeam) && Valid_Team(nTeam) && Is_Pool_Team(nPoolTeam) && nPlayer >= 0 &&
+    if (League_Team_Number(nTeam) && Valid_Team(nTeam) && College_Pool_Team(nPoolTeam) && nPlayer >= 0 &&
         nPlayer < PLAYERS_PER_TEAM && Player_Exists(nPoolTeam, nPlayer))
         return true;
     Log_Error("Invalid argument in %s(%d,%d,%d)", caller, nTeam, nPoolTeam, nPlayer);

@@ -146,14 +146,6 @@ int32_t Trade_Value_Of(int nTeam, int nPlayer, int32_t burden) {
     return Age_Adjusted(nTeam, nPlayer, blended - burden);
 }
 
-// The championship game has been decided: a week has been played and the
-// champion's bracket slot holds a team.
-bool Championship_Decided() {
-    if (Get_Week() <= 0) return false;
-    int champion = Count_Leagues() == 1 ? 28 : 30;
-    return League_Team_Number(Get_Playoff_Team(champion));
-}
-
 int Default_Depth_Player(int nTeam, int position, int depth) {
     int seen = 0;
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {

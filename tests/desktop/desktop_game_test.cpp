@@ -355,7 +355,7 @@ TEST(DesktopGame, ASeasonThenStartNextSeasonThroughTheDraftIntoTheNextSeason) {
     robot.Answer("change the default team names", QMessageBox::No);
     robot.Answer("will invalidate your Brixo Rating. Leave anyway?", QMessageBox::Yes);
     robot.Answer("players with expiring contracts", QMessageBox::Yes);
-    robot.Answer("Re-sign him?", QMessageBox::Yes);
+    robot.Answer("Sign him?", QMessageBox::Yes);
     robot.Answer("Make your draft pick.", QMessageBox::Ok);
     robot.Answer("decide all remaining draft picks. Are you sure?", QMessageBox::Yes);
     robot.Answer("Save changes to current game since last save?", QMessageBox::No);
