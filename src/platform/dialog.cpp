@@ -3,6 +3,7 @@
 #include "base/arithmetic.h"
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -46,6 +47,37 @@ void Dialog::Set_Int(int32_t id, int32_t value) {
 
 void Dialog::Check_Radio(int32_t first, int32_t last, int32_t id) {
     for (int32_t n = first; n <= last; ++n) Set_Check(n, n == id ? 1 : 0);
+}
+
+Rect Dialog::Client_Rect() const {
+    const Rect window = Window_Rect();
+    return {0, 0, window.Width(), window.Height()};
+}
+
+void Dialog::Centre() {
+    const Rect place = Centred_Rect(Window_Rect(), Owner_Rect(), Platform().Work_Area_Rect());
+    Move(place.left, place.top);
+}
+
+void Dialog::Stretch_To_Bottom(int32_t id) {
+    Rect r = Template_Control_Rect(id);
+    r.bottom += Client_Rect().Height() - Template_Client_Rect().Height();
+    Set_Control_Rect(id, r);
+}
+
+void Dialog::Keep_At_Bottom(int32_t id) {
+    Set_Control_Rect(
+        id, Template_Control_Rect(id).Moved(0, Client_Rect().Height() - Template_Client_Rect().Height()));
+}
+
+Rect Centred_Rect(const Rect& window, const Rect& owner, const Rect& workArea) {
+    const int32_t width = window.Width();
+    const int32_t height = window.Height();
+    int32_t left = owner.left + (owner.Width() - width) / 2;
+    int32_t top = owner.top + (owner.Height() - height) / 2;
+    left = std::max(std::min(left, workArea.right - width), workArea.left);
+    top = std::max(std::min(top, workArea.bottom - height), workArea.top);
+    return {left, top, left + width, top + height};
 }
 
 int Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, intptr_t initParam) {

@@ -24,8 +24,9 @@ enum NOTIFY_CODE : int {
     NOTIFY_SELECTION_CHANGED = 1, // list box or combo box
     NOTIFY_DOUBLE_CLICKED = 2,    // list box row
     NOTIFY_EDIT_CHANGED = 3,      // edit or editable combo box text
-    NOTIFY_SPIN_UP = 4,           // spin: position went up by one (already stored)
-    NOTIFY_SPIN_DOWN = 5,         // spin: position went down by one
+    NOTIFY_SPIN_UP = 4,           // spin: position went up by one (already stored), or the up
+                                  // arrow was pressed at the end of the range (STYLE_EVERY_CLICK)
+    NOTIFY_SPIN_DOWN = 5,         // spin: position went down by one, or as above
 };
 
 inline constexpr int LIST_NONE = -1;
@@ -41,10 +42,42 @@ class Dialog {
     virtual void End(int nResult) = 0;
     virtual void Set_Caption(std::string_view caption) = 0;
 
+    // The dialog's window on the screen. Its rectangle covers the client
+    // area (a window manager's frame around it is not counted); the client
+    // area itself starts at 0, 0.
+    virtual Rect Window_Rect() const = 0;
+    Rect Client_Rect() const;
+    // The client area the template gives: the smallest the dialog can be.
+    virtual Rect Template_Client_Rect() const = 0;
+    // Sets the client size as far as the template's sizing allows (never
+    // below the template's size; a dialog that grows taller keeps its width,
+    // a fixed one its size). Dialog_Handler::Resized follows when it changed.
+    virtual void Set_Size(int32_t width, int32_t height) = 0;
+    // Moves the window's top left corner to a point of the screen.
+    virtual void Move(int32_t left, int32_t top) = 0;
+    // The rectangle of the window it was opened over (the main window or the
+    // dialog underneath) as it was then.
+    virtual Rect Owner_Rect() const = 0;
+    // Centres the dialog over that rectangle, inside the work area. Dialogs
+    // open centred so; this centres one again after Set_Size.
+    void Centre();
+
     virtual bool Has_Control(int32_t id) const = 0;
     virtual CONTROL_KIND Control_Kind(int32_t id) const = 0;
     // The control's rectangle in the dialog's client pixels.
     virtual Rect Control_Rect(int32_t id) const = 0;
+    // Where the template put it, whatever Set_Control_Rect did since.
+    virtual Rect Template_Control_Rect(int32_t id) const = 0;
+    virtual void Set_Control_Rect(int32_t id, const Rect& rect) = 0;
+    // Lay a control out again after the dialog's height changed, from where
+    // the template put it: Stretch_To_Bottom keeps its top and the distance
+    // of its bottom from the dialog's bottom edge (a list that grows),
+    // Keep_At_Bottom keeps its size and that distance (the buttons below).
+    void Stretch_To_Bottom(int32_t id);
+    void Keep_At_Bottom(int32_t id);
+    // The cursor shown while the mouse is over the control (CURSOR_KIND of
+    // platform/page.h; the arrow until set).
+    virtual void Set_Hover_Cursor(int32_t id, int kind) = 0;
 
     // Caption of a button, text of an edit, static or the edit part of a combo box.
     virtual std::string Get_Text(int32_t id) const = 0;
@@ -92,7 +125,8 @@ class Dialog {
     // Row height in pixels of an owner-drawn list.
     virtual void List_Set_Item_Height(int32_t id, int32_t height) = 0;
 
-    // Spin controls: a range lo..hi and a position inside it.
+    // Spin controls: a range lo..hi and a position inside it. A click at an
+    // end of the range notifies only with STYLE_EVERY_CLICK.
     virtual void Spin_Set_Range(int32_t id, int32_t lo, int32_t hi) = 0;
     virtual void Spin_Set_Position(int32_t id, int32_t position) = 0;
     virtual int32_t Spin_Get_Position(int32_t id) const = 0;
@@ -124,7 +158,16 @@ class Dialog_Handler {
     // A user action on control idControl; true when handled.
     virtual bool Command(Dialog&, int32_t /*idControl*/, int /*nCode*/) { return false; }
     virtual void Draw_Item(Dialog&, const ITEM_DRAW&) {}
+    // The client area changed size (the user dragged the frame, or Set_Size);
+    // not called for the size the dialog opens at.
+    virtual void Resized(Dialog&, int32_t /*width*/, int32_t /*height*/) {}
 };
+
+// Where a window of the given rectangle goes when it is centred over owner
+// and moved back inside the work area: first off the right and bottom
+// edges, then off the left and top ones (a window larger than the work area
+// keeps its top left corner inside).
+Rect Centred_Rect(const Rect& window, const Rect& owner, const Rect& workArea);
 
 // Runs a modal dialog; returns the value given to End (or the number of the
 // unhandled standard button that closed it).

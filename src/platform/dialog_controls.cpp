@@ -63,8 +63,11 @@ std::vector<int> Radio_Groups(std::span<const CONTROL_TEMPLATE> controls) {
 }
 
 Dialog_Controls::Dialog_Controls(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
-                                 DIALOG_UNITS units)
-    : m_Id(dialogTemplate.id), m_pHandler(&handler), m_Units(units) {
+                                 DIALOG_UNITS units, const Rect& owner)
+    : m_Id(dialogTemplate.id), m_pHandler(&handler), m_Units(units),
+      m_Sizing(dialogTemplate.sizing), m_TemplateClient{0, 0, Dialog_X_To_Pixels(dialogTemplate.cx, units),
+                                                        Dialog_Y_To_Pixels(dialogTemplate.cy, units)},
+      m_Owner(owner), m_ToldSize(m_TemplateClient) {
     const std::vector<int> groups = Radio_Groups(dialogTemplate.controls);
     m_Controls.reserve(dialogTemplate.controls.size());
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
@@ -74,7 +77,8 @@ Dialog_Controls::Dialog_Controls(const DIALOG_TEMPLATE& dialogTemplate, Dialog_H
         c.id = t.id;
         c.style = t.style;
         c.group = groups[i];
-        c.rect = Control_Pixel_Rect(t, units);
+        c.templateRect = Control_Pixel_Rect(t, units);
+        c.rect = c.templateRect;
         if (!Is_List_Kind(t.kind) && t.text) c.text = t.text;
         c.tabStops.assign(t.tabStops.begin(), t.tabStops.end());
         m_Controls.push_back(std::move(c));
@@ -128,8 +132,35 @@ void Dialog_Controls::Notify(int32_t id, int nCode) {
     if (!bHandled && nCode == NOTIFY_CLICKED && (id == ID_OK_BUTTON || id == ID_CANCEL_BUTTON)) End(id);
 }
 
+Rect Dialog_Controls::Allowed_Size(int32_t width, int32_t height) const {
+    const int32_t minWidth = m_TemplateClient.Width();
+    const int32_t minHeight = m_TemplateClient.Height();
+    switch (m_Sizing) {
+    case DIALOG_GROWS_TALLER:
+        return {0, 0, minWidth, std::max(height, minHeight)};
+    case DIALOG_RESIZABLE:
+        return {0, 0, std::max(width, minWidth), std::max(height, minHeight)};
+    case DIALOG_FIXED_SIZE:
+        break;
+    }
+    return m_TemplateClient;
+}
+
+void Dialog_Controls::Set_Size(int32_t width, int32_t height) {
+    const Rect size = Allowed_Size(width, height);
+    Resize_Window(size.Width(), size.Height());
+    Client_Resized(size.Width(), size.Height());
+}
+
+void Dialog_Controls::Client_Resized(int32_t width, int32_t height) {
+    if (width == m_ToldSize.Width() && height == m_ToldSize.Height()) return;
+    m_ToldSize = {0, 0, width, height};
+    if (!m_bEnded && m_pHandler) m_pHandler->Resized(*this, width, height);
+}
+
 bool Dialog_Controls::Spin_Click(DIALOG_CONTROL& spin, int direction) {
-    if (spin.kind != CTL_SPIN || m_bEnded || !spin.range.Step(direction)) return false;
+    if (spin.kind != CTL_SPIN || m_bEnded) return false;
+    if (!spin.range.Step(direction) && !(spin.style & STYLE_EVERY_CLICK)) return false;
     Notify(spin.id, direction > 0 ? NOTIFY_SPIN_UP : NOTIFY_SPIN_DOWN);
     return true;
 }
@@ -152,6 +183,25 @@ void Dialog_Controls::Draw_Item(Draw_Context& dc, const DIALOG_CONTROL& control,
 CONTROL_KIND Dialog_Controls::Control_Kind(int32_t id) const {
     const DIALOG_CONTROL* c = Find(id);
     return c ? c->kind : CTL_STATIC_TEXT;
+}
+
+Rect Dialog_Controls::Template_Control_Rect(int32_t id) const {
+    const DIALOG_CONTROL* c = Find(id);
+    return c ? c->templateRect : Rect{};
+}
+
+void Dialog_Controls::Set_Control_Rect(int32_t id, const Rect& rect) {
+    if (DIALOG_CONTROL* c = Find(id)) {
+        c->rect = rect;
+        Control_Moved(*c);
+    }
+}
+
+void Dialog_Controls::Set_Hover_Cursor(int32_t id, int kind) {
+    if (DIALOG_CONTROL* c = Find(id)) {
+        c->cursor = kind;
+        Cursor_Changed(*c);
+    }
 }
 
 std::string Dialog_Controls::Get_Text(int32_t id) const {

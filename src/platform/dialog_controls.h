@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/page.h"
 
 #include <cstddef>
 #include <string>
@@ -34,14 +35,16 @@ struct DIALOG_CONTROL {
     CONTROL_KIND kind = CTL_STATIC_TEXT;
     int32_t id = 0;
     uint32_t style = STYLE_NONE;
-    int group = -1;   // the radio group (Radio_Groups), -1 for other kinds
-    Rect rect;        // as the template places it, in client pixels
-    std::string text; // the caption, or the text last set
+    int group = -1;    // the radio group (Radio_Groups), -1 for other kinds
+    Rect templateRect; // where the template puts it, in client pixels
+    Rect rect;         // where it is now
+    std::string text;  // the caption, or the text last set
     int32_t textLimit = 0;
     std::vector<DIALOG_ROW> rows; // list and combo boxes
     std::vector<int16_t> tabStops;
     int32_t itemHeight = 0;
-    SPIN_STATE range; // spin or progress bar
+    SPIN_STATE range;          // spin or progress bar
+    int cursor = CURSOR_ARROW; // shown while the mouse is over it
 };
 
 // List boxes and combo boxes hold rows.
@@ -56,13 +59,21 @@ std::vector<int> Radio_Groups(std::span<const CONTROL_TEMPLATE> controls);
 
 class Dialog_Controls : public Dialog {
   public:
-    Dialog_Controls(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, DIALOG_UNITS units);
+    // owner: the rectangle of the window it opens over.
+    Dialog_Controls(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, DIALOG_UNITS units,
+                    const Rect& owner);
 
     // --- Dialog: the part both back ends share.
     int32_t Dialog_Id() const final { return m_Id; }
     void End(int nResult) final;
+    Rect Owner_Rect() const final { return m_Owner; }
+    Rect Template_Client_Rect() const final { return m_TemplateClient; }
+    void Set_Size(int32_t width, int32_t height) final;
     bool Has_Control(int32_t id) const final { return Find(id) != nullptr; }
     CONTROL_KIND Control_Kind(int32_t id) const final;
+    Rect Template_Control_Rect(int32_t id) const final;
+    void Set_Control_Rect(int32_t id, const Rect& rect) final;
+    void Set_Hover_Cursor(int32_t id, int kind) final;
     std::string Get_Text(int32_t id) const final;
     void Set_Text(int32_t id, std::string_view text) final;
     void Set_Text_Limit(int32_t id, int32_t maxChars) final;
@@ -104,13 +115,18 @@ class Dialog_Controls : public Dialog {
     // widgets in a table of the same order.
     std::size_t Index_Of(const DIALOG_CONTROL& control) const;
     DIALOG_UNITS Units() const { return m_Units; }
+    DIALOG_SIZING Sizing() const { return m_Sizing; }
+    // The window's client area has this size now: tells the handler when it
+    // differs from the size last told (at first the template's).
+    void Client_Resized(int32_t width, int32_t height);
 
     // A user action on a control: passed to the handler while the dialog is
     // open; an unhandled click of ID_OK_BUTTON or ID_CANCEL_BUTTON ends the
     // dialog with that number.
     void Notify(int32_t id, int nCode);
     // One press of a spin arrow: moves the position and notifies; false when
-    // nothing was notified (not a spin, the dialog ended, or already at that end).
+    // nothing was notified (not a spin, the dialog ended, or already at that
+    // end without STYLE_EVERY_CLICK).
     bool Spin_Click(DIALOG_CONTROL& spin, int direction);
     // Checks a radio and clears the others of its group (through Set_Check).
     void Check_In_Group(const DIALOG_CONTROL& radio);
@@ -120,7 +136,10 @@ class Dialog_Controls : public Dialog {
                    bool bSelected, bool bFocused, bool bDisabled);
 
     // --- The widget side: each is called after the shared copy changed. A
-    // back end without widgets needs only the row events.
+    // back end without widgets needs only the row events and the window's size.
+    virtual void Resize_Window(int32_t width, int32_t height) = 0;
+    virtual void Control_Moved(const DIALOG_CONTROL&) {}
+    virtual void Cursor_Changed(const DIALOG_CONTROL&) {}
     // The text the user sees in an edit or editable combo box.
     virtual std::string Typed_Text(const DIALOG_CONTROL& control) const { return control.text; }
     virtual void Text_Changed(const DIALOG_CONTROL&) {}
@@ -136,9 +155,17 @@ class Dialog_Controls : public Dialog {
     virtual void Close_Window(int /*nResult*/) {}
 
   private:
+    // The client size the sizing allows nearest to width x height (a
+    // rectangle at 0, 0).
+    Rect Allowed_Size(int32_t width, int32_t height) const;
+
     int32_t m_Id;
     Dialog_Handler* m_pHandler;
     DIALOG_UNITS m_Units;
+    DIALOG_SIZING m_Sizing;
+    Rect m_TemplateClient;
+    Rect m_Owner;
+    Rect m_ToldSize; // the client size the handler knows
     std::vector<DIALOG_CONTROL> m_Controls;
     bool m_bEnded = false;
     int m_nResult = ID_CANCEL_BUTTON;

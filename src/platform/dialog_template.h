@@ -40,6 +40,7 @@ enum CONTROL_STYLE : uint32_t {
     STYLE_DROPDOWN_EDIT = 1u << 12, // combo box: the user may type (otherwise a drop-down list)
     STYLE_SUNKEN = 1u << 13,        // static text and picture frame: sunken border
     STYLE_NO_PREFIX = 1u << 14,     // static text: '&' is shown, not an accelerator mark
+    STYLE_EVERY_CLICK = 1u << 15,   // spin: every click notifies, also at an end of the range
 };
 
 struct CONTROL_TEMPLATE {
@@ -51,11 +52,20 @@ struct CONTROL_TEMPLATE {
     std::span<const int16_t> tabStops = {}; // list box: tab positions in dialog units
 };
 
+// How a dialog's size may change, by the user or by Dialog::Set_Size; it is
+// never smaller than the template's size.
+enum DIALOG_SIZING : uint8_t {
+    DIALOG_FIXED_SIZE,   // the template's size
+    DIALOG_GROWS_TALLER, // the template's width, at least its height
+    DIALOG_RESIZABLE,    // at least the template's width and height
+};
+
 struct DIALOG_TEMPLATE {
     int32_t id; // the dialog number screens are opened by
     const char* caption;
     int16_t cx, cy; // client size
     std::span<const CONTROL_TEMPLATE> controls;
+    DIALOG_SIZING sizing = DIALOG_FIXED_SIZE;
 };
 
 // The dialog font's base units in pixels: average character width and height.

@@ -23,6 +23,13 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A length on a design grid of gridSize units shown at size pixels:
+// Mul_Div(v, size, gridSize), v itself when the two sizes are equal.
+int32_t Scale_To_Size(int32_t v, int32_t gridSize, int32_t size);
+// A rectangle on a gridWidth x gridHeight design grid shown on a surface of
+// width x height pixels, each axis on its own.
+Rect Scale_Rect(const Rect& r, int32_t gridWidth, int32_t gridHeight, int32_t width, int32_t height);
+
 struct Colour {
     uint8_t red = 0;
     uint8_t green = 0;

@@ -1,6 +1,5 @@
 #include "platform/page.h"
 
-#include "base/arithmetic.h"
 #include "platform/platform.h"
 
 namespace {
@@ -23,21 +22,20 @@ void Set_Client_Size(int32_t width, int32_t height) {
 }
 
 int32_t Page_To_Client_X(int32_t x) {
-    return g_ClientWidth == PAGE_WIDTH ? x : Mul_Div(x, g_ClientWidth, PAGE_WIDTH);
+    return Scale_To_Size(x, PAGE_WIDTH, g_ClientWidth);
 }
 int32_t Page_To_Client_Y(int32_t y) {
-    return g_ClientHeight == PAGE_HEIGHT ? y : Mul_Div(y, g_ClientHeight, PAGE_HEIGHT);
+    return Scale_To_Size(y, PAGE_HEIGHT, g_ClientHeight);
 }
 int32_t Client_To_Page_X(int32_t x) {
-    return g_ClientWidth == PAGE_WIDTH ? x : Mul_Div(x, PAGE_WIDTH, g_ClientWidth);
+    return Scale_To_Size(x, g_ClientWidth, PAGE_WIDTH);
 }
 int32_t Client_To_Page_Y(int32_t y) {
-    return g_ClientHeight == PAGE_HEIGHT ? y : Mul_Div(y, PAGE_HEIGHT, g_ClientHeight);
+    return Scale_To_Size(y, g_ClientHeight, PAGE_HEIGHT);
 }
 
 Rect Page_Rect_To_Client(const Rect& r) {
-    return {Page_To_Client_X(r.left), Page_To_Client_Y(r.top), Page_To_Client_X(r.right),
-            Page_To_Client_Y(r.bottom)};
+    return Scale_Rect(r, PAGE_WIDTH, PAGE_HEIGHT, g_ClientWidth, g_ClientHeight);
 }
 
 void Draw_Page_Text(Draw_Context& dc, std::string_view text, const Rect& pageBox, uint32_t format) {

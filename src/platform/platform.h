@@ -74,6 +74,9 @@ class Platform_Backend {
     virtual void Replace_Submenu(int position, std::span<const MENU_ITEM> items) = 0;
     // The window's outer rectangle on the screen.
     virtual Rect Main_Window_Rect() = 0;
+    // The part of the screen that windows may cover (without task bars and
+    // docks), where dialogs are kept.
+    virtual Rect Work_Area_Rect() = 0;
     virtual WINDOW_PLACEMENT Main_Window_Placement() = 0;
     // Asks for a repaint of part of the client area (client pixels).
     virtual void Invalidate(const Rect& clientRect) = 0;

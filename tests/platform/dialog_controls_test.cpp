@@ -18,9 +18,11 @@ constexpr DIALOG_TEMPLATE TEMPLATE = {500, "Shared", 100, 120, CONTROLS};
 // A back end that only writes down what the shared part tells its widgets.
 class Recording_Dialog : public Dialog_Controls {
   public:
-    explicit Recording_Dialog(Dialog_Handler& handler) : Dialog_Controls(TEMPLATE, handler, {6, 13}) {}
+    explicit Recording_Dialog(Dialog_Handler& handler) : Dialog_Controls(TEMPLATE, handler, {6, 13}, {}) {}
 
     void Set_Caption(std::string_view) override {}
+    Rect Window_Rect() const override { return {}; }
+    void Move(int32_t, int32_t) override {}
     Rect Control_Rect(int32_t) const override { return {}; }
     int Get_Check(int32_t) const override { return 0; }
     void Set_Check(int32_t, int) override {}
@@ -46,6 +48,7 @@ class Recording_Dialog : public Dialog_Controls {
     void Record(const std::string& what, const DIALOG_CONTROL& c, int n = -1) {
         events.push_back(what + " " + std::to_string(c.id) + (n >= 0 ? " " + std::to_string(n) : ""));
     }
+    void Resize_Window(int32_t, int32_t) override {}
     void Text_Changed(const DIALOG_CONTROL& c) override { Record("text " + c.text, c); }
     void Rows_Cleared(const DIALOG_CONTROL& c) override { Record("cleared", c); }
     void Row_Inserted(const DIALOG_CONTROL& c, int n) override { Record("inserted " + c.rows[n].text, c, n); }

@@ -10,17 +10,30 @@ constexpr int32_t DEFAULT_ROW_HEIGHT = 16;
 
 } // namespace
 
-Headless_Dialog::Headless_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler)
-    : Dialog_Controls(dialogTemplate, handler, HEADLESS_DIALOG_UNITS),
-      m_Client{0, 0, Dialog_X_To_Pixels(dialogTemplate.cx, HEADLESS_DIALOG_UNITS),
-               Dialog_Y_To_Pixels(dialogTemplate.cy, HEADLESS_DIALOG_UNITS)},
+Headless_Dialog::Headless_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
+                                 const Rect& owner, const Rect& workArea)
+    : Dialog_Controls(dialogTemplate, handler, HEADLESS_DIALOG_UNITS, owner),
       m_Caption(dialogTemplate.caption ? dialogTemplate.caption : "") {
+    Place_Window(Centred_Rect(Template_Client_Rect(), owner, workArea));
     for (const DIALOG_CONTROL& c : Controls()) {
         WIDGET w;
         w.bEnabled = !(c.style & STYLE_DISABLED);
         w.bVisible = !(c.style & STYLE_HIDDEN);
         m_Widgets.push_back(w);
     }
+}
+
+void Headless_Dialog::Place_Window(const Rect& window) {
+    m_Window = window;
+    m_WindowHistory.push_back(window);
+}
+
+void Headless_Dialog::Move(int32_t left, int32_t top) {
+    Place_Window(m_Window.Moved(left - m_Window.left, top - m_Window.top));
+}
+
+void Headless_Dialog::Resize_Window(int32_t width, int32_t height) {
+    Place_Window({m_Window.left, m_Window.top, m_Window.left + width, m_Window.top + height});
 }
 
 Headless_Dialog::WIDGET* Headless_Dialog::Widget(int32_t id) {
@@ -199,6 +212,12 @@ bool Headless_Dialog::Spin(int32_t id, int steps) {
     return true;
 }
 
+bool Headless_Dialog::Resize(int32_t width, int32_t height) {
+    if (Ended() || Sizing() == DIALOG_FIXED_SIZE) return false;
+    Set_Size(width, height);
+    return true;
+}
+
 void Headless_Dialog::Cancel() {
     Notify(ID_CANCEL_BUTTON, NOTIFY_CLICKED);
 }
@@ -218,7 +237,7 @@ std::vector<DRAW_CALL> Headless_Dialog::Draw_Control(int32_t id) {
         }
         return dc.calls;
     }
-    Recording_Context dc(m_Client.Width(), m_Client.Height());
+    Recording_Context dc(m_Window.Width(), m_Window.Height());
     Draw_Item(dc, *c, LIST_NONE, c->rect, false, m_Focus == id, !w.bEnabled);
     return dc.calls;
 }
@@ -226,6 +245,11 @@ std::vector<DRAW_CALL> Headless_Dialog::Draw_Control(int32_t id) {
 int Headless_Dialog::Redraw_Count(int32_t id) const {
     const WIDGET* w = Widget(id);
     return w ? w->redraws : 0;
+}
+
+int Headless_Dialog::Hover_Cursor(int32_t id) const {
+    const DIALOG_CONTROL* c = Find(id);
+    return c ? c->cursor : CURSOR_ARROW;
 }
 
 int32_t Headless_Dialog::Spin_Lower(int32_t id) const {

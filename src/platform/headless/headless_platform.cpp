@@ -15,8 +15,8 @@ std::vector<HEADLESS_MENU_ITEM> Copy_Menu(std::span<const MENU_ITEM> items) {
 }
 
 std::string Describe(int32_t idDialog, const DIALOG_ACTION& action) {
-    static constexpr const char* NAMES[] = {"click", "select row", "double-click row",
-                                            "type",  "spin",       "cancel"};
+    static constexpr const char* NAMES[] = {"click",  "select row", "double-click row", "type", "spin",
+                                            "resize", "cancel"};
     char text[128];
     std::snprintf(text, sizeof text, "dialog %d: %s %d (%d)", idDialog, NAMES[action.kind], action.id,
                   action.value);
@@ -90,6 +90,9 @@ void Headless_Platform::Script_Dialog(int32_t idDialog, std::vector<DIALOG_ACTIO
             case DIALOG_ACTION::SPIN:
                 bDone = dialog.Spin(action.id, action.value);
                 break;
+            case DIALOG_ACTION::RESIZE:
+                bDone = dialog.Resize(action.id, action.value);
+                break;
             case DIALOG_ACTION::CANCEL:
                 dialog.Cancel();
                 break;
@@ -101,8 +104,10 @@ void Headless_Platform::Script_Dialog(int32_t idDialog, std::vector<DIALOG_ACTIO
 
 int Headless_Platform::Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler,
                                   intptr_t initParam) {
-    dialogs.push_back(std::make_unique<Headless_Dialog>(dialogTemplate, handler));
+    const Rect owner = m_OpenDialogs.empty() ? windowRect : m_OpenDialogs.back()->Window_Rect();
+    dialogs.push_back(std::make_unique<Headless_Dialog>(dialogTemplate, handler, owner, workArea));
     Headless_Dialog& dialog = *dialogs.back();
+    m_OpenDialogs.push_back(&dialog);
     dialog.Start(initParam);
     std::function<void(Headless_Dialog&)> script;
     for (auto it = m_DialogScripts.begin(); it != m_DialogScripts.end(); ++it) {
@@ -116,6 +121,7 @@ int Headless_Platform::Run_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_
     if (!dialog.Ended()) dialog.Cancel();
     if (!dialog.Ended()) dialog.End(ID_CANCEL_BUTTON);
     dialog.Detach_Handler();
+    m_OpenDialogs.pop_back();
     return dialog.Result();
 }
 
@@ -276,6 +282,7 @@ void Headless_Platform::Clear() {
     menu.clear();
     accelerators.clear();
     windowRect = {0, 0, PAGE_WIDTH, PAGE_HEIGHT};
+    workArea = DEFAULT_WORK_AREA;
     windowState = WINDOW_NORMAL;
     cursor = 0;
     invalidated.clear();

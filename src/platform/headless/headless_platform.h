@@ -23,9 +23,9 @@ struct Recorded_Message {
 
 // One user action on a dialog, for scripted sequences.
 struct DIALOG_ACTION {
-    enum KIND { CLICK, SELECT_ROW, DOUBLE_CLICK_ROW, TYPE_TEXT, SPIN, CANCEL } kind;
-    int32_t id = 0;
-    int value = 0; // row or spin steps
+    enum KIND { CLICK, SELECT_ROW, DOUBLE_CLICK_ROW, TYPE_TEXT, SPIN, RESIZE, CANCEL } kind;
+    int32_t id = 0; // the control (RESIZE: the client width)
+    int value = 0;  // row, spin steps or (RESIZE) the client height
     std::string text;
 };
 inline DIALOG_ACTION User_Click(int32_t id) {
@@ -43,6 +43,9 @@ inline DIALOG_ACTION User_Type_Text(int32_t id, std::string text) {
 inline DIALOG_ACTION User_Spin(int32_t id, int steps) {
     return {DIALOG_ACTION::SPIN, id, steps, {}};
 }
+inline DIALOG_ACTION User_Resize(int32_t width, int32_t height) {
+    return {DIALOG_ACTION::RESIZE, width, height, {}};
+}
 inline DIALOG_ACTION User_Cancel() {
     return {DIALOG_ACTION::CANCEL, 0, 0, {}};
 }
@@ -53,6 +56,9 @@ struct HEADLESS_MENU_ITEM {
     std::string label;
     int32_t command;
 };
+
+// The screen's work area until a test sets another.
+inline constexpr Rect DEFAULT_WORK_AREA{0, 0, 1280, 1024};
 
 class Headless_Platform : public Platform_Backend {
   public:
@@ -73,6 +79,7 @@ class Headless_Platform : public Platform_Backend {
     void Set_Menu_Item_Label(int32_t command, std::string_view label) override;
     void Replace_Submenu(int position, std::span<const MENU_ITEM> items) override;
     Rect Main_Window_Rect() override { return windowRect; }
+    Rect Work_Area_Rect() override { return workArea; }
     WINDOW_PLACEMENT Main_Window_Placement() override { return {windowState, windowRect}; }
     void Invalidate(const Rect& clientRect) override { invalidated.push_back(clientRect); }
     void Set_Cursor(int kind) override { cursor = kind; }
@@ -137,6 +144,7 @@ class Headless_Platform : public Platform_Backend {
     std::vector<HEADLESS_MENU_ITEM> menu;
     std::vector<ACCELERATOR> accelerators;
     Rect windowRect{0, 0, PAGE_WIDTH, PAGE_HEIGHT};
+    Rect workArea = DEFAULT_WORK_AREA;
     WINDOW_SHOW_STATE windowState = WINDOW_NORMAL;
     int cursor = 0;
     std::vector<Rect> invalidated;
@@ -159,6 +167,7 @@ class Headless_Platform : public Platform_Backend {
 
     std::deque<int> m_Answers;
     std::deque<DIALOG_SCRIPT> m_DialogScripts;
+    std::vector<Headless_Dialog*> m_OpenDialogs; // the innermost last
     std::deque<int32_t> m_Posted;
     Main_Window_Handler* m_pHandler = nullptr;
     std::unique_ptr<Recording_Context> m_pBackBuffer;

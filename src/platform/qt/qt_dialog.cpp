@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +26,12 @@ namespace {
 
 constexpr int TEXT_INSET = 2;
 constexpr int16_t DEFAULT_TAB_STEP = 32; // dialog units between tabs beyond the given stops
+
+// The rectangle of the window a dialog opens over; without one, the screen's
+// work area.
+Rect Owner_Of(const QWidget* pParent) {
+    return pParent ? From_QRect(pParent->geometry()) : Work_Area(nullptr);
+}
 
 // Statics and picture frames: drawn by the handler when owner-drawn, and
 // clickable.
@@ -149,11 +156,25 @@ class Spin_Control : public QWidget {
 
 Qt_Dialog::Qt_Dialog(const DIALOG_TEMPLATE& dialogTemplate, Dialog_Handler& handler, QWidget* pParent,
                      std::optional<Colour> background, const QImage& pattern)
-    : QDialog(pParent), Dialog_Controls(dialogTemplate, handler, Dialog_Base_Units()) {
+    : QDialog(pParent), Dialog_Controls(dialogTemplate, handler, Dialog_Base_Units(), Owner_Of(pParent)) {
     setWindowTitle(To_QString(dialogTemplate.caption ? dialogTemplate.caption : ""));
     setFont(Dialog_QFont());
-    setFixedSize(Dialog_X_To_Pixels(dialogTemplate.cx, Units()),
-                 Dialog_Y_To_Pixels(dialogTemplate.cy, Units()));
+    const QSize size = To_QRect(Template_Client_Rect()).size();
+    switch (Sizing()) {
+    case DIALOG_FIXED_SIZE:
+        setFixedSize(size);
+        break;
+    case DIALOG_GROWS_TALLER:
+        setMinimumSize(size);
+        setMaximumWidth(size.width());
+        break;
+    case DIALOG_RESIZABLE:
+        setMinimumSize(size);
+        break;
+    }
+    // Placed now rather than by Qt when shown, so that the handler's Init
+    // finds the window where it will open.
+    setGeometry(To_QRect(Centred_Rect(Template_Client_Rect(), Owner_Rect(), Work_Area(pParent))));
     if (background && !pattern.isNull()) {
         QPalette palette = this->palette();
         palette.setBrush(QPalette::Window, QBrush(pattern));
@@ -272,12 +293,41 @@ QWidget* Qt_Dialog::Create_Widget(const DIALOG_CONTROL& c) {
         pWidget = new QGroupBox(text, this);
         break;
     }
-    QRect geometry = To_QRect(c.rect);
-    if (c.kind == CTL_COMBO_BOX) geometry.setHeight(pWidget->sizeHint().height());
-    pWidget->setGeometry(geometry);
+    Place_Widget(c, pWidget);
     pWidget->setEnabled(!(c.style & STYLE_DISABLED));
     if (c.style & STYLE_HIDDEN) pWidget->hide();
     return pWidget;
+}
+
+void Qt_Dialog::Place_Widget(const DIALOG_CONTROL& c, QWidget* pWidget) {
+    QRect geometry = To_QRect(c.rect);
+    if (c.kind == CTL_COMBO_BOX) geometry.setHeight(pWidget->sizeHint().height());
+    pWidget->setGeometry(geometry);
+}
+
+void Qt_Dialog::Control_Moved(const DIALOG_CONTROL& c) {
+    Place_Widget(c, Widget(c));
+}
+
+void Qt_Dialog::Cursor_Changed(const DIALOG_CONTROL& c) {
+    Widget(c)->setCursor(Cursor_Shape(c.cursor));
+}
+
+Rect Qt_Dialog::Window_Rect() const {
+    return From_QRect(geometry());
+}
+
+void Qt_Dialog::Move(int32_t left, int32_t top) {
+    setGeometry(left, top, width(), height());
+}
+
+void Qt_Dialog::Resize_Window(int32_t width, int32_t height) {
+    resize(width, height);
+}
+
+void Qt_Dialog::resizeEvent(QResizeEvent* pEvent) {
+    QDialog::resizeEvent(pEvent);
+    Client_Resized(width(), height());
 }
 
 int Qt_Dialog::Run(intptr_t initParam) {

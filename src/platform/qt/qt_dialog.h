@@ -23,6 +23,8 @@ class Qt_Dialog : public QDialog, public Dialog_Controls {
 
     // --- Dialog: the widget side.
     void Set_Caption(std::string_view caption) override;
+    Rect Window_Rect() const override;
+    void Move(int32_t left, int32_t top) override;
     Rect Control_Rect(int32_t id) const override;
     int Get_Check(int32_t id) const override;
     void Set_Check(int32_t id, int checked) override;
@@ -55,11 +57,17 @@ class Qt_Dialog : public QDialog, public Dialog_Controls {
     void accept() override;
     void reject() override;
     void closeEvent(QCloseEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
   private:
     QWidget* Create_Widget(const DIALOG_CONTROL& control);
+    // Puts a control's widget at its rectangle.
+    void Place_Widget(const DIALOG_CONTROL& control, QWidget* pWidget);
     QWidget* Widget(const DIALOG_CONTROL& control) const { return m_Widgets[Index_Of(control)]; }
 
+    void Resize_Window(int32_t width, int32_t height) override;
+    void Control_Moved(const DIALOG_CONTROL& control) override;
+    void Cursor_Changed(const DIALOG_CONTROL& control) override;
     std::string Typed_Text(const DIALOG_CONTROL& control) const override;
     void Text_Changed(const DIALOG_CONTROL& control) override;
     void Text_Limit_Changed(const DIALOG_CONTROL& control) override;

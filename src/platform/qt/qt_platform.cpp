@@ -50,19 +50,6 @@ QMessageBox::Icon Qt_Icon(MESSAGE_ICON icon) {
     return QMessageBox::Information;
 }
 
-Qt::CursorShape Cursor_Shape(int kind) {
-    switch (kind) {
-    case CURSOR_130:
-    case CURSOR_131:
-    case CURSOR_132:
-        return Qt::PointingHandCursor;
-    case CURSOR_HOURGLASS:
-        return Qt::WaitCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
 // The full-screen video; a key or a click ends it early.
 class Video_Window : public QVideoWidget {
   public:
@@ -264,6 +251,10 @@ void Qt_Platform::Replace_Submenu(int position, std::span<const MENU_ITEM> items
 
 Rect Qt_Platform::Main_Window_Rect() {
     return m_pWindow ? From_QRect(m_pWindow->geometry()) : m_OffscreenWindow;
+}
+
+Rect Qt_Platform::Work_Area_Rect() {
+    return Work_Area(m_pWindow.get());
 }
 
 WINDOW_PLACEMENT Qt_Platform::Main_Window_Placement() {

@@ -39,6 +39,7 @@ class Qt_Platform : public Platform_Backend {
     void Set_Menu_Item_Label(int32_t command, std::string_view label) override;
     void Replace_Submenu(int position, std::span<const MENU_ITEM> items) override;
     Rect Main_Window_Rect() override;
+    Rect Work_Area_Rect() override;
     WINDOW_PLACEMENT Main_Window_Placement() override;
     void Invalidate(const Rect& clientRect) override;
     void Set_Cursor(int kind) override;

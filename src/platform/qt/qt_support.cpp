@@ -2,9 +2,13 @@
 
 #include "base/arithmetic.h"
 #include "platform/fonts.h"
+#include "platform/page.h"
 #include "platform/text_encoding.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <map>
 #include <tuple>
 
@@ -122,4 +126,22 @@ QString Without_Mnemonics(const QString& text) {
         s.append(text[i]);
     }
     return s;
+}
+
+Qt::CursorShape Cursor_Shape(int kind) {
+    switch (kind) {
+    case CURSOR_130:
+    case CURSOR_131:
+    case CURSOR_132:
+        return Qt::PointingHandCursor;
+    case CURSOR_HOURGLASS:
+        return Qt::WaitCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+Rect Work_Area(const QWidget* pWindow) {
+    const QScreen* pScreen = pWindow ? pWindow->screen() : QGuiApplication::primaryScreen();
+    return pScreen ? From_QRect(pScreen->availableGeometry()) : Rect{};
 }

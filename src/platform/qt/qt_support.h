@@ -9,8 +9,11 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <Qt>
 #include <string>
 #include <string_view>
+
+class QWidget;
 
 QString To_QString(std::string_view windows1252);
 std::string From_QString(const QString& text);
@@ -35,5 +38,11 @@ DIALOG_UNITS Dialog_Base_Units();
 // (a single line has its line breaks turned to blanks).
 int Qt_Text_Flags(uint32_t format);
 QString Text_For_Format(std::string_view text, uint32_t format);
+// The Qt cursor of a cursor kind (CURSOR_KIND of platform/page.h).
+Qt::CursorShape Cursor_Shape(int kind);
+// The work area of the screen a window is on (the primary screen when there
+// is no window).
+Rect Work_Area(const QWidget* pWindow);
+
 // A caption with its "&" accelerator marks removed ("&&" stays one "&").
 QString Without_Mnemonics(const QString& text);
