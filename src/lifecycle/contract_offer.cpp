@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -33,9 +34,9 @@ int Ask_To_Sign(int nTeam, int nPlayer, int nPayingTeam) {
     Get_Team_Label(nPayingTeam, title);
     Get_Player_Full_Name(nTeam, nPlayer, name);
     char salary[TEXT_HELPER_SIZE];
-    Format_Thousands(Vital(nTeam, nPlayer, VS_SALARY), salary);
-    const int answer = Ask_Question(title, MB_YES_NO, "%s asks for %d years at $%s,000 a season. Sign him?",
-                                    name, Vital(nTeam, nPlayer, VS_CONTRACT_YEARS), salary);
+    Format_Thousands_Of_Dollars(Vital(nTeam, nPlayer, VS_SALARY), salary);
+    const int answer = Ask_Question(title, MB_YES_NO, "%s asks for %d years at %s a season. Sign him?", name,
+                                    Vital(nTeam, nPlayer, VS_CONTRACT_YEARS), salary);
     return answer == ID_YES ? ID_OK : 0;
 }
 
@@ -125,8 +126,8 @@ bool Accept_Contract(int nTeam, int nPlayer, int nPayingTeam) {
     const int32_t room = Contract_Cap_Room(nTeam, nPlayer, nPayingTeam);
     if (room < 0) {
         char over[TEXT_HELPER_SIZE];
-        Format_Thousands(-room, over);
-        Show_Message("Salary Cap", "That contract would violate the salary cap by $%s,000", over);
+        Format_Thousands_Of_Dollars(-static_cast<int64_t>(room), over);
+        Show_Message("Salary Cap", "That contract would violate the salary cap by %s", over);
         return false;
     }
     Pay_Signing_Bonus(nPayingTeam, Vital(nTeam, nPlayer, VS_BONUS));
@@ -161,4 +162,19 @@ int Offer_Contract(int nTeam, int nPlayer, int nSigningTeam) {
 
 void Set_Contract_Offer_Function(Contract_Offer_Function pFunction) {
     g_pOfferScreen = pFunction;
+}
+
+int Negotiate_Contract(int nTeam, int nPlayer, int nSigningTeam) {
+    constexpr int TERMS[] = {VS_SALARY, VS_CONTRACT_YEARS, VS_CONTRACT_LENGTH, VS_BONUS};
+    int32_t kept[std::size(TERMS)];
+    for (std::size_t i = 0; i < std::size(TERMS); ++i) kept[i] = Vital(nTeam, nPlayer, TERMS[i]);
+    const int result = Offer_Contract(nTeam, nPlayer, nSigningTeam);
+    if (result != ID_OK && Player_Exists(nTeam, nPlayer)) {
+        for (std::size_t i = 0; i < std::size(TERMS); ++i) Set_Vital_Stat(nTeam, nPlayer, TERMS[i], kept[i]);
+    }
+    return result;
+}
+
+bool Contract_Expiring(int nTeam, int nPlayer) {
+    return Vital(nTeam, nPlayer, VS_CONTRACT_YEARS) <= 1 && Championship_Decided();
 }
