@@ -55,6 +55,8 @@ bool Is_Vowel(char ch);
 bool Replace_Char(char* text, char from, char to);
 void Upper_Case(char* text);
 void Lower_Case(char* text);
+// The first letter in capitals ("three" becomes "Three").
+void Capitalise_First(char* text);
 // Prefixes blanks until the text is width characters long (or fills the
 // buffer). Returns width - length: negative when the text is already longer,
 // and then it is left unchanged.

@@ -1,24 +1,25 @@
 #include "shell/dialog_dispatcher.h"
 
+#include "franchise/contract_screens.h"
 #include "franchise/franchise_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
 #include "ui/back_buffer.h"
 
-
 namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,      &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG, &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,
+    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,         &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG,    &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,         &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG, &SCOUTING_REPORT_DIALOG, &CONTRACT_OFFER_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -32,10 +33,8 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADES, "Trades"},
     {IDD_EXPENSES, "Expenses"},
     {IDD_OFFENSE, "Offense"},
-    {IDD_SCOUTING_REPORT, "Scouting Report"},
     {IDD_DEFENSE, "Defense"},
     {IDD_FREE_AGENTS, "Free Agents"},
-    {IDD_CONTRACT_OFFER, "Contract Offer"},
     {IDD_CONCESSIONS, "Concessions"},
     {IDD_TICKETS, "Tickets"},
     {IDD_BROADCAST, "Broadcast"},
