@@ -20,6 +20,7 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG,    &STANDINGS_HEADING_DIALOG,
     &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,         &INJURY_CONTINGENCY_DIALOG,
     &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG, &SCOUTING_REPORT_DIALOG, &CONTRACT_OFFER_DIALOG,
+    &FREE_AGENTS_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -34,7 +35,6 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_EXPENSES, "Expenses"},
     {IDD_OFFENSE, "Offense"},
     {IDD_DEFENSE, "Defense"},
-    {IDD_FREE_AGENTS, "Free Agents"},
     {IDD_CONCESSIONS, "Concessions"},
     {IDD_TICKETS, "Tickets"},
     {IDD_BROADCAST, "Broadcast"},

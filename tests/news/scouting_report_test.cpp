@@ -406,8 +406,7 @@ TEST_F(ScoutingReportTest, GoGetLeadsToTheTradesOrTheFreeAgentsScreen) {
     Test_Platform().Clear();
     Test_Platform().Script_Dialog(IDD_SCOUTING_REPORT, {User_Click(IDC_REPORT_ACTION)});
     Show_Scouting_Report(FREE_AGENTS, 0);
-    ASSERT_FALSE(Test_Platform().messages.empty());
-    EXPECT_EQ(Test_Platform().messages.back().title, "Free Agents") << "the Free Agents screen follows";
+    EXPECT_EQ(Test_Platform().Last_Dialog()->Dialog_Id(), IDD_FREE_AGENTS);
 }
 
 TEST_F(ScoutingReportTest, NegotiatingAndDecliningLeavesTheContractAsItWas) {
