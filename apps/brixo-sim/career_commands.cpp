@@ -38,7 +38,7 @@ namespace {
 
 struct CAREER_OPTIONS {
     std::string input;
-    uint32_t seed = 2003;
+    int64_t seed = -1; // -1: 2003
     int years = 1;
     bool bPlay = false;
 };
@@ -48,7 +48,7 @@ bool Load_League(const CAREER_OPTIONS& options) {
         Set_Sim_Exit_Code(1);
         return false;
     }
-    Seed_Random(options.seed);
+    Seed_Random(Seed_Or(options.seed, DEFAULT_SEED));
     return true;
 }
 
@@ -350,7 +350,7 @@ void Register_Career_Commands(CLI::App& app) {
     age->add_option("FILE", options->input, "Universe.dat or a saved game")
         ->transform(Command_Line_Path())
         ->required();
-    age->add_option("--seed", options->seed, "Seed of the random generator")->capture_default_str();
+    Add_Seed_Option(age, options->seed, "Seed of the random generator (default: 2003)");
     age->add_option("--years,--seasons", options->years,
                     "Off-seasons to run in a row, each after the college draft of the one before")
         ->check(CLI::Range(1, 50))
@@ -363,6 +363,6 @@ void Register_Career_Commands(CLI::App& app) {
     college->add_option("FILE", options->input, "Universe.dat or a saved game")
         ->transform(Command_Line_Path())
         ->required();
-    college->add_option("--seed", options->seed, "Seed of the random generator")->capture_default_str();
+    Add_Seed_Option(college, options->seed, "Seed of the random generator (default: 2003)");
     college->callback([options] { Run_College_Class(*options); });
 }

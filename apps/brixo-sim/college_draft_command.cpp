@@ -22,7 +22,7 @@ namespace {
 struct COLLEGE_DRAFT_OPTIONS {
     std::string file;
     std::string out;
-    uint32_t seed = 0;
+    int64_t seed = -1; // -1: the generator as it is
 };
 
 // The report's heading (four lines) and the picks of the first round.
@@ -40,7 +40,7 @@ void Run_College_Draft(const COLLEGE_DRAFT_OPTIONS& options) {
         Set_Sim_Exit_Code(1);
         return;
     }
-    if (options.seed) Seed_Random(options.seed);
+    if (options.seed >= 0) Seed_Random(static_cast<uint32_t>(options.seed));
     Build_Player_Templates();
     Count_Name_Lines();
     for (int t = 0; t < Count_Teams(); ++t) Set_Team_Stat(t, TEAM_CONTROL, CONTROL_COMPUTER);
@@ -60,7 +60,8 @@ void Register_College_Draft_Command(CLI::App& app) {
         ->transform(Command_Line_Path())
         ->required();
     draft->add_option("--out", options->out, "Saved game to write after the draft")
+        ->check(Not_Empty())
         ->transform(Command_Line_Path());
-    draft->add_option("--seed", options->seed, "Seed of the random generator");
+    Add_Seed_Option(draft, options->seed, "Seed of the random generator");
     draft->callback([options] { Run_College_Draft(*options); });
 }

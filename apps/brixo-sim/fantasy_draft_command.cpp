@@ -23,8 +23,8 @@ struct DRAFT_OPTIONS {
     std::string out;
     int32_t firstOrder = ORDER_RANDOM;
     int32_t laterOrder = ORDER_SNAKE;
-    int picks = 0; // 0: the whole draft
-    uint32_t seed = 0;
+    int picks = 0;     // 0: the whole draft
+    int64_t seed = -1; // -1: the generator as it is
 };
 
 // The report's heading and the picks of the first three rounds.
@@ -40,7 +40,7 @@ void Run_Fantasy_Draft(const DRAFT_OPTIONS& options) {
         Set_Sim_Exit_Code(1);
         return;
     }
-    if (options.seed) Seed_Random(options.seed);
+    if (options.seed >= 0) Seed_Random(static_cast<uint32_t>(options.seed));
     for (int t = 0; t < Count_Teams(); ++t) Set_Team_Stat(t, TEAM_CONTROL, CONTROL_COMPUTER);
     // A file saved during a draft continues it.
     if (Get_Fantasy_Draft_Phase() == FANTASY_NONE) {
@@ -71,6 +71,7 @@ void Register_Fantasy_Draft_Command(CLI::App& app) {
         ->transform(Command_Line_Path())
         ->required();
     draft->add_option("--out", options->out, "Saved game to write")
+        ->check(Not_Empty())
         ->transform(Command_Line_Path())
         ->required();
     draft->add_option("--first", options->firstOrder, "First-round order: 1 random, 4 alphabetical")
@@ -80,7 +81,7 @@ void Register_Fantasy_Draft_Command(CLI::App& app) {
                      "Later rounds: 1 random, 5 snake, 6 repeat the first round, 7 reverse it")
         ->check(CLI::IsMember({1, 5, 6, 7}));
     draft->add_option("--picks", options->picks, "Stop after this many picks and save the draft in progress")
-        ->check(CLI::PositiveNumber);
-    draft->add_option("--seed", options->seed, "Seed of the random generator");
+        ->check(CLI::Range(1, INT32_MAX));
+    Add_Seed_Option(draft, options->seed, "Seed of the random generator");
     draft->callback([options] { Run_Fantasy_Draft(*options); });
 }

@@ -3,11 +3,16 @@
 #include "game/league_hooks.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
+#include "screen_command.h"
 #include "sim_commands.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
+    // "screen" hands its arguments over untouched to a program of its own.
+    if (Is_Screen_Command(argc, argv)) return Run_Screen_Program(argc, argv);
     CLI::App app{"Football Brixo 2003 headless simulator"};
     app.require_subcommand(1);
     Headless_Platform platform;
@@ -18,6 +23,10 @@ int main(int argc, char** argv) {
     Use_User_Game_Folder();
     Install_League_Hooks();
     Register_Sim_Commands(app);
+    if (const std::string word = Unknown_Subcommand(app, argc, argv); !word.empty()) {
+        std::fprintf(stderr, "brixo-sim: no subcommand \"%s\" (brixo-sim --help lists them)\n", word.c_str());
+        return 2;
+    }
     CLI11_PARSE(app, argc, argv);
     return Sim_Exit_Code();
 }

@@ -14,7 +14,7 @@
 namespace {
 
 struct MAKE_DATABASE_OPTIONS {
-    uint32_t seed = 2003;
+    int64_t seed = -1; // -1: 2003
     std::string out;
     std::string data;
 };
@@ -55,12 +55,12 @@ void Print_League_Summary() {
 void Run_Make_Database(const MAKE_DATABASE_OPTIONS& options) {
     if (!options.data.empty()) Set_Data_Folder(options.data);
     std::string error;
-    if (!Make_League_Database(options.seed, options.out, error)) {
+    if (!Make_League_Database(Seed_Or(options.seed, DEFAULT_SEED), options.out, error)) {
         std::fprintf(stderr, "make-database: %s\n", error.c_str());
         Set_Sim_Exit_Code(1);
         return;
     }
-    std::printf("Wrote %s (seed %u)\n", options.out.c_str(), options.seed);
+    std::printf("Wrote %s (seed %u)\n", options.out.c_str(), Seed_Or(options.seed, DEFAULT_SEED));
     Print_League_Summary();
 }
 
@@ -70,8 +70,9 @@ void Register_Make_Database_Command(CLI::App& app) {
     auto options = std::make_shared<MAKE_DATABASE_OPTIONS>();
     CLI::App* command =
         app.add_subcommand("make-database", "Build the default league database from its sources");
-    command->add_option("--seed", options->seed, "Seed of the random generator")->capture_default_str();
+    Add_Seed_Option(command, options->seed, "Seed of the random generator (default: 2003)");
     command->add_option("--out", options->out, "Database file to write")
+        ->check(Not_Empty())
         ->transform(Command_Line_Path())
         ->required();
     command

@@ -68,8 +68,7 @@ void Run_New_Game(const NEW_GAME_OPTIONS& options) {
     // As the game starts: the generator seeded, the database loaded and the
     // templates of new players copied from its starters; then the New Game
     // screen loads the database afresh.
-    Seed_Random(options.seed >= 0 ? static_cast<uint32_t>(options.seed)
-                                  : static_cast<uint32_t>(std::time(nullptr)));
+    Seed_Random(Seed_Or(options.seed, static_cast<uint32_t>(std::time(nullptr))));
     if (!Load_Universe(options.database)) {
         Set_Sim_Exit_Code(1);
         return;
@@ -95,6 +94,8 @@ void Run_New_Game(const NEW_GAME_OPTIONS& options) {
     if (options.manager) {
         choices.manager = Utf8_To_Windows_1252(*options.manager);
     } else {
+        // The game makes its permanent file on its first start.
+        Create_Fame_File_If_Missing();
         char manager[FAME_TEXT_SIZE];
         Get_Fame_Manager_Name(manager);
         choices.manager = manager;
@@ -102,9 +103,7 @@ void Run_New_Game(const NEW_GAME_OPTIONS& options) {
     choices.difficulty = options.difficulty;
     Start_New_Game(choices);
 
-    // The game takes the file's name, as a game saved from the game does.
-    const std::string name = std::filesystem::path(options.out).stem().string();
-    if (Valid_Save_Name(name)) Set_Saved_Game_Name(name.c_str());
+    Name_Game_After_File(options.out);
     Save_League_As(options.out);
 }
 
@@ -123,9 +122,9 @@ void Register_New_Game_Command(CLI::App& app) {
     command->add_option("--difficulty", options->difficulty, "The difficulty level (default: fan)")
         ->transform(CLI::CheckedTransformer(Difficulty_Names(), CLI::ignore_case).description(""))
         ->type_name("fan|coach|manager|brixo");
-    command->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
-        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    Add_Seed_Option(command, options->seed, "Seed of the random generator (default: the clock)");
     command->add_option("--out", options->out, "The saved game to write")
+        ->check(Not_Empty())
         ->transform(Command_Line_Path())
         ->required();
     command->callback([options] { Run_New_Game(*options); });

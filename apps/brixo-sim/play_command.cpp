@@ -394,8 +394,7 @@ void Run_Play(const PLAY_OPTIONS& options) {
     // New players are copied from the starters of the league as loaded, as
     // the game does at start-up.
     Build_Player_Templates();
-    uint32_t seed =
-        options.seed >= 0 ? static_cast<uint32_t>(options.seed) : static_cast<uint32_t>(std::time(nullptr));
+    uint32_t seed = Seed_Or(options.seed, static_cast<uint32_t>(std::time(nullptr)));
     Seed_Random(seed);
     Prepare_Simulated_League();
 
@@ -436,9 +435,9 @@ void Register_Play_Command(CLI::App& app) {
         ->check(CLI::Range(1, 1000))
         ->excludes(weeks)
         ->excludes(season);
-    play->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
-        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    Add_Seed_Option(play, options->seed, "Seed of the random generator (default: the clock)");
     play->add_option("--out", options->out, "Save the league afterwards under this name")
+        ->check(Not_Empty())
         ->transform(Command_Line_Path());
     play->add_option("--logs", options->logFolder, "Write the play-by-play files under DIR/Output")
         ->transform(Command_Line_Path());

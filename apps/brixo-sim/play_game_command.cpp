@@ -169,8 +169,7 @@ void Run_Play_Game(const PLAY_GAME_OPTIONS& options) {
         return;
     }
     if (!options.logFolder.empty()) Set_Game_Folder(options.logFolder);
-    uint32_t seed =
-        options.seed >= 0 ? static_cast<uint32_t>(options.seed) : static_cast<uint32_t>(std::time(nullptr));
+    uint32_t seed = Seed_Or(options.seed, static_cast<uint32_t>(std::time(nullptr)));
     Seed_Random(seed);
     Set_Setting(SETTING_CURRENT_GAME, slot);
     GAME_RECORD& g = Game_Record(slot);
@@ -204,8 +203,7 @@ void Register_Play_Game_Command(CLI::App& app) {
         ->required();
     command->add_option("--visitor", options->visitor, "The visiting team's abbreviation")->required();
     command->add_option("--home", options->home, "The home team's abbreviation")->required();
-    command->add_option("--seed", options->seed, "Seed of the random generator (default: the clock)")
-        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    Add_Seed_Option(command, options->seed, "Seed of the random generator (default: the clock)");
     command->add_option("--week", options->week, "Week of the season, 1-based (default: the file's week)")
         ->check(CLI::Range(1, SCHEDULE_WEEKS));
     command->add_option("--log", options->logFolder, "Folder whose Output folder receives the play by play")

@@ -14,8 +14,10 @@
 #include "play_game_command.h"
 #include "report_command.h"
 #include "scout_command.h"
+#include "screen_command.h"
 #include "standings_command.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -57,6 +59,7 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_Fantasy_Draft_Command(app);
     Register_College_Draft_Command(app);
     Register_Scout_Command(app);
+    Register_Screen_Command(app);
 }
 
 const CLI::Validator& Command_Line_Path() {
@@ -69,4 +72,39 @@ const CLI::Validator& Command_Line_Path() {
         },
         "PATH");
     return validator;
+}
+
+const CLI::Validator& Not_Empty() {
+    static const CLI::Validator validator(
+        [](std::string& text) {
+            return text.empty() ? std::string("an empty name names no file") : std::string();
+        },
+        "NAME");
+    return validator;
+}
+
+CLI::Option* Add_Seed_Option(CLI::App* command, int64_t& seed, const std::string& description) {
+    static const CLI::Validator seeds(
+        [](std::string& text) {
+            int64_t value = -1;
+            const auto [pEnd, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool bOk = error == std::errc{} && pEnd == text.data() + text.size() && value >= 0 &&
+                             value <= int64_t{UINT32_MAX};
+            return bOk ? std::string()
+                       : "\"" + text + "\" is not a seed: a whole number from 0 to 4294967295";
+        },
+        "SEED");
+    return command->add_option("--seed", seed, description)->check(seeds);
+}
+
+uint32_t Seed_Or(int64_t seed, uint32_t fallback) {
+    return seed >= 0 ? static_cast<uint32_t>(seed) : fallback;
+}
+
+std::string Unknown_Subcommand(const CLI::App& app, int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '-') return {};
+    for (const CLI::App* pCommand : app.get_subcommands({})) {
+        if (pCommand->check_name(argv[1])) return {};
+    }
+    return argv[1];
 }

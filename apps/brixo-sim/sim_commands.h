@@ -2,6 +2,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <string>
 
 void Register_Sim_Commands(CLI::App& app);
@@ -18,3 +19,16 @@ int League_Team_Named(const std::string& text);
 // folder, not from the game folder that relative names inside the program
 // are resolved against: the transform makes them absolute.
 const CLI::Validator& Command_Line_Path();
+// An option naming a file or folder to write: an empty name is refused.
+const CLI::Validator& Not_Empty();
+// The --seed option of every subcommand: a whole number from 0 to
+// 4294967295, left at -1 when not given.
+CLI::Option* Add_Seed_Option(CLI::App* command, int64_t& seed, const std::string& description);
+// The seed of the default league, and of the commands that build or age
+// leagues when none is given.
+inline constexpr uint32_t DEFAULT_SEED = 2003;
+// The seed given, or fallback when none was.
+uint32_t Seed_Or(int64_t seed, uint32_t fallback);
+// The subcommand word on a command line that names none, or empty: the
+// message then names the word.
+std::string Unknown_Subcommand(const CLI::App& app, int argc, char** argv);

@@ -1,5 +1,6 @@
 // brixo: the desktop game. `brixo --screenshot PAGE FILE.png [--save SAVE]`
-// renders a news page to a picture without showing a window. "NOFONTALIAS"
+// renders a news page to a picture without showing a window, and
+// `--screenshot dialog:N FILE.png [--save SAVE] [--script FILE]` a dialog. "NOFONTALIAS"
 // anywhere on the command line switches off font smoothing.
 #include "game/league_hooks.h"
 #include "game/new_game.h"
@@ -30,6 +31,7 @@ struct COMMAND_LINE {
     std::string page;
     std::string file;
     std::string save;
+    std::string script;
     bool bSmoothFonts = true;
 };
 
@@ -44,6 +46,9 @@ bool Parse(int argc, char** argv, COMMAND_LINE& line) {
         } else if (std::strcmp(argv[i], "--save") == 0) {
             if (i + 1 >= argc) return false;
             line.save = std::filesystem::absolute(argv[++i]).string();
+        } else if (std::strcmp(argv[i], "--script") == 0) {
+            if (i + 1 >= argc) return false;
+            line.script = std::filesystem::absolute(argv[++i]).string();
         }
     }
     return true;
@@ -63,12 +68,15 @@ void Set_Folders() {
 int main(int argc, char** argv) {
     COMMAND_LINE line;
     if (!Parse(argc, argv, line)) {
-        std::fprintf(stderr, "usage: brixo [NOFONTALIAS] | brixo --screenshot PAGE FILE.png [--save SAVE]\n");
+        std::fprintf(stderr,
+                     "usage: brixo [NOFONTALIAS] | brixo --screenshot PAGE|dialog:N FILE.png [--save SAVE] "
+                     "[--script FILE]\n");
         return 2;
     }
-    const int page = line.bScreenshot ? Screenshot_Page(line.page) : 0;
-    if (line.bScreenshot && page == 0) {
-        std::fprintf(stderr, "brixo: no page \"%s\" (standings, calendar or a page number)\n",
+    const int idDialog = line.bScreenshot ? Screenshot_Dialog(line.page) : 0;
+    const int page = line.bScreenshot && idDialog == 0 ? Screenshot_Page(line.page) : 0;
+    if (line.bScreenshot && page == 0 && idDialog == 0) {
+        std::fprintf(stderr, "brixo: no page \"%s\" (standings, calendar, a page number or dialog:N)\n",
                      line.page.c_str());
         return 2;
     }
@@ -82,8 +90,10 @@ int main(int argc, char** argv) {
     Install_League_Hooks();
     Install_Shell_Hooks();
     Register_Builtin_Pictures();
-    const int exitCode =
-        line.bScreenshot ? Take_Screenshot(platform, page, line.file, line.save) : Run_Game();
+    const int exitCode = !line.bScreenshot ? Run_Game()
+                         : idDialog != 0
+                             ? Take_Dialog_Screenshot(platform, idDialog, line.file, line.save, line.script)
+                             : Take_Screenshot(platform, page, line.file, line.save);
     Set_Platform(nullptr);
     return exitCode;
 }

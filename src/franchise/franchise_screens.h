@@ -47,6 +47,11 @@ bool Resume_Game_Dialog();
 // the rating warning, then the offer to save unsaved changes.
 int Confirm_Leave_Game();
 
+// The game just loaded becomes the game played, as the Resume Game screen
+// makes it: the Brixo Rating no longer counts, the menus, page and title
+// follow it, and before the trading deadline computer teams may offer trades.
+void Resume_Loaded_Game();
+
 // Save Game and Resume Game controls.
 enum SAVED_GAME_CONTROL : int32_t {
     IDC_SAVE_NAME = 1090,

@@ -27,14 +27,6 @@ std::string File_Name(const std::string& game) {
     return game + SAVED_GAME_EXTENSION;
 }
 
-// The game in memory is now the resumed one.
-void After_Resume() {
-    Set_Game_In_Play(true);
-    Set_Setting(SETTING_RATING_WARNING, 0);
-    Show_Game(Get_Setting(SETTING_NEWS_PAGE));
-    if (Get_Week() < TRADING_DEADLINE_WEEK) Offer_Computer_Trades_To_User();
-}
-
 class Resume_Game_Handler : public Dialog_Handler {
   public:
     void Init(Dialog& dialog, intptr_t) override {
@@ -98,7 +90,7 @@ class Resume_Game_Handler : public Dialog_Handler {
         const SAVED_GAME_FILE* pGame = Selected(dialog);
         if (!pGame || !Load_Universe(File_Name(pGame->name))) return;
         dialog.End(ID_OK_BUTTON);
-        After_Resume();
+        Resume_Loaded_Game();
     }
 
     void Delete(Dialog& dialog) {
@@ -135,4 +127,11 @@ const DIALOG_ENTRY RESUME_GAME_DIALOG = {IDD_RESUME_GAME, &RESUME_GAME_TEMPLATE,
 
 bool Resume_Game_Dialog() {
     return Do_Dialog_Simple(IDD_RESUME_GAME) == ID_OK_BUTTON;
+}
+
+void Resume_Loaded_Game() {
+    Set_Game_In_Play(true);
+    Set_Setting(SETTING_RATING_WARNING, 0);
+    Show_Game(Get_Setting(SETTING_NEWS_PAGE));
+    if (Get_Week() < TRADING_DEADLINE_WEEK) Offer_Computer_Trades_To_User();
 }

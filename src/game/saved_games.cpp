@@ -86,6 +86,11 @@ int Save_Game_As(const std::string& name) {
     return result;
 }
 
+void Name_Game_After_File(const std::filesystem::path& file) {
+    const std::string name = file.stem().string();
+    if (Valid_Save_Name(name)) Set_Saved_Game_Name(name.c_str());
+}
+
 void Auto_Save_Game() {
     char name[sizeof Universe().szSavedGameName];
     Get_Saved_Game_Name(name);

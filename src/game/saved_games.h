@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ int Latest_Saved_Game(const std::vector<SAVED_GAME_FILE>& games);
 // ("Save Game" message, SAVE_CANNOT_CREATE); the game takes the name and the
 // change checksum only once the file is written.
 int Save_Game_As(const std::string& name);
+// Before the game is written to a file named on the command line: it takes
+// the file's name (without folder and extension) when that is a valid name,
+// as a game saved by the Save Game screen has the name of its file, so that
+// its automatic saves go to a file of its own.
+void Name_Game_After_File(const std::filesystem::path& file);
 // Called after the off-season: writes the game under its own name.
 void Auto_Save_Game();
 // "%d teams - %d players (%s)" with several human teams, else "%s - %s (%s)"

@@ -32,8 +32,7 @@ bool Retires(int nTeam, int nPlayer, int32_t age, int32_t threshold) {
 void Retire(int nTeam, int nPlayer) {
     if (g_pRetirementObserver) g_pRetirementObserver(nTeam, nPlayer);
     int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
-    Set_Vital_Stat(nTeam, nPlayer, VS_PEAK_AGE, age - Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE));
-    bool bInducted = Consider_For_Hall_Of_Fame(nTeam, nPlayer);
+    bool bInducted = End_Career(nTeam, nPlayer);
     // Only the user hears of his own players (a league without a human team
     // still names team 0 as the active one).
     if (nTeam == Get_Setting(SETTING_ACTIVE_HUMAN_TEAM) && Is_Human_Team(nTeam)) {
@@ -104,6 +103,21 @@ int Process_Player_Year(int nTeam, int nPlayer) {
     if (!Retires(nTeam, nPlayer, age + 1, threshold)) return 1;
     Retire(nTeam, nPlayer);
     return 0;
+}
+
+bool End_Career(int nTeam, int nPlayer) {
+    if (!Player_Exists(nTeam, nPlayer)) {
+        Log_Error("Invalid player in End_Career(%d,%d)", nTeam, nPlayer);
+        return false;
+    }
+    // The peak-age field keeps the age at which he came into the league.
+    Set_Vital_Stat(nTeam, nPlayer, VS_PEAK_AGE,
+                   Get_Vital_Stat(nTeam, nPlayer, VS_AGE) - Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE));
+    return Consider_For_Hall_Of_Fame(nTeam, nPlayer);
+}
+
+void Install_Career_End_Hook() {
+    Set_Career_End_Function(End_Career);
 }
 
 void Set_Retirement_Observer(Retirement_Observer pObserver) {

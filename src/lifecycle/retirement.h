@@ -21,6 +21,14 @@ void Process_Team_Year(int nTeam);
 using Retirement_Observer = void (*)(int nTeam, int nPlayer);
 void Set_Retirement_Observer(Retirement_Observer pObserver);
 
+// The end of a career, by retirement or by being dropped from the full
+// free-agent pool: the peak-age field is overwritten with the age at which he
+// came into the league, and he is considered for the hall of fame. True when
+// he was inducted (his record is then copied there, his history rows shared).
+bool End_Career(int nTeam, int nPlayer);
+// Makes End_Career the end of a career in the full free-agent pool.
+void Install_Career_End_Hook();
+
 // The hall-of-fame score of a retiring player: production over his career
 // plus 3 points for each unit of his career distinction; 0 for kickers and
 // punters without distinction.

@@ -119,6 +119,39 @@ void Dialog_Controls::Start(intptr_t initParam) {
     if (m_pHandler) m_pHandler->Init(*this, initParam);
 }
 
+void Dialog_Controls::Take_State_Of(const Dialog_Controls& source) {
+    const Rect grown = source.Client_Rect();
+    const Rect sourceTemplate = source.Template_Client_Rect();
+    Set_Size(m_TemplateClient.Width() + grown.Width() - sourceTemplate.Width(),
+             m_TemplateClient.Height() + grown.Height() - sourceTemplate.Height());
+    for (const DIALOG_CONTROL& from : source.m_Controls) {
+        if (!Find(from.id)) continue;
+        const int32_t id = from.id;
+        Set_Text(id, from.kind == CTL_EDIT ? source.Get_Text(id) : from.text);
+        if (Is_List_Kind(from.kind)) {
+            List_Set_Tab_Stops(id, from.tabStops);
+            if (from.itemHeight > 0) List_Set_Item_Height(id, from.itemHeight);
+            List_Clear(id);
+            for (const DIALOG_ROW& row : from.rows) List_Add(id, row.text, row.data);
+            for (int nRow = 0; nRow < static_cast<int>(from.rows.size()); ++nRow) {
+                if (source.List_Is_Selected(id, nRow)) List_Set_Selected(id, nRow, true);
+            }
+            List_Select(id, source.List_Get_Selection(id));
+            List_Set_Top(id, source.List_Get_Top(id));
+        } else if (from.kind == CTL_SPIN) {
+            Spin_Set_Range(id, from.range.lo, from.range.hi);
+            Spin_Set_Position(id, source.Spin_Get_Position(id));
+        } else if (from.kind == CTL_PROGRESS_BAR) {
+            Progress_Set_Range(id, from.range.lo, from.range.hi);
+            Progress_Set_Position(id, from.range.position);
+        } else if (from.kind == CTL_CHECK_BOX || from.kind == CTL_RADIO) {
+            Set_Check(id, source.Get_Check(id));
+        }
+        Enable(id, source.Is_Enabled(id));
+        Show(id, source.Is_Visible(id));
+    }
+}
+
 void Dialog_Controls::End(int nResult) {
     if (m_bEnded) return;
     m_bEnded = true;

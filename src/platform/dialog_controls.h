@@ -95,6 +95,11 @@ class Dialog_Controls : public Dialog {
 
     // Hands the dialog to its handler's Init before it is shown.
     void Start(intptr_t initParam);
+    // Takes everything the user would see of another open dialog of the same
+    // template (texts, rows, selections, checks, ranges and positions, what
+    // is enabled and shown, how much it grew), as if its handler had set it
+    // here: the same screen drawn by another back end.
+    void Take_State_Of(const Dialog_Controls& source);
     bool Ended() const { return m_bEnded; }
     // The value given to End; ID_CANCEL_BUTTON until then.
     int Result() const { return m_nResult; }

@@ -30,6 +30,10 @@ inline constexpr std::array<PROGRAM_FONT, NUM_PROGRAM_FONTS> PROGRAM_FONTS = {{
     {48, FACE_ARIAL},
 }};
 
+// Not a program font: the font of the dialogs' own controls, for what a
+// handler draws inside a dialog (list rows sized for that font).
+inline constexpr int DIALOG_FONT = -1;
+
 inline constexpr bool Valid_Font(int nFont) {
     return nFont >= 0 && nFont < NUM_PROGRAM_FONTS;
 }

@@ -38,6 +38,10 @@ Platform_Backend& Platform() {
     return *g_pBackend;
 }
 
+Platform_Backend* Installed_Platform() {
+    return g_pBackend;
+}
+
 void Set_Platform(Platform_Backend* pBackend) {
     g_pBackend = pBackend;
 }

@@ -112,6 +112,8 @@ class Platform_Backend {
 // programming error and ends the program with a message.
 Platform_Backend& Platform();
 void Set_Platform(Platform_Backend* pBackend);
+// The back end installed, or null.
+Platform_Backend* Installed_Platform();
 
 // Where files live. The game folder holds what the game writes (saves,
 // Output/, the log, the hall-of-fame file); the data folder holds what was

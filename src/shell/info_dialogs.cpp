@@ -48,6 +48,7 @@ constexpr CONTROL_TEMPLATE ABOUT_CONTROLS[] = {
      "law; copying or distributing it without permission is not allowed.",
      STYLE_MULTILINE},
     {CTL_PUSH_BUTTON, IDC_ABOUT_ONLINE, 7, 82, 130, 14, "&Visit Football Brixo Online"},
+    {CTL_PUSH_BUTTON, IDC_ABOUT_CREDITS, 141, 82, 38, 14, "&Credits", STYLE_HIDDEN},
     {CTL_PUSH_BUTTON, ID_OK_BUTTON, 183, 82, 50, 14, "&Done", STYLE_DEFAULT},
 };
 

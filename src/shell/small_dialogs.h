@@ -42,6 +42,7 @@ inline constexpr int32_t DATABASE_NOTES_LIMIT = 500;
 enum ABOUT_CONTROL : int32_t {
     IDC_ABOUT_ONLINE = 1221,
     IDC_ABOUT_VERSION = 1352,
+    IDC_ABOUT_CREDITS = 1355, // hidden; does nothing
 };
 
 enum HALL_OF_FAME_CONTROL : int32_t {

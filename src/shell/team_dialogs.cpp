@@ -72,9 +72,24 @@ void Hall_Of_Fame_Row(int nPlayer, char* dst, std::size_t capacity) {
                   Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_INDUCTION_VOTES));
 }
 
+// The hall's size the user gave it, kept for the rest of the program run
+// (0: the template's).
+int32_t g_HallOfFameHeight = 0;
+
 class Hall_Of_Fame_Handler : public Dialog_Handler {
   public:
-    void Init(Dialog& dialog, intptr_t) override { Fill(dialog); }
+    void Init(Dialog& dialog, intptr_t) override {
+        Fill(dialog);
+        if (g_HallOfFameHeight > 0) dialog.Set_Size(dialog.Client_Rect().Width(), g_HallOfFameHeight);
+    }
+
+    // The list grows with the dialog; the buttons stay below it.
+    void Resized(Dialog& dialog, int32_t, int32_t height) override {
+        g_HallOfFameHeight = height;
+        dialog.Stretch_To_Bottom(IDC_HALL_OF_FAME_LIST);
+        for (int32_t id : {int32_t{IDC_HALL_OF_FAME_SCOUTING}, ID_HELP_BUTTON, ID_OK_BUTTON})
+            dialog.Keep_At_Bottom(id);
+    }
 
     bool Command(Dialog& dialog, int32_t idControl, int nCode) override {
         if (idControl == IDC_HALL_OF_FAME_LIST) {
@@ -130,8 +145,8 @@ class Hall_Of_Fame_Handler : public Dialog_Handler {
 };
 
 const DIALOG_TEMPLATE OTHER_TEAM_TEMPLATE = {IDD_OTHER_TEAM, "Other Team", 222, 176, OTHER_TEAM_CONTROLS};
-const DIALOG_TEMPLATE HALL_OF_FAME_TEMPLATE = {IDD_HALL_OF_FAME, "Hall Of Fame", 224, 206,
-                                               HALL_OF_FAME_CONTROLS};
+const DIALOG_TEMPLATE HALL_OF_FAME_TEMPLATE = {IDD_HALL_OF_FAME,      "Hall Of Fame",     224, 206,
+                                               HALL_OF_FAME_CONTROLS, DIALOG_GROWS_TALLER};
 
 std::unique_ptr<Dialog_Handler> Create_Other_Team_Handler() {
     return std::make_unique<Other_Team_Handler>();

@@ -3,6 +3,7 @@
 #include "base/string_table.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
+#include "platform/fonts.h"
 #include "resources/dialog_numbers.h"
 #include "ui/pictures.h"
 
@@ -43,6 +44,9 @@ void Draw_Team_List_Item(const Dialog& dialog, const ITEM_DRAW& item) {
     if (item.nRow == LIST_NONE) return;
     item.dc.Fill_Rect(item.rect, item.bSelected ? SELECTION_FILL : WHITE);
     item.dc.Set_Text_Colour(item.bSelected ? WHITE : BLACK);
+    // The dialog's own font fits the row; the program fonts grow with the
+    // main window.
+    item.dc.Select_Font(DIALOG_FONT);
     item.dc.Draw_Text(" " + dialog.List_Get_Text(item.idControl, item.nRow), item.rect,
                       TEXT_LEFT | TEXT_VCENTRE | TEXT_SINGLE_LINE);
     const auto nTeam = static_cast<int>(item.data);

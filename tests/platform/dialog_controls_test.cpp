@@ -1,4 +1,5 @@
 #include "platform/dialog_controls.h"
+#include "platform/headless/headless_dialog.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -128,3 +129,48 @@ TEST(DialogControlsTest, EndsOnceAndThenPassesNoMoreActions) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr CONTROL_TEMPLATE SCREEN_CONTROLS[] = {
+    {CTL_LIST_BOX, 20, 0, 0, 80, 40, ""},     {CTL_CHECK_BOX, 21, 0, 44, 80, 10, "Tick"},
+    {CTL_RADIO, 22, 0, 56, 40, 10, "One"},    {CTL_RADIO, 23, 40, 56, 40, 10, "Two"},
+    {CTL_SPIN, 24, 0, 70, 10, 12, ""},        {CTL_EDIT, 25, 12, 70, 60, 12, ""},
+    {CTL_STATIC_TEXT, 26, 0, 86, 80, 10, ""}, {CTL_PUSH_BUTTON, ID_OK_BUTTON, 0, 100, 40, 14, "OK"},
+};
+constexpr DIALOG_TEMPLATE SCREEN = {501, "Screen", 100, 120, SCREEN_CONTROLS, DIALOG_GROWS_TALLER};
+
+} // namespace
+
+TEST(DialogControlsTest, ADialogTakesWhatAnotherOfItsTemplateShows) {
+    Dialog_Handler handler;
+    Headless_Dialog source(SCREEN, handler, {}, {});
+    source.List_Add(20, "Alpha", 7);
+    source.List_Add(20, "Beta", 9);
+    source.List_Select(20, 1);
+    source.Set_Check(21, 1);
+    source.Set_Check(23, 1);
+    source.Spin_Set_Range(24, 0, 50);
+    source.Spin_Set_Position(24, 42);
+    source.Set_Text(25, "typed");
+    source.Set_Text(26, "$29.00");
+    source.Enable(ID_OK_BUTTON, false);
+    source.Show(21, false);
+    source.Set_Size(source.Client_Rect().Width(), source.Client_Rect().Height() + 40);
+
+    Headless_Dialog copy(SCREEN, handler, {}, {});
+    copy.Take_State_Of(source);
+    EXPECT_EQ(copy.List_Count(20), 2);
+    EXPECT_EQ(copy.List_Get_Text(20, 1), "Beta");
+    EXPECT_EQ(copy.List_Get_Data(20, 1), 9);
+    EXPECT_EQ(copy.List_Get_Selection(20), 1);
+    EXPECT_EQ(copy.Get_Check(21), 1);
+    EXPECT_EQ(copy.Get_Check(22), 0);
+    EXPECT_EQ(copy.Get_Check(23), 1);
+    EXPECT_EQ(copy.Spin_Get_Position(24), 42);
+    EXPECT_EQ(copy.Get_Text(25), "typed");
+    EXPECT_EQ(copy.Get_Text(26), "$29.00");
+    EXPECT_FALSE(copy.Is_Enabled(ID_OK_BUTTON));
+    EXPECT_FALSE(copy.Is_Visible(21));
+    EXPECT_EQ(copy.Client_Rect().Height(), source.Client_Rect().Height()) << "it grew as the other did";
+}

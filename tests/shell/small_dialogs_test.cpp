@@ -4,6 +4,7 @@
 #include "game/fame_file.h"
 #include "lifecycle/retirement.h"
 #include "main_window_test.h"
+#include "platform/fonts.h"
 #include "resources/dialog_numbers.h"
 #include "shell/commands.h"
 #include "shell/small_dialogs.h"
@@ -196,6 +197,7 @@ TEST_F(SmallDialogsTest, OtherTeamDrawsItsRowsAsTheTeamSelectors) {
     Main_Window_Command(40040);
     ASSERT_EQ(texts.size(), 8u);
     EXPECT_EQ(texts[0].text, " " + label);
+    EXPECT_EQ(texts[0].nFont, DIALOG_FONT) << "the dialog's font, not a page font that grows with the window";
     EXPECT_EQ(texts[0].colour, BLACK);
     EXPECT_EQ(texts[1].colour, WHITE) << "the viewed team is selected";
 }
@@ -206,6 +208,25 @@ TEST_F(SmallDialogsTest, AboutShowsTheVersionAndStaysOpenForTheWebSite) {
     EXPECT_EQ(d.Get_Text(IDC_ABOUT_VERSION), "Football Brixo 2003 (Version 2.1.9.8)");
     EXPECT_EQ(d.Result(), ID_CANCEL_BUTTON) << "the web site kept it open until the script ended";
     EXPECT_EQ(P().openedTargets, std::vector<std::string>{WEB_SITE});
+    EXPECT_TRUE(d.Has_Control(IDC_ABOUT_CREDITS));
+    EXPECT_FALSE(d.Is_Visible(IDC_ABOUT_CREDITS)) << "the credits button is hidden";
+}
+
+TEST_F(SmallDialogsTest, TheHallGrowsTallerWithItsListAndKeepsItsSizeForTheRun) {
+    Headless_Dialog& first = Run_Command(40042, IDD_HALL_OF_FAME, {});
+    const Rect client = first.Client_Rect();
+    const Rect list = first.Control_Rect(IDC_HALL_OF_FAME_LIST);
+    const Rect ok = first.Control_Rect(ID_OK_BUTTON);
+    Headless_Dialog& taller =
+        Run_Command(40042, IDD_HALL_OF_FAME, {User_Resize(client.Width() + 50, client.Height() + 120)});
+    EXPECT_EQ(taller.Client_Rect().Width(), client.Width()) << "only taller";
+    EXPECT_EQ(taller.Client_Rect().Height(), client.Height() + 120);
+    EXPECT_EQ(taller.Control_Rect(IDC_HALL_OF_FAME_LIST).Height(), list.Height() + 120);
+    EXPECT_EQ(taller.Control_Rect(ID_OK_BUTTON).top, ok.top + 120);
+    Headless_Dialog& again = Run_Command(40042, IDD_HALL_OF_FAME, {});
+    EXPECT_EQ(again.Client_Rect().Height(), client.Height() + 120) << "the size the user gave it";
+    EXPECT_EQ(again.Control_Rect(IDC_HALL_OF_FAME_SCOUTING).top,
+              taller.Control_Rect(IDC_HALL_OF_FAME_SCOUTING).top);
 }
 
 TEST_F(SmallDialogsTest, TheHallListsPlayersFromTheSeasonAfterTheirInduction) {

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_draw_context.h"
 
+#include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/qt/qt_support.h"
 
@@ -7,9 +8,17 @@
 #include <QImage>
 #include <climits>
 
+namespace {
+
+QFont Selected_QFont(int nFont) {
+    return nFont == DIALOG_FONT ? Dialog_QFont() : Program_QFont(nFont);
+}
+
+} // namespace
+
 void Qt_Draw_Context::Draw_Text(std::string_view text, const Rect& box, uint32_t format) {
     if (!m_pPainter || text.empty()) return;
-    const QFont font = Program_QFont(Selected_Font());
+    const QFont font = Selected_QFont(Selected_Font());
     QString s = Text_For_Format(text, format);
     if ((format & TEXT_END_ELLIPSIS) && (format & TEXT_SINGLE_LINE)) {
         s = QFontMetrics(font).elidedText(s, Qt::ElideRight, box.Width());
@@ -21,7 +30,7 @@ void Qt_Draw_Context::Draw_Text(std::string_view text, const Rect& box, uint32_t
 
 Rect Qt_Draw_Context::Measure_Text(std::string_view text, const Rect& box, uint32_t format) {
     if (text.empty()) return {box.left, box.top, box.left, box.top};
-    const QFontMetrics metrics(Program_QFont(Selected_Font()));
+    const QFontMetrics metrics(Selected_QFont(Selected_Font()));
     const bool bWrap = (format & TEXT_WORD_BREAK) && !(format & TEXT_SINGLE_LINE);
     const int flags = Qt_Text_Flags(format & (TEXT_WORD_BREAK | TEXT_SINGLE_LINE | TEXT_EXPAND_TABS));
     const QRect area(0, 0, bWrap ? box.Width() : INT_MAX / 4, INT_MAX / 4);

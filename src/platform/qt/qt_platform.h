@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_draw_context.h"
+#include "platform/qt/qt_media.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class Dialog_Controls;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -66,6 +68,13 @@ class Qt_Platform : public Platform_Backend {
     // window is the client size; make the fonts for it, then render.
     void Set_Offscreen_Window(int32_t width, int32_t height);
     QImage Render_Client(Main_Window_Handler& handler);
+    // A dialog as this back end draws it, showing what another back end's
+    // open dialog of the same template shows (its client area; the handler
+    // draws the owner-drawn controls).
+    QImage Render_Dialog(const Dialog_Controls& source, const DIALOG_TEMPLATE& dialogTemplate,
+                         Dialog_Handler& handler);
+
+    const Qt_Sound_Effects& Sound_Effects() const { return m_Sounds; }
 
   private:
     QWidget* Dialog_Parent() const;
@@ -82,6 +91,7 @@ class Qt_Platform : public Platform_Backend {
     QLabel* m_pProgressLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     Rect m_OffscreenWindow{0, 0, 636, 438};
+    Qt_Sound_Effects m_Sounds;
     bool m_bQuit = false;
     bool m_bLooping = false;
     int m_ExitCode = 0;

@@ -1,0 +1,285 @@
+// brixo-sim new-game and brixo-sim screen as the user runs them: separate
+// programs on the default league, in a game folder of their own.
+#include "database/team_record.h"
+#include "database/universe.h"
+#include "database/universe_file.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#ifdef BRIXO_SIM_PROGRAM
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct PROGRAM_RUN {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Shell_Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string Read_File(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Json> Json_Lines(const std::string& text) {
+    std::vector<Json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+    return lines;
+}
+
+// The saved game's block, read beside the one in memory.
+std::unique_ptr<UNIVERSE> Peek(const fs::path& file) {
+    auto pBlock = std::make_unique<UNIVERSE>();
+    if (!Peek_Universe_File(file.string(), *pBlock)) return nullptr;
+    return pBlock;
+}
+
+int32_t Setting_In(UNIVERSE& block, int setting) {
+    Universe_Scope scope(block);
+    return Get_Setting(setting);
+}
+
+class BrixoSimScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static std::atomic<int> s_Count{0};
+        m_Folder = Game_Folder() / ("brixo-sim-screen-" + std::to_string(++s_Count));
+        fs::create_directories(m_Folder);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_Folder, ec);
+    }
+
+    // Runs a program with the arguments and standard input, in a game
+    // folder under the test's folder.
+    PROGRAM_RUN Run(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& input = "") {
+        const fs::path in = m_Folder / "stdin.txt";
+        const fs::path out = m_Folder / "stdout.txt";
+        const fs::path err = m_Folder / "stderr.txt";
+        std::ofstream(in) << input;
+        std::string command =
+            "XDG_DATA_HOME=" + Shell_Quoted((m_Folder / "xdg").string()) + " " + Shell_Quoted(program);
+        for (const std::string& arg : args) command += " " + Shell_Quoted(arg);
+        command += " <" + Shell_Quoted(in.string()) + " >" + Shell_Quoted(out.string()) + " 2>" +
+                   Shell_Quoted(err.string());
+        const int status = std::system(command.c_str());
+        PROGRAM_RUN run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Read_File(out);
+        run.err = Read_File(err);
+        return run;
+    }
+    PROGRAM_RUN Sim(const std::vector<std::string>& args, const std::string& input = "") {
+        return Run(BRIXO_SIM_PROGRAM, args, input);
+    }
+    // A new game of the default league, the user running team 5.
+    fs::path New_Game(const std::string& name) {
+        const fs::path save = m_Folder / name;
+        fs::create_directories(save.parent_path());
+        const PROGRAM_RUN run = Sim({"new-game", BRIXO_DATABASE, "--team", "5", "--name", "Pat Quill",
+                                     "--difficulty", "manager", "--seed", "7", "--out", save.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return save;
+    }
+
+    fs::path m_Folder;
+};
+
+TEST_F(BrixoSimScreenTest, NewGameSetsTheGameUpAsTheNewGameScreenDoes) {
+    const fs::path cli = New_Game("cli/Mine.brx");
+    // The same choices made on the New Game screen itself, from the same seed.
+    const fs::path screen = m_Folder / "screen" / "Mine.brx";
+    fs::create_directories(screen.parent_path());
+    const PROGRAM_RUN run =
+        Sim({"screen", cli.string(), "--seed", "7", "--script", "-", "--out", screen.string()},
+            "command 40018\n"
+            "dialog 105\n"
+            "  select 1132 5\n"
+            "  type 1141 Pat Quill\n"
+            "  select 1142 2\n"
+            "  click \"play\"\n"
+            "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), (Json{{"saved", screen.string()}}));
+    bool bPlayed = false;
+    for (const Json& line : lines) bPlayed |= line.value("dialog", 0) == 105 && line["result"] == 1;
+    EXPECT_TRUE(bPlayed) << run.out;
+
+    const std::unique_ptr<UNIVERSE> pCli = Peek(cli);
+    const std::unique_ptr<UNIVERSE> pScreen = Peek(screen);
+    ASSERT_TRUE(pCli && pScreen);
+    {
+        Universe_Scope scope(*pCli);
+        EXPECT_EQ(Get_Team_Stat(5, TEAM_CONTROL), CONTROL_HUMAN);
+        EXPECT_EQ(Get_Team_Stat(4, TEAM_CONTROL), CONTROL_COMPUTER);
+        EXPECT_EQ(Get_Setting(SETTING_ACTIVE_HUMAN_TEAM), 5);
+        EXPECT_EQ(Get_Setting(SETTING_DIFFICULTY), 2);
+        char manager[sizeof pCli->szManagerName];
+        Get_Manager_Name(manager);
+        EXPECT_STREQ(manager, "Pat Quill");
+        char name[sizeof pCli->szSavedGameName];
+        Get_Saved_Game_Name(name);
+        EXPECT_STREQ(name, "Mine") << "the game is named after its file";
+    }
+    const auto* a = reinterpret_cast<const unsigned char*>(pCli.get());
+    const auto* b = reinterpret_cast<const unsigned char*>(pScreen.get());
+    const auto difference = std::mismatch(a, a + sizeof(UNIVERSE), b);
+    EXPECT_EQ(difference.first, a + sizeof(UNIVERSE))
+        << "the blocks differ from byte " << (difference.first - a) << " of " << sizeof(UNIVERSE);
+}
+
+TEST_F(BrixoSimScreenTest, NewGameRefusesWithoutWritingAnything) {
+    const fs::path save = m_Folder / "Mine.brx";
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } CASES[] = {
+        {{"new-game", BRIXO_DATABASE, "--team", "XYZ", "--out", save.string()}, "no league team \"XYZ\""},
+        {{"new-game", BRIXO_DATABASE, "--team", "FA", "--out", save.string()}, "no league team \"FA\""},
+        {{"new-game", (m_Folder / "none.dat").string(), "--team", "5", "--out", save.string()}, "none.dat"},
+        {{"new-game", BRIXO_DATABASE, "--team", "5", "--out", (m_Folder / "no" / "Mine.brx").string()},
+         "cannot write"},
+        {{"new-game", BRIXO_DATABASE, "--team", "5", "--out", m_Folder.string()}, "cannot write"},
+    };
+    for (const auto& c : CASES) {
+        const PROGRAM_RUN run = Sim(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(save)) << c.message;
+        // Not even the permanent file the New Game screen writes the name to.
+        EXPECT_FALSE(fs::exists(m_Folder / "xdg" / "brixo" / "BrxFame.dat")) << c.message;
+    }
+}
+
+TEST_F(BrixoSimScreenTest, ScreenRunsTheOptionsDialogAndSavesItsChoice) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Mine2.brx";
+    const fs::path script = m_Folder / "options.txt";
+    std::ofstream(script) << "# Options: tick Enable Auto-Save, then OK\n"
+                             "command 40061\n"
+                             "dialog 147\n"
+                             "  click \"Enable AUTO-save\"\n"
+                             "  click 1\n"
+                             "end\n"
+                             "# the contingency is off, so its weeks cannot be typed\n"
+                             "command 40077\n"
+                             "dialog 158\n"
+                             "  type 1021 5\n"
+                             "end\n";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", script.string(), "--out", out.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+
+    const Json& options = lines[0];
+    EXPECT_EQ(options["dialog"], 147);
+    EXPECT_EQ(options["caption"], "Options");
+    EXPECT_EQ(options["result"], 1);
+    const Json* pBox = nullptr;
+    for (const Json& control : options["controls"])
+        if (control["id"] == 1028) pBox = &control;
+    ASSERT_NE(pBox, nullptr) << options.dump();
+    EXPECT_EQ(*pBox, (Json{{"id", 1028},
+                           {"kind", "check"},
+                           {"caption", "Enable Auto-Save"},
+                           {"enabled", true},
+                           {"visible", true},
+                           {"checked", true}}));
+
+    EXPECT_EQ(lines[1],
+              (Json{{"refused", {{"dialog", 158}, {"action", "type 1021 5"}, {"why", "disabled"}}}}));
+    EXPECT_EQ(lines[2]["dialog"], 158);
+    EXPECT_EQ(lines[3], (Json{{"saved", out.string()}}));
+
+    const std::unique_ptr<UNIVERSE> pBefore = Peek(save);
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pBefore && pAfter);
+    EXPECT_EQ(Setting_In(*pBefore, SETTING_AUTO_SAVE), 0);
+    EXPECT_EQ(Setting_In(*pAfter, SETTING_AUTO_SAVE), 1);
+}
+
+TEST_F(BrixoSimScreenTest, ABadScriptLineStopsTheScreenBeforeAnythingRuns) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Mine2.brx";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-", "--out", out.string()}, "command 40061\n"
+                                                                               "dialog 147\n"
+                                                                               "  clik 1028\n"
+                                                                               "end\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "brixo-screen: the script, line 3: unknown verb \"clik\"\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(BrixoSimScreenTest, ScreenNeedsTheDriverBesideBrixoSim) {
+    const fs::path lonely = m_Folder / "bin" / "brixo-sim";
+    fs::create_directories(lonely.parent_path());
+    fs::copy_file(BRIXO_SIM_PROGRAM, lonely);
+    const PROGRAM_RUN run = Run(lonely.string(), {"screen", "Mine.brx"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(
+        run.err.find("cannot run the screen driver \"" + (lonely.parent_path() / "brixo-screen").string()),
+        std::string::npos)
+        << run.err;
+}
+
+TEST_F(BrixoSimScreenTest, TheCommandLineRefusesWhatNamesNothingInPlainWords) {
+    const fs::path out = m_Folder / "out.brx";
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } CASES[] = {
+        {{"frobnicate", BRIXO_DATABASE}, "no subcommand \"frobnicate\""},
+        {{"play", BRIXO_DATABASE, "--out", ""}, "--out: an empty name names no file"},
+        {{"new-game", BRIXO_DATABASE, "--team", "5", "--out", ""}, "--out: an empty name names no file"},
+        {{"play", BRIXO_DATABASE, "--seed", "-5"},
+         "\"-5\" is not a seed: a whole number from 0 to 4294967295"},
+        {{"age", BRIXO_DATABASE, "--seed", "4294967296"},
+         "is not a seed: a whole number from 0 to 4294967295"},
+        {{"draft", BRIXO_DATABASE, "--seed", "x"}, "\"x\" is not a seed"},
+        {{"fantasy-draft", BRIXO_DATABASE, "--out", out.string(), "--picks", "0"},
+         "--picks: Value 0 not in range 1 to 2147483647"},
+    };
+    for (const auto& c : CASES) {
+        const PROGRAM_RUN run = Sim(c.args);
+        EXPECT_NE(run.exitCode, 0) << c.args[0];
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args[0] << ": " << run.err;
+        EXPECT_LT(run.err.size(), 200u) << "a plain message: " << run.err;
+    }
+    EXPECT_FALSE(fs::exists(out)) << "nothing was written";
+}
+
+} // namespace
+
+#endif
