@@ -186,9 +186,9 @@ class Contract_Offer_Handler : public Dialog_Handler {
         Write_Text(terms, sizeof terms,
                    "%s (Age %d)\n%s\n(Through %d)\nSalary: %s\nSigning Bonus: %s\nPayroll Impact: %s",
                    position, Vital(VS_AGE), Length_Text(m_nTeam, years).c_str(),
-                   Get_Season_Year() + years - 1, Thousands_Of_Dollars(Vital(VS_SALARY)).c_str(),
-                   Thousands_Of_Dollars(Vital(VS_BONUS)).c_str(),
-                   Thousands_Of_Dollars(Vital(VS_ANNUAL_COST)).c_str());
+                   Get_Season_Year() + years - 1, Dollars(1000 * int64_t{Vital(VS_SALARY)}).c_str(),
+                   Dollars(1000 * int64_t{Vital(VS_BONUS)}).c_str(),
+                   Dollars(1000 * int64_t{Vital(VS_ANNUAL_COST)}).c_str());
         dc.Select_Font(TERMS_FONT);
         dc.Set_Text_Colour(DARK_BLUE);
         const Rect termsBox = dc.Measure_Text(terms, box, TEXT_CENTRE);

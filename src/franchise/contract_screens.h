@@ -38,6 +38,7 @@ enum FREE_AGENTS_CONTROL : int32_t {
     IDC_FREE_AGENT_ROSTER = 1049,   // the team's roster count
     IDC_FREE_AGENT_CAP_ROOM = 1050, // the team's room under the cap
     IDC_FREE_AGENT_HEADINGS = 1051, // first of the four column headings
+    IDC_FREE_AGENT_ORDER = 1055,    // the frame of the two orders
 };
 
 // A team's room under the salary cap in thousands of dollars: "Room Under

@@ -161,6 +161,9 @@ TEST_F(ContractOfferScreenTest, TitleAndLengthFollowTheTeamAndTheSeason) {
         Offer_Contract(c.nTeam, nPlayer, 0);
         EXPECT_EQ(caption, c.caption);
         EXPECT_NE(terms.find(c.length), std::string::npos) << terms;
+        if (c.nTeam != COLLEGE_POOL_FIRST) {
+            EXPECT_NE(terms.find("Signing Bonus: $0\n"), std::string::npos) << "no bonus: " << terms;
+        }
     }
 }
 
