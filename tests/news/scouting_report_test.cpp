@@ -110,6 +110,7 @@ class ScoutingReportTest : public ::testing::Test {
 TEST_F(ScoutingReportTest, TheLeadersPageOpensItsPlayersReport) {
     Set_Season_Stat(0, 0, THIS_SEASON, 2, 300);
     Season(0, 0, 2003, 0, 1);
+    Build_Leader_Lists();
     Test_Platform().Script_Dialog(IDD_SCOUTING_REPORT, std::vector<DIALOG_ACTION>{});
     ASSERT_TRUE(Leader_Row_Click(0, 0));
     ASSERT_NE(Test_Platform().Last_Dialog(), nullptr);
