@@ -174,7 +174,3 @@ int Negotiate_Contract(int nTeam, int nPlayer, int nSigningTeam) {
     }
     return result;
 }
-
-bool Contract_Expiring(int nTeam, int nPlayer) {
-    return Vital(nTeam, nPlayer, VS_CONTRACT_YEARS) <= 1 && Championship_Decided();
-}

@@ -83,7 +83,3 @@ void Set_Contract_Offer_Function(Contract_Offer_Function pFunction);
 // Offer_Contract on the player's present terms; when the user does not
 // accept, his salary, contract years, length and bonus are as they were.
 int Negotiate_Contract(int nTeam, int nPlayer, int nSigningTeam);
-
-// A contract is expiring once the championship game has been decided and he
-// has at most one year left.
-bool Contract_Expiring(int nTeam, int nPlayer);

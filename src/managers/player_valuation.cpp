@@ -221,9 +221,7 @@ int32_t Get_Received_Player_Value(int nTeamReceiving, int nTeam, int nPlayer) {
         return 0;
     }
     // A human team's expiring contract is worth nothing once the season is over.
-    if (Is_Human_Team(nTeam) && Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS) <= 1 &&
-        Championship_Decided())
-        return 0;
+    if (Is_Human_Team(nTeam) && Contract_Expiring(nTeam, nPlayer)) return 0;
     // A rich buyer feels the salary less, a poor one more; without cash the
     // salary is not weighed at all.
     int32_t burden = Burden_Of(nTeam, nPlayer);

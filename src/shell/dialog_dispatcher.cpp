@@ -1,6 +1,8 @@
 #include "shell/dialog_dispatcher.h"
 
+#include "franchise/budget_screens.h"
 #include "franchise/contract_screens.h"
+#include "franchise/depth_chart_screens.h"
 #include "franchise/franchise_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
@@ -16,10 +18,12 @@ namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,         &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG,    &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,         &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG, &SCOUTING_REPORT_DIALOG, &CONTRACT_OFFER_DIALOG,
+    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,        &WELCOME_DIALOG,         &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,      &HALL_OF_FAME_DIALOG,    &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG,  &OPTIONS_DIALOG,         &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,         &CONCESSIONS_DIALOG,
+    &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,         &DEFENSE_DIALOG,
+    &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &SCOUTING_REPORT_DIALOG, &CONTRACT_OFFER_DIALOG,
     &FREE_AGENTS_DIALOG,
 };
 
@@ -32,13 +36,6 @@ struct SCREEN_TO_COME {
 };
 constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADES, "Trades"},
-    {IDD_EXPENSES, "Expenses"},
-    {IDD_OFFENSE, "Offense"},
-    {IDD_DEFENSE, "Defense"},
-    {IDD_CONCESSIONS, "Concessions"},
-    {IDD_TICKETS, "Tickets"},
-    {IDD_BROADCAST, "Broadcast"},
-    {IDD_CHANGE_POSITION, "Change Position"},
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_STADIUM_EDITOR, "Stadium Editor"},
@@ -49,7 +46,6 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_LEAGUE_EDITOR, "League Editor"},
     {IDD_EDIT_CITY, "City Editor"},
     {IDD_RENAME_CITY, "Rename City"},
-    {IDD_SPECIAL_TEAMS, "Special Teams"},
     {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
     {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
     {IDD_DRAFT, "College Draft"},
