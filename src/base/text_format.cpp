@@ -65,10 +65,6 @@ void Format_Thousands(int32_t n, char* dst, std::size_t capacity) {
     Write_Grouped(Magnitude(n), n < 0 ? "-" : "", "", dst, capacity);
 }
 
-void Format_Dollars(int64_t dollars, char* dst, std::size_t capacity) {
-    Write_Grouped(Magnitude(dollars), dollars < 0 ? "-$" : "$", "", dst, capacity);
-}
-
 void Format_Thousands_Of_Dollars(int64_t thousands, char* dst, std::size_t capacity) {
     Write_Grouped(Magnitude(thousands), thousands < 0 ? "-$" : "$", ",000", dst, capacity);
 }

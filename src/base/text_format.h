@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <type_traits>
 
 inline constexpr std::size_t TEXT_HELPER_SIZE = 128;
 
@@ -18,9 +20,8 @@ void Write_Text(char* dst, std::size_t capacity, const char* format, ...)
 // Numbers.
 // Decimal digits with a comma every three digits from the right ("-1,234").
 void Format_Thousands(int32_t n, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
-// Money with thousands commas, the sign before the dollar sign: dollars as
-// "$1,234" ("-$1,234"), thousands of dollars as "$8,670,000" ("-$1,234,000").
-void Format_Dollars(int64_t dollars, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+// Thousands of dollars with thousands commas, the sign before the dollar
+// sign: "$8,670,000" ("-$1,234,000").
 void Format_Thousands_Of_Dollars(int64_t thousands, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // A per-mille value as a decimal: ".%03d" below 1000, "%d.%03d" from 1000 ("-.500" below 0).
 void Format_Thousandths(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
@@ -72,3 +73,11 @@ int Pad_Left_Double(char* text, std::size_t capacity, int width);
 // returns 0. Without a separator field receives the whole text, text is left
 // as it is, and the result is 1 (the last field).
 int Split_Field(char* field, std::size_t fieldCapacity, char* text, char separator);
+
+// A formatter above as a string: Formatted(Format_Tenths, 25) is "2.5".
+template <class Number>
+std::string Formatted(void (*format)(Number, char*, std::size_t), std::type_identity_t<Number> n) {
+    char text[TEXT_HELPER_SIZE];
+    format(n, text, sizeof text);
+    return text;
+}

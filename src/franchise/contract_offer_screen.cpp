@@ -55,16 +55,9 @@ void Draw_Rounded_Panel(Draw_Context& dc, const Rect& r) {
     dc.Draw_Line(right, r.top + R, right, bottom - R, FRAME_COLOUR, 1);
 }
 
-std::string Dollars(int64_t dollars) {
-    char text[TEXT_HELPER_SIZE];
-    Format_Dollars(dollars, text);
-    return text;
-}
-
-std::string Thousands_Of_Dollars(int64_t thousands) {
-    char text[TEXT_HELPER_SIZE];
-    Format_Thousands_Of_Dollars(thousands, text);
-    return text;
+// Thousands of dollars in whole dollars, "$2,270,000"; none is "$0".
+std::string Contract_Dollars(int32_t thousands) {
+    return thousands == 0 ? "$0" : Formatted(Format_Thousands_Of_Dollars, thousands);
 }
 
 // "Three Year Contract"; once the championship game has been decided the
@@ -186,17 +179,19 @@ class Contract_Offer_Handler : public Dialog_Handler {
         Write_Text(terms, sizeof terms,
                    "%s (Age %d)\n%s\n(Through %d)\nSalary: %s\nSigning Bonus: %s\nPayroll Impact: %s",
                    position, Vital(VS_AGE), Length_Text(m_nTeam, years).c_str(),
-                   Get_Season_Year() + years - 1, Dollars(1000 * int64_t{Vital(VS_SALARY)}).c_str(),
-                   Dollars(1000 * int64_t{Vital(VS_BONUS)}).c_str(),
-                   Dollars(1000 * int64_t{Vital(VS_ANNUAL_COST)}).c_str());
+                   Get_Season_Year() + years - 1, Contract_Dollars(Vital(VS_SALARY)).c_str(),
+                   Contract_Dollars(Vital(VS_BONUS)).c_str(),
+                   Contract_Dollars(Vital(VS_ANNUAL_COST)).c_str());
         dc.Select_Font(TERMS_FONT);
         dc.Set_Text_Colour(DARK_BLUE);
         const Rect termsBox = dc.Measure_Text(terms, box, TEXT_CENTRE);
         dc.Draw_Text(terms, {box.left, box.top, box.right, termsBox.bottom}, TEXT_CENTRE);
         const int32_t cash = Get_Team_Financial_Stat(m_nPayingTeam, FS_CASH);
+        // A debt is shown by its size: "-$1,234" without the sign.
+        const std::string cashText = Formatted(Format_Cash, cash);
         const std::string money =
             Cap_Room_Text(Contract_Cap_Room(m_nTeam, m_nPlayer, m_nPayingTeam), "\n") + "\n" +
-            (cash >= 1 ? "Team Cash: " + Dollars(cash) : "Team Debt: " + Dollars(-int64_t{cash}));
+            (cash >= 1 ? "Team Cash: " + cashText : "Team Debt: " + cashText.substr(cash < 0 ? 1 : 0));
         dc.Set_Text_Colour(DARK_GREEN);
         dc.Draw_Text(money, {box.left, termsBox.bottom + PANEL_INSET, box.right, box.bottom}, TEXT_CENTRE);
     }
@@ -223,7 +218,8 @@ int Run_Contract_Offer(int /*nTeam*/, int /*nPlayer*/, int nPayingTeam) {
 }
 
 std::string Cap_Room_Text(int32_t room, const char* separator) {
-    return room >= 1
-               ? "Room Under Salary Cap:" + std::string(separator) + Thousands_Of_Dollars(room)
-               : "Exceeding Salary Cap by:" + std::string(separator) + Thousands_Of_Dollars(-int64_t{room});
+    return room >= 1 ? "Room Under Salary Cap:" + std::string(separator) +
+                           Formatted(Format_Thousands_Of_Dollars, room)
+                     : "Exceeding Salary Cap by:" + std::string(separator) +
+                           Formatted(Format_Thousands_Of_Dollars, -int64_t{room});
 }

@@ -35,18 +35,6 @@ void Append(std::string& row, const char* format, auto... args) {
     row += text;
 }
 
-std::string Tenths(int32_t v) {
-    char text[TEXT_HELPER_SIZE];
-    Format_Tenths(v, text);
-    return text;
-}
-
-std::string Hundredths(int32_t v) {
-    char text[TEXT_HELPER_SIZE];
-    Format_Hundredths(v, text);
-    return text;
-}
-
 // "%s, %s" (last name, first name) with the weeks out " [%d]" of an injured
 // player.
 std::string Player_Name(int nTeam, int nPlayer) {
@@ -76,7 +64,8 @@ std::string Statistics_Line(int nTeam, int nPlayer, int type) {
     std::string line;
     switch (Get_Vital_Stat(nTeam, nPlayer, VS_POSITION)) {
     case POS_QB:
-        Append(line, "%s%%, %d Yards, %d TD, %d Int", Tenths(s(101)).c_str(), s(5), s(6), s(4));
+        Append(line, "%s%%, %d Yards, %d TD, %d Int", Formatted(Format_Tenths, s(101)).c_str(), s(5), s(6),
+               s(4));
         break;
     case POS_RB:
         Append(line, "%d Rushes, %d Yards, %d TD", s(7), s(8), s(9));
@@ -88,11 +77,12 @@ std::string Statistics_Line(int nTeam, int nPlayer, int type) {
     case POS_T:
     case POS_G:
     case POS_C:
-        Append(line, "%s Yards/Rush, %s Sacks", Tenths(s(112)).c_str(), Hundredths(s(141)).c_str());
+        Append(line, "%s Yards/Rush, %s Sacks", Formatted(Format_Tenths, s(112)).c_str(),
+               Formatted(Format_Hundredths, s(141)).c_str());
         break;
     case POS_DE:
     case POS_DT:
-        Append(line, "%d Tackles, %s Sacks", s(2), Tenths(s(140)).c_str());
+        Append(line, "%d Tackles, %s Sacks", s(2), Formatted(Format_Tenths, s(140)).c_str());
         break;
     case POS_LB:
     case POS_CB:
@@ -100,10 +90,10 @@ std::string Statistics_Line(int nTeam, int nPlayer, int type) {
         Append(line, "%d Tackles, %d Knockdowns, %d Int", s(2), s(6), s(7));
         break;
     case POS_K:
-        Append(line, "%d FGs, %s%% Success", s(120), Tenths(s(122)).c_str());
+        Append(line, "%d FGs, %s%% Success", s(120), Formatted(Format_Tenths, s(122)).c_str());
         break;
     case POS_P:
-        Append(line, "%d Punts, Average: %s Yards", s(2), Tenths(s(114)).c_str());
+        Append(line, "%d Punts, Average: %s Yards", s(2), Formatted(Format_Tenths, s(114)).c_str());
         break;
     default:
         break;
@@ -138,9 +128,10 @@ std::string Returner_Row(int nTeam, int nPlayer, int which) {
     std::string returns;
     const int32_t count = Get_Season_Stat(nTeam, nPlayer, Shown_Period(), which == 0 ? 14 : 17);
     if (count > 0) {
-        Append(returns, which == 0 ? "%d Kick Returns - %s Yard Avg." : "%d Punt Returns - %s Yard Avg.",
-               count,
-               Tenths(Get_Season_Stat(nTeam, nPlayer, Shown_Period(), which == 0 ? 117 : 118)).c_str());
+        Append(
+            returns, which == 0 ? "%d Kick Returns - %s Yard Avg." : "%d Punt Returns - %s Yard Avg.", count,
+            Formatted(Format_Tenths, Get_Season_Stat(nTeam, nPlayer, Shown_Period(), which == 0 ? 117 : 118))
+                .c_str());
     }
     std::string row;
     Append(row, "%s (%s) %s", Player_Name(nTeam, nPlayer).c_str(), position, returns.c_str());

@@ -94,12 +94,6 @@ std::string Ordinal_Word(int32_t n) {
     return Capitalised(word);
 }
 
-std::string Dollars(int32_t thousands) {
-    char text[TEXT_HELPER_SIZE];
-    Format_Thousands_Of_Dollars(thousands, text);
-    return text;
-}
-
 // --- The player's facts.
 
 struct SHOWN_PLAYER {
@@ -183,19 +177,22 @@ std::string Fact_Column_1(const SHOWN_PLAYER& p, int row) {
         if (p.bCollege() && p.Vital(VS_EXPERIENCE) < 0)
             return Text("CSS: %d.%d", p.Vital(VS_COLLEGE_SCORE) / 10, p.Vital(VS_COLLEGE_SCORE) % 10);
         if (p.bHallOfFame()) return Text("Year Inducted: %d", p.Vital(VS_DEVELOPMENT_1));
-        return "Salary: " + Dollars(Max(p.Vital(VS_SALARY), MINIMUM_SALARY));
+        return "Salary: " + Formatted(Format_Thousands_Of_Dollars, Max(p.Vital(VS_SALARY), MINIMUM_SALARY));
     case 2:
         if (p.bHallOfFame()) return Text("Votes Received: %d%%", p.Vital(VS_DEVELOPMENT_2));
         return Text("Contract Ends: %d", p.Vital(VS_CONTRACT_YEARS) + Get_Season_Year());
     case 3:
-        return p.bLeague() ? "Cap Impact: " + Dollars(p.Vital(VS_ANNUAL_COST)) : "";
+        return p.bLeague() ? "Cap Impact: " + Formatted(Format_Thousands_Of_Dollars, p.Vital(VS_ANNUAL_COST))
+                           : "";
     case 4:
         if (p.bInjured()) {
             char injury[TEXT_HELPER_SIZE];
             Get_Injury_Name(p.Vital(VS_INJURY), injury, sizeof injury);
             return Capitalised(injury);
         }
-        return p.bLeague() && p.Vital(VS_BONUS) > 0 ? "Signing Bonus: " + Dollars(p.Vital(VS_BONUS)) : "";
+        return p.bLeague() && p.Vital(VS_BONUS) > 0
+                   ? "Signing Bonus: " + Formatted(Format_Thousands_Of_Dollars, p.Vital(VS_BONUS))
+                   : "";
     default: {
         const int32_t weeks = p.Vital(VS_INJURY_WEEKS);
         if (p.bInjured()) return weeks == 1 ? " Out for 1 week" : Text(" Out for %d weeks", weeks);
@@ -313,7 +310,6 @@ struct TABLE_LINE {
 
 std::string Cell_Text(const SHOWN_PLAYER& p, const STAT_COLUMN& column, const TABLE_LINE& line) {
     auto S = [&](int stat) { return Get_Season_Stat(p.nTeam, p.nPlayer, line.type, stat); };
-    char text[TEXT_HELPER_SIZE];
     switch (column.cell) {
     case CELL_YEAR:
         return line.year;
@@ -322,11 +318,9 @@ std::string Cell_Text(const SHOWN_PLAYER& p, const STAT_COLUMN& column, const TA
     case CELL_COUNT:
         return Text("%d", S(column.stat));
     case CELL_TENTHS:
-        Format_Tenths(S(column.stat), text);
-        return text;
+        return Formatted(Format_Tenths, S(column.stat));
     case CELL_HUNDREDTHS:
-        Format_Hundredths(S(column.stat), text);
-        return text;
+        return Formatted(Format_Hundredths, S(column.stat));
     case CELL_PAIR:
         return Text("%d/%d", S(column.stat), S(column.stat2));
     case CELL_PERCENT:
