@@ -16,11 +16,6 @@
 
 namespace {
 
-// Players younger than this ask more for years beyond their ideal length.
-constexpr int32_t LENGTH_PREMIUM_AGE = 28;
-// A bonus is worth 12 % more for every year of the contract.
-constexpr int32_t BONUS_GROWTH_PER_MILLE = 1120;
-
 Contract_Offer_Function g_pOfferScreen = nullptr;
 
 int32_t Vital(int nTeam, int nPlayer, int index) {
@@ -41,29 +36,6 @@ int Ask_To_Sign(int nTeam, int nPlayer, int nPayingTeam) {
 }
 
 } // namespace
-
-void Set_Contract_Demand(int nTeam, int nPlayer) {
-    if (!Player_Exists(nTeam, nPlayer)) {
-        Log_Error("Invalid player in Set_Contract_Demand(%d,%d)", nTeam, nPlayer);
-        return;
-    }
-    // Years beyond any contract (a damaged record) count as the longest one.
-    const int32_t years = Clamp(0, MAXIMUM_CONTRACT_YEARS, Vital(nTeam, nPlayer, VS_CONTRACT_YEARS));
-    const int32_t bonus = Max(Vital(nTeam, nPlayer, VS_BONUS), Get_Bonus_Demand(nTeam, nPlayer));
-    Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, bonus);
-
-    const int32_t premium = Max(0, LENGTH_PREMIUM_AGE - Vital(nTeam, nPlayer, VS_AGE));
-    const int32_t beyondIdeal = years - Get_Contract_Length_Demand(nTeam, nPlayer);
-    int32_t salary = Mul_Div(Get_Salary_Demand(nTeam, nPlayer), (premium * beyondIdeal + 100) * 10, 1000);
-    if (College_Pool_Team(nTeam)) salary = Mul_Div(Get_Rookie_Salary(), 9, 10) + salary / 10;
-    // A bigger bonus buys a smaller salary.
-    if (years > 0 && bonus > 0) {
-        int32_t grown = bonus;
-        for (int32_t y = 0; y < years; ++y) grown = Mul_Div(grown, BONUS_GROWTH_PER_MILLE, 1000);
-        salary -= grown / years;
-    }
-    Set_Vital_Stat(nTeam, nPlayer, VS_SALARY, Round_Salary(salary));
-}
 
 void Refresh_Asking_Terms(int nTeam, int nPlayer) {
     if (!Player_Exists(nTeam, nPlayer)) {

@@ -12,18 +12,10 @@ inline constexpr int32_t MAXIMUM_CONTRACT_YEARS = 7;
 // The bonus levers move the signing bonus by this much (thousands of dollars).
 inline constexpr int32_t BONUS_STEP = 100;
 
-// Rewrites the player's signing bonus and salary for his current contract
-// years: the bonus becomes at least his bonus demand; a player under 28 asks
-// (28 - age) percent more for every year beyond his ideal length and as much
-// less for every year short of it; a college player's salary is nine tenths
-// of the rookie scale and a tenth of that; the bonus, grown 12 % a year over
-// the contract, comes off the salary spread over its years. The salary is
-// rounded as contracts pay it.
-void Set_Contract_Demand(int nTeam, int nPlayer);
-
 // The asking terms of a player without a contract of a league team (a free
 // agent, a college player being drafted): his ideal length, no bonus beyond
-// his demand, and the salary Set_Contract_Demand gives for them.
+// his demand, and the salary Set_Contract_Demand (lifecycle/contracts.h)
+// gives for them.
 void Refresh_Asking_Terms(int nTeam, int nPlayer);
 // The asking terms of every free agent, in slot order.
 void Refresh_Free_Agent_Terms();

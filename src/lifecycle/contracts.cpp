@@ -162,13 +162,14 @@ int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer) {
 
 void Set_Contract_Demand(int nTeam, int nPlayer) {
     if (!Checked_Player_Exists(nTeam, nPlayer, "Set_Contract_Demand")) return;
-    const int32_t years = Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS);
+    // Years beyond any contract (a damaged record) count as the longest one.
+    const int32_t years = Clamp(0, MAXIMUM_CONTRACT_YEARS, Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS));
     const int32_t bonus = Max(Get_Vital_Stat(nTeam, nPlayer, VS_BONUS), Get_Bonus_Demand(nTeam, nPlayer));
     Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, bonus);
     const int32_t perYear = Max(0, CONTRACT_PREMIUM_AGE - Get_Vital_Stat(nTeam, nPlayer, VS_AGE));
     const int32_t extraYears = years - Get_Contract_Length_Demand(nTeam, nPlayer);
     int32_t salary = Mul_Div(Get_Salary_Demand(nTeam, nPlayer), (perYear * extraYears + 100) * 10, 1000);
-    if (College_Player(nTeam)) salary = Mul_Div(Get_Rookie_Salary(), 9, 10) + salary / 10;
+    if (College_Pool_Team(nTeam)) salary = Mul_Div(Get_Rookie_Salary(), 9, 10) + salary / 10;
     if (years > 0 && bonus > 0) {
         int32_t grown = bonus;
         for (int32_t y = 0; y < years; ++y) grown = Mul_Div(grown, BONUS_YEARLY_GROWTH, 1000);
