@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 inline constexpr std::size_t TEXT_HELPER_SIZE = 128;
 
@@ -19,6 +21,9 @@ void Write_Text(char* dst, std::size_t capacity, const char* format, ...)
 // Numbers.
 // Decimal digits with a comma every three digits from the right ("-1,234").
 void Format_Thousands(int32_t n, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+// Thousands of dollars as dollars with thousands commas: "$8,670,000"
+// ("-$1,234,000"), the salaries and contracts of the records.
+void Format_Thousands_Of_Dollars(int64_t thousands, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // A per-mille value as a decimal: ".%03d" below 1000, "%d.%03d" from 1000 ("-.500" below 0).
 void Format_Thousandths(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // Dollars in millions with one decimal, truncated: "$1.5M", "-$1.5M".
@@ -66,6 +71,8 @@ bool Is_Vowel(char ch);
 bool Replace_Char(char* text, char from, char to);
 void Upper_Case(char* text);
 void Lower_Case(char* text);
+// The first letter in capitals ("three" becomes "Three").
+void Capitalise_First(char* text);
 // Prefixes blanks until the text is width characters long (or fills the
 // buffer). Returns width - length: negative when the text is already longer,
 // and then it is left unchanged.
@@ -77,3 +84,11 @@ int Pad_Left_Double(char* text, std::size_t capacity, int width);
 // returns 0. Without a separator field receives the whole text, text is left
 // as it is, and the result is 1 (the last field).
 int Split_Field(char* field, std::size_t fieldCapacity, char* text, char separator);
+
+// A formatter above as a string: Formatted(Format_Tenths, 25) is "2.5".
+template <class Number>
+std::string Formatted(void (*format)(Number, char*, std::size_t), std::type_identity_t<Number> n) {
+    char text[TEXT_HELPER_SIZE];
+    format(n, text, sizeof text);
+    return text;
+}

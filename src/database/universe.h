@@ -17,6 +17,9 @@ inline constexpr TNUM FREE_AGENTS = 36;
 inline constexpr TNUM HALL_OF_FAME = 37;
 inline constexpr TNUM COLLEGE_POOL_FIRST = 38;
 inline constexpr TNUM COLLEGE_POOL_LAST = 40;
+inline constexpr bool College_Pool_Team(int nTeam) {
+    return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
+}
 inline constexpr int TOTAL_NUMBER_OF_TEAMS = 41; // team blocks 0..40
 inline constexpr int PLAYERS_PER_TEAM = 80;
 inline constexpr int NUM_SETTINGS = 100;
@@ -316,6 +319,8 @@ enum SETTING : int {
     SETTING_COMPUTER_OFFERS = 52,
     SETTING_INJURY_CONTINGENCY_WEEKS = 55,
     SETTING_INJURY_CONTINGENCY_PLAYER = 56,
+    // 1 when the user turned off the message that tells him his season is over.
+    SETTING_NO_SEASON_END_MESSAGES = 57,
     // The criteria of the player search, kept between uses: the position
     // choice (14 any player), the age limit, the five rating minimums (65..69)
     // and the salary limit in thousands.

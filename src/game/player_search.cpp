@@ -6,6 +6,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
+#include "game/transactions.h"
 #include "lifecycle/fantasy_draft.h"
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"
@@ -20,13 +21,9 @@ constexpr int MOST_WISHES = 2;
 // Room under the cap (thousands) from which the team line tells the payroll.
 constexpr int32_t COMFORTABLE_ROOM = 5000;
 
-bool In_College_Pool(int nTeam) {
-    return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
-}
-
 bool Searched_Team(int nTeam) {
     if (nTeam == HALL_OF_FAME) return false;
-    if (In_College_Pool(nTeam)) return Draft_Is_Running();
+    if (College_Pool_Team(nTeam)) return Draft_Is_Running();
     return true;
 }
 
@@ -35,9 +32,10 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string Thousands_Text(int32_t n) {
+// Thousands of dollars as "$1,250,000".
+std::string Money_Text(int32_t thousands) {
     char text[TEXT_HELPER_SIZE];
-    Format_Thousands(n, text);
+    Format_Thousands_Of_Dollars(thousands, text);
     return text;
 }
 
@@ -77,11 +75,11 @@ std::string Team_Cap_Line(int nTeam) {
     if (room < 0) {
         Write_Text(line, sizeof line, "The %s are exceeding the salary cap", nickname);
     } else if (room >= COMFORTABLE_ROOM) {
-        Write_Text(line, sizeof line, "The %s currently have a $%s,000 total payroll", nickname,
-                   Thousands_Text(payroll).c_str());
+        Write_Text(line, sizeof line, "The %s currently have a %s total payroll", nickname,
+                   Money_Text(payroll).c_str());
     } else {
-        Write_Text(line, sizeof line, "The %s are $%s,000 under the salary cap", nickname,
-                   Thousands_Text(room).c_str());
+        Write_Text(line, sizeof line, "The %s are %s under the salary cap", nickname,
+                   Money_Text(room).c_str());
     }
     return line;
 }
@@ -108,9 +106,9 @@ std::string Fantasy_Player_Line(int nTeam, int nPlayer) {
         if (rating != 0) words[i] = Rating_Word(Get_Season_Stat(nTeam, nPlayer, PREDICTED, rating));
     }
     char line[2 * TEXT_HELPER_SIZE];
-    Write_Text(line, sizeof line, "%s (%s/%s/%s/%s) is %d, earning $%s,000 thru %d.", lastName, words[0],
-               words[1], words[2], words[3], Get_Vital_Stat(nTeam, nPlayer, VS_AGE),
-               Thousands_Text(Get_Vital_Stat(nTeam, nPlayer, VS_SALARY)).c_str(),
+    Write_Text(line, sizeof line, "%s (%s/%s/%s/%s) is %d, earning %s thru %d.", lastName, words[0], words[1],
+               words[2], words[3], Get_Vital_Stat(nTeam, nPlayer, VS_AGE),
+               Money_Text(Get_Vital_Stat(nTeam, nPlayer, VS_SALARY)).c_str(),
                Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS) + Get_Season_Year());
     return line;
 }
@@ -190,7 +188,7 @@ void Found_Player_Row(int nTeam, int nPlayer, char* dst, std::size_t capacity) {
     char name[PLAYER_NAME_SIZE];
     Get_Player_Sort_Name(nTeam, nPlayer, name);
     char team[TEXT_HELPER_SIZE] = "Undrafted";
-    if (!In_College_Pool(nTeam)) Get_Team_Label(nTeam, team);
+    if (!College_Pool_Team(nTeam)) Get_Team_Label(nTeam, team);
     Write_Text(dst, capacity, "%s\t%s", name, team);
 }
 
@@ -204,8 +202,8 @@ void Found_Player_Status(int nTeam, int nPlayer, std::string* pLine1, std::strin
     if (nTeam >= LEAGUE_TEAMS) {
         char name[PLAYER_NAME_SIZE];
         Get_Player_Full_Name(nTeam, nPlayer, name);
-        Write_Text(line, sizeof line, "%s is seeking a $%s,000 salary", name,
-                   Thousands_Text(Get_Vital_Stat(nTeam, nPlayer, VS_SALARY)).c_str());
+        Write_Text(line, sizeof line, "%s is seeking a %s salary", name,
+                   Money_Text(Get_Vital_Stat(nTeam, nPlayer, VS_SALARY)).c_str());
         *pLine1 = line;
         *pLine2 = Team_Cap_Line(Get_Setting(SETTING_ACTIVE_HUMAN_TEAM));
         return;
@@ -228,11 +226,20 @@ GO_GET_ACTION Go_Get_Action(int nTeam, int nPlayer) {
 
 GO_GET_ACTION Go_Get_Player(int nTeam, int nPlayer) {
     const GO_GET_ACTION action = Go_Get_Action(nTeam, nPlayer);
-    if (action == GO_GET_DRAFT) {
+    switch (action) {
+    case GO_GET_DRAFT:
         Record_Fantasy_Pick(nTeam, nPlayer, Fantasy_Team_On_Clock());
-    } else if (action != GO_GET_NOTHING) {
-        Set_Setting(SETTING_VIEW_TEAM, nTeam);
-        Set_Setting(SETTING_VIEW_SLOT, nPlayer);
+        return action;
+    case GO_GET_TRADE:
+        if (!Check_Trading_Deadline()) return GO_GET_NOTHING;
+        Start_Trade_For_Player(nTeam, nPlayer);
+        break;
+    case GO_GET_FREE_AGENT:
+        break;
+    case GO_GET_NOTHING:
+        return action;
     }
+    Set_Setting(SETTING_VIEW_TEAM, nTeam);
+    Set_Setting(SETTING_VIEW_SLOT, nPlayer);
     return action;
 }

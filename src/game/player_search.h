@@ -68,6 +68,7 @@ enum GO_GET_ACTION : int {
 };
 GO_GET_ACTION Go_Get_Action(int nTeam, int nPlayer);
 // Takes the action as far as the league goes: the pick recorded, or the
-// player put in settings 29 and 30 for the screen that follows. The action
-// taken.
+// player put in settings 29 and 30 for the screen that follows, for a trade
+// the offer for him on the table. After the trading deadline the trade is
+// refused with its message (GO_GET_NOTHING). The action taken.
 GO_GET_ACTION Go_Get_Player(int nTeam, int nPlayer);

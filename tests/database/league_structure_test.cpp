@@ -4,8 +4,8 @@
 #include "test_league.h"
 #include "test_support.h"
 
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
