@@ -4,6 +4,7 @@
 #include "database/universe.h"
 #include "game/player_search.h"
 #include "lifecycle/fantasy_draft.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "tools/player_tools.h"
@@ -186,9 +187,7 @@ class Find_Players_Handler : public Dialog_Handler {
         int nTeam = 0;
         int nPlayer = 0;
         if (!Selected(dialog, &nTeam, &nPlayer)) return;
-        Set_Setting(SETTING_VIEW_TEAM, nTeam);
-        Set_Setting(SETTING_VIEW_SLOT, nPlayer);
-        Do_Dialog_Simple(IDD_SCOUTING_REPORT);
+        Show_Scouting_Report(nTeam, nPlayer);
         Refresh(dialog);
     }
 

@@ -13,6 +13,7 @@
 #include "sim/injuries.h"
 #include "test_league.h"
 #include "test_support.h"
+#include "tools/player_tools.h"
 #include "ui/pictures.h"
 
 #include <gtest/gtest.h>
@@ -408,6 +409,39 @@ TEST_F(ScoutingReportTest, GoGetLeadsToTheTradesOrTheFreeAgentsScreen) {
     Test_Platform().Script_Dialog(IDD_SCOUTING_REPORT, {User_Click(IDC_REPORT_ACTION)});
     Show_Scouting_Report(FREE_AGENTS, 0);
     EXPECT_EQ(Test_Platform().Last_Dialog()->Dialog_Id(), IDD_FREE_AGENTS);
+}
+
+// In commissioner mode the action edits the player: DONE brings the report
+// back on him, a deletion closes it instead of showing whoever moved up into
+// his slot.
+TEST_F(ScoutingReportTest, EditPlayerKeepsTheReportOpenUnlessThePlayerIsGone) {
+    Set_Setting(SETTING_COMMISSIONER, 1);
+    bool bReportOpenAfterEditing = false;
+    Test_Platform().Script_Dialog(IDD_SCOUTING_REPORT, [&](Headless_Dialog& d) {
+        d.Click(IDC_REPORT_ACTION);
+        bReportOpenAfterEditing = !d.Ended();
+        d.Cancel();
+    });
+    Test_Platform().Script_Dialog(IDD_EDIT_PLAYER, [](Headless_Dialog& d) {
+        d.Type_Text(Player_Field_Control(PF_LAST_NAME), "Abbott");
+        d.Click(ID_OK_BUTTON);
+    });
+    Show_Scouting_Report(0, 0);
+    EXPECT_TRUE(bReportOpenAfterEditing);
+    char name[PLAYER_NAME_SIZE];
+    Get_Last_Name(0, 0, name);
+    EXPECT_STREQ(name, "Abbott");
+
+    Test_Platform().Script_Answers({ID_OK});
+    Test_Platform().Script_Dialog(IDD_SCOUTING_REPORT, [&](Headless_Dialog& d) {
+        d.Click(IDC_REPORT_ACTION);
+        bReportOpenAfterEditing = !d.Ended();
+    });
+    Test_Platform().Script_Dialog(IDD_EDIT_PLAYER, {User_Click(IDC_PLAYER_DELETE)});
+    Show_Scouting_Report(0, 0);
+    EXPECT_FALSE(bReportOpenAfterEditing);
+    Get_Last_Name(0, 0, name);
+    EXPECT_STREQ(name, "Baker");
 }
 
 TEST_F(ScoutingReportTest, NegotiatingAndDecliningLeavesTheContractAsItWas) {
