@@ -154,12 +154,17 @@ class Find_Players_Handler : public Dialog_Handler {
     }
 
     // The selected player: false when no row is selected.
+    static FOUND_PLAYER Row_Player(const Dialog& dialog, int row) {
+        const auto place = static_cast<int>(dialog.List_Get_Data(IDC_FIND_RESULTS, row));
+        return {place / PLAYERS_PER_TEAM, place % PLAYERS_PER_TEAM};
+    }
+
     static bool Selected(const Dialog& dialog, int* pTeam, int* pPlayer) {
         const int row = dialog.List_Get_Selection(IDC_FIND_RESULTS);
         if (row == LIST_NONE) return false;
-        const auto place = static_cast<int>(dialog.List_Get_Data(IDC_FIND_RESULTS, row));
-        *pTeam = place / PLAYERS_PER_TEAM;
-        *pPlayer = place % PLAYERS_PER_TEAM;
+        const FOUND_PLAYER player = Row_Player(dialog, row);
+        *pTeam = player.nTeam;
+        *pPlayer = player.nPlayer;
         return true;
     }
 
@@ -178,9 +183,20 @@ class Find_Players_Handler : public Dialog_Handler {
         dialog.Enable(IDC_FIND_GO_GET, bSelected && Go_Get_Action(nTeam, nPlayer) != GO_GET_NOTHING);
     }
 
-    // A screen opened from a row may move players: the list is searched again.
+    // A screen opened from a row may move players: the list is searched
+    // again, the player chosen still chosen when he is found again.
     void Refresh(Dialog& dialog) {
-        if (m_bSearched) Search(dialog, false);
+        if (!m_bSearched) return;
+        int nTeam = 0;
+        int nPlayer = 0;
+        const int32_t id = Selected(dialog, &nTeam, &nPlayer) ? Get_Vital_Stat(nTeam, nPlayer, VS_ID) : 0;
+        Search(dialog, false);
+        for (int row = 0; id != 0 && row < dialog.List_Count(IDC_FIND_RESULTS); ++row) {
+            const FOUND_PLAYER player = Row_Player(dialog, row);
+            if (Get_Vital_Stat(player.nTeam, player.nPlayer, VS_ID) == id)
+                dialog.List_Select(IDC_FIND_RESULTS, row);
+        }
+        Show_Status(dialog);
     }
 
     void Scouting(Dialog& dialog) {
