@@ -1,5 +1,6 @@
 // brixo-sim new-game and brixo-sim screen as the user runs them: separate
 // programs on the default league, in a game folder of their own.
+#include "database/cities.h"
 #include "database/financial_stats.h"
 #include "database/game_record.h"
 #include "database/game_record_access.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -544,6 +546,192 @@ TEST_F(BrixoSimScreenTest, OverTheCapAcceptIsRefusedAndTheOfferStaysOpen) {
             EXPECT_EQ(first.rfind(player + "\t", 0), 0u) << first;
         }
     }
+}
+
+// --- The commissioner's editors, driven as the user drives them.
+
+constexpr char COMMISSIONER_ON[] =
+    "command 40061\ndialog 147\n  click \"Commissioner Mode\"\n  click 1\nend\n";
+
+// Changes a saved game as an editor outside the program would.
+template <typename Change> void Change_Save(const fs::path& save, Change change) {
+    const std::unique_ptr<UNIVERSE> pBlock = Peek(save);
+    ASSERT_TRUE(pBlock);
+    Universe_Scope scope(*pBlock);
+    change();
+    ASSERT_EQ(Save_Universe(save.string()), SAVE_OK);
+}
+
+std::vector<std::string> Team_City_Names(UNIVERSE& block) {
+    Universe_Scope scope(block);
+    std::vector<std::string> names;
+    for (int t = 0; t < Count_Teams(); ++t) {
+        char name[CITY_NAME_SIZE];
+        Get_City_Name(Get_Team_Stat(t, TEAM_CITY), name);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+TEST_F(BrixoSimScreenTest, ACityRenamedToSortElsewhereKeepsEveryTeamInIt) {
+    const fs::path save = New_Game("Mine.brx");
+    const std::unique_ptr<UNIVERSE> pBefore = Peek(save);
+    ASSERT_TRUE(pBefore);
+    std::vector<std::string> cities = Team_City_Names(*pBefore);
+    int row = 0;
+    {
+        Universe_Scope scope(*pBefore);
+        row = Get_Team_Stat(5, TEAM_CITY);
+    }
+    const std::string oldName = cities[5];
+    const fs::path out = m_Folder / "Renamed.brx";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-", "--out", out.string()},
+            std::string(COMMISSIONER_ON) + "command 40078\ndialog 160\n  select 1410 " + std::to_string(row) +
+                "\n  click \"Edit Name\"\n  click \"Done\"\nend\ndialog 161\n  type 1425 Zzyzx Springs\n"
+                "  click \"Done\"\nend\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pAfter);
+    for (std::string& city : cities)
+        if (city == oldName) city = "Zzyzx Springs";
+    EXPECT_EQ(Team_City_Names(*pAfter), cities);
+    Universe_Scope scope(*pAfter);
+    EXPECT_EQ(Get_Team_Stat(5, TEAM_CITY), Count_Cities() - 1) << "the last city now";
+    EXPECT_EQ(Get_Setting(SETTING_SELECTED_CITY), Count_Cities() - 1) << "the selection followed it";
+    const PROGRAM_RUN before = Sim({"standings", save.string()});
+    const PROGRAM_RUN after = Sim({"standings", out.string()});
+    EXPECT_EQ(before.out, after.out);
+}
+
+TEST_F(BrixoSimScreenTest, StadiumQualitiesLookedAtStayAsTheyWere) {
+    const fs::path save = New_Game("Mine.brx");
+    Change_Save(save, [] {
+        Set_Stadium_Value(5, SV_CONVENIENCE, 1040);
+        Set_Stadium_Value(5, SV_COMFORT, 1060);
+    });
+    const fs::path out = m_Folder / "Looked.brx";
+    const PROGRAM_RUN run = Sim({"screen", save.string(), "--script", "-", "--out", out.string()},
+                                std::string(COMMISSIONER_ON) +
+                                    "command 40055\ndialog 146\n  click \"OK\"\nend\n"
+                                    "command 40055\ndialog 146\n  cancel\nend\n"
+                                    "command 40055\ndialog 146\n  select 1406 4\n  click \"OK\"\nend\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pAfter);
+    Universe_Scope scope(*pAfter);
+    EXPECT_EQ(Get_Stadium_Value(5, SV_CONVENIENCE), 1040);
+    EXPECT_EQ(Get_Stadium_Value(5, SV_COMFORT), 1060);
+    EXPECT_EQ(Get_Stadium_Value(5, SV_SIGHT_LINES), 1200) << "the one quality chosen anew";
+}
+
+TEST_F(BrixoSimScreenTest, FindPlayersForQuarterbacksByNameListsOnlyThose) {
+    const fs::path save = New_Game("Mine.brx");
+    int expected = 0;
+    Change_Save(save, [&expected] {
+        // Two quarterbacks and a running back take names with "Smith" in them.
+        int renamed = 0;
+        for (int t = 0; t < Count_Teams() && renamed < 3; ++t) {
+            for (int s = 0; s < Count_Players(t); ++s) {
+                const int position = Get_Vital_Stat(t, s, VS_POSITION);
+                if ((position == POS_QB && renamed < 2) || (position == POS_RB && renamed == 2)) {
+                    Set_Last_Name(t, s, renamed == 0 ? "Smithson" : renamed == 1 ? "Goldsmith" : "Smith");
+                    ++renamed;
+                    break;
+                }
+            }
+        }
+        for (int t = 0; t <= FREE_AGENTS; ++t) {
+            for (int s = 0; s < Count_Players(t); ++s) {
+                char name[PLAYER_NAME_SIZE];
+                Get_Player_Full_Name(t, s, name);
+                std::string upper = name;
+                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                if (Get_Vital_Stat(t, s, VS_POSITION) == POS_QB && upper.find("SMITH") != std::string::npos)
+                    ++expected;
+            }
+        }
+    });
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-"},
+            "command 40056\ndialog 140\n  select 1540 0\n  type 1541 smith\n"
+            "  type 1542 99\n  type 1543 999999\n  click \"FIND\"\n  click \"Done\"\nend\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json dialog = Json_Lines(run.out).at(0);
+    ASSERT_EQ(dialog["dialog"], 140);
+    const Json rows = Control(dialog, 1554)["rows"];
+    ASSERT_GE(expected, 2);
+    ASSERT_EQ(static_cast<int>(rows.size()), expected) << rows.dump();
+    for (const Json& row : rows) {
+        std::string text = row;
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_NE(text.substr(0, text.find('\t')).find("SMITH"), std::string::npos) << text;
+    }
+}
+
+TEST_F(BrixoSimScreenTest, EditPlayerStoresTheSalaryInThousandsAndACopyPlaysASeason) {
+    const fs::path save = New_Game("Mine.brx");
+    std::string fullName;
+    int32_t id = 0;
+    int players = 0;
+    {
+        const std::unique_ptr<UNIVERSE> pBefore = Peek(save);
+        ASSERT_TRUE(pBefore);
+        Universe_Scope scope(*pBefore);
+        char name[PLAYER_NAME_SIZE];
+        Get_Player_Full_Name(5, 0, name);
+        fullName = name;
+        id = Get_Vital_Stat(5, 0, VS_ID);
+        players = Count_Players(5);
+    }
+    // The player found by his full name, then his report's Edit Player.
+    const std::string toEditor = "command 40056\ndialog 140\n  select 1540 14\n  type 1541 " + fullName +
+                                 "\n  type 1542 99\n  type 1543 999999\n  click \"FIND\"\n  select 1554 0\n"
+                                 "  click \"Scouting\"\n  click \"Done\"\nend\n"
+                                 "dialog 127\n  click \"Edit Player\"\n  cancel\nend\n";
+    const struct {
+        const char* typed;
+        int32_t stored;
+    } SALARIES[] = {{"150000", 225}, {"1234567", 1235}};
+    fs::path current = save;
+    for (const auto& c : SALARIES) {
+        const fs::path out = m_Folder / (std::string("Salary") + c.typed + ".brx");
+        const std::string prefix = current == save ? COMMISSIONER_ON : "";
+        const PROGRAM_RUN run =
+            Sim({"screen", current.string(), "--script", "-", "--out", out.string()},
+                prefix + toEditor + "dialog 150\n  type 1447 " + c.typed + "\n  click \"DONE\"\nend\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+        ASSERT_TRUE(pAfter);
+        Universe_Scope scope(*pAfter);
+        int8_t slot[2];
+        ASSERT_EQ(Find_Player_ID(slot, id), 1);
+        EXPECT_EQ(Get_Vital_Stat(slot[0], slot[1], VS_SALARY), c.stored) << c.typed;
+        current = out;
+    }
+    const fs::path copied = m_Folder / "Copied.brx";
+    PROGRAM_RUN run = Sim({"screen", current.string(), "--script", "-", "--out", copied.string()},
+                          toEditor + "dialog 150\n  click \"Copy\"\nend\n"
+                                     "dialog 150\n  type 1441 Copied\n  click \"DONE\"\nend\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    {
+        const std::unique_ptr<UNIVERSE> pAfter = Peek(copied);
+        ASSERT_TRUE(pAfter);
+        Universe_Scope scope(*pAfter);
+        EXPECT_EQ(Count_Players(5), players + 1);
+        int copies = 0;
+        for (int s = 0; s < Count_Players(5); ++s) {
+            char name[PLAYER_NAME_SIZE];
+            Get_Last_Name(5, s, name);
+            if (std::string(name) != "Copied") continue;
+            ++copies;
+            EXPECT_EQ(Count_History_Entries(5, s), 0);
+            EXPECT_NE(Get_Vital_Stat(5, s, VS_ID), id);
+        }
+        EXPECT_EQ(copies, 1);
+    }
+    run = Sim({"play", copied.string(), "--season", "--check", "--seed", "3", "--quiet"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
 } // namespace
