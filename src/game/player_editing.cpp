@@ -316,6 +316,7 @@ bool Position_Change_Asks(int p, int q) {
 
 bool Change_Player_Position(int nTeam, int* pPlayer, int position) {
     const int nPlayer = *pPlayer;
+    if (!Player_Exists(nTeam, nPlayer)) return false;
     const int old = Get_Vital_Stat(nTeam, nPlayer, VS_POSITION);
     if (position == old || position < 0 || position >= NUM_POSITIONS) return true;
     if (Position_Change_Asks(old, position)) {
@@ -343,7 +344,8 @@ bool Change_Player_Position(int nTeam, int* pPlayer, int position) {
 }
 
 int Add_History_Line(int nTeam, int nPlayer) {
-    if (Count_History_Entries(nTeam, nPlayer) >= HISTORY_LIST_LENGTH) return -1;
+    if (!Player_Exists(nTeam, nPlayer) || Count_History_Entries(nTeam, nPlayer) >= HISTORY_LIST_LENGTH)
+        return -1;
     const int32_t row = Open_History_Row(nTeam, nPlayer, false);
     if (row == NO_HISTORY_ROW) return -1;
     Sort_Player_History(nTeam, nPlayer);
@@ -357,6 +359,7 @@ bool Erase_History_Line(int nTeam, int nPlayer, int line) {
 }
 
 bool Clear_Player_Statistics(int nTeam, int nPlayer, int line) {
+    if (!Player_Exists(nTeam, nPlayer)) return false;
     if (Ask_Question(VERIFY_TITLE, MB_OK_CANCEL, "%s", VERIFY_TEXT) != ID_OK) return false;
     Reset_Player_Stats(nTeam, nPlayer);
     for (int stat = 0; stat < SEASON_STATS; ++stat) Set_Season_Stat(nTeam, nPlayer, line, stat, 0);
@@ -364,6 +367,7 @@ bool Clear_Player_Statistics(int nTeam, int nPlayer, int line) {
 }
 
 int Copy_Edited_Player(int nTeam, int nPlayer) {
+    if (!Player_Exists(nTeam, nPlayer)) return NO_PLAYER;
     const int slot = Find_Empty_Slot(nTeam);
     if (slot == NO_PLAYER) {
         char nickname[TEXT_HELPER_SIZE];
@@ -387,6 +391,7 @@ int Copy_Edited_Player(int nTeam, int nPlayer) {
 }
 
 bool Delete_Edited_Player(int nTeam, int nPlayer) {
+    if (!Player_Exists(nTeam, nPlayer)) return false;
     const char* text =
         Count_Players(nTeam) >= PLAYERS_KEPT_WITHOUT_WARNING
             ? "Completely eliminate player from game?"

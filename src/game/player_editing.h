@@ -1,7 +1,8 @@
 // The commissioner's editing of one player's record: his names, body,
 // contract and draft facts, his position and every statistics line, and the
 // copy, clearing and deletion of the whole player. The Edit Player screen
-// shows what these rules give as texts and hands back what was typed.
+// shows what these rules give as texts and hands back what was typed. A slot
+// without a player is left alone by every change.
 #pragma once
 
 #include "database/universe.h"

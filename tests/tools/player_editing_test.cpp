@@ -323,6 +323,25 @@ TEST_F(PlayerEditingTest, DeleteWarnsWhenTheTeamFallsShort) {
     EXPECT_EQ(Get_Vital_Stat(TEAM, 3, VS_ID), 104);
 }
 
+TEST_F(PlayerEditingTest, AnEmptySlotIsLeftAlone) {
+    constexpr int EMPTY = 20;
+    int slot = EMPTY;
+    EXPECT_FALSE(Change_Player_Position(TEAM, &slot, POS_K));
+    EXPECT_EQ(Add_History_Line(TEAM, EMPTY), -1);
+    EXPECT_FALSE(Erase_History_Line(TEAM, EMPTY, FIRST_HISTORY_TYPE));
+    EXPECT_FALSE(Clear_Player_Statistics(TEAM, EMPTY, PREDICTED));
+    EXPECT_EQ(Copy_Edited_Player(TEAM, EMPTY), NO_PLAYER);
+    EXPECT_FALSE(Delete_Edited_Player(TEAM, EMPTY));
+    const PLAYER_ENTRY shown = Read_Player_Entry(TEAM, EMPTY, PREDICTED);
+    PLAYER_ENTRY typed = shown;
+    typed.fields[PF_LAST_NAME] = "Ghost";
+    Store_Player_Entry(TEAM, EMPTY, PREDICTED, shown, typed);
+    EXPECT_EQ(Count_Players(TEAM), 7);
+    EXPECT_EQ(Get_Vital_Stat(TEAM, EMPTY, VS_ID), 0);
+    EXPECT_TRUE(Test_Platform().messages.empty());
+    EXPECT_EQ(Count_History_Entries(TEAM, EMPTY), 0);
+}
+
 TEST_F(PlayerEditingTest, CountersAreLabelledByTheGroupAndRatingsByThePosition) {
     const struct {
         int nPlayer, stat;
