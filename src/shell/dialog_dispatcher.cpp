@@ -8,16 +8,18 @@
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
+#include "tools/tools_screens.h"
 #include "ui/back_buffer.h"
 
 namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,      &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG, &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,
+    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,       &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG,  &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,       &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG, &LEAGUE_EDITOR_DIALOG, &TEAM_NAMES_DIALOG,
+    &ADVANCED_TOOLS_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -44,9 +46,7 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_STADIUM_EDITOR, "Stadium Editor"},
     {IDD_TRADE_HINT, "Trade Hint"},
     {IDD_EDIT_PLAYER, "Edit Player"},
-    {IDD_TEAM_NAMES, "Team Names"},
     {IDD_TRADE_OFFER, "Trade Offer"},
-    {IDD_LEAGUE_EDITOR, "League Editor"},
     {IDD_EDIT_CITY, "City Editor"},
     {IDD_RENAME_CITY, "Rename City"},
     {IDD_SPECIAL_TEAMS, "Special Teams"},
@@ -55,7 +55,6 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_DRAFT, "College Draft"},
     {IDD_TRADING_BLOCK, "Trading Block"},
     {IDD_HISTORY, "History"},
-    {IDD_ADVANCED_TOOLS, "Advanced Tools"},
     {IDD_ROSTER, "Roster"},
 };
 
