@@ -34,12 +34,14 @@ void Move_Division(int from, int to) {
 }
 
 // The division a new team joins: division 0, or when the first league is
-// full the first of the smallest divisions of the second.
+// full the first of the smallest divisions that play in the second (its
+// first division when it has no team).
 int New_Team_Division() {
     if (Count_Teams_In_League(0) < MAX_TEAMS_PER_LEAGUE) return 0;
     int best = DIVISIONS_PER_LEAGUE;
     for (int d = DIVISIONS_PER_LEAGUE + 1; d < NUM_DIVISIONS; ++d) {
-        if (Count_Teams_In_Division(d) < Count_Teams_In_Division(best)) best = d;
+        const int teams = Count_Teams_In_Division(d);
+        if (teams > 0 && teams < Count_Teams_In_Division(best)) best = d;
     }
     return best;
 }
@@ -225,11 +227,15 @@ void Close_Up_League() {
         Set_League_Name(1, "");
         Set_Setting(SETTING_SHOWN_LEAGUE, 0);
     }
-    for (int league = 0; league < NUM_LEAGUES; ++league) {
-        const int first = league * DIVISIONS_PER_LEAGUE;
-        for (int d = first; d + 1 < first + DIVISIONS_PER_LEAGUE; ++d) {
-            if (Count_Teams_In_Division(d) == 0 && Count_Teams_In_Division(d + 1) > 0)
-                Move_Division(d + 1, d);
+    // A pass over the neighbours moves each division up past one empty
+    // division; as many passes as a league can have gaps close them all.
+    for (int pass = 1; pass < DIVISIONS_PER_LEAGUE; ++pass) {
+        for (int league = 0; league < NUM_LEAGUES; ++league) {
+            const int first = league * DIVISIONS_PER_LEAGUE;
+            for (int d = first; d + 1 < first + DIVISIONS_PER_LEAGUE; ++d) {
+                if (Count_Teams_In_Division(d) == 0 && Count_Teams_In_Division(d + 1) > 0)
+                    Move_Division(d + 1, d);
+            }
         }
     }
 }

@@ -90,8 +90,8 @@ bool League_Sizes_Allowed();
 // Closes the gaps after teams moved or left: names of empty leagues and
 // divisions are cleared; when the first league is empty the second becomes
 // it, with its names (and the Team Names screen shows it); within each
-// league a division that lost its teams takes those of the next one, with
-// its name.
+// league the divisions with teams move up over the empty ones, with their
+// names.
 void Close_Up_League();
 
 // The n-th (0-based) existing team of a division in team-number order, or
