@@ -73,6 +73,19 @@ void Format_Millions(int32_t v, char* dst, std::size_t capacity) {
     Write_Text(dst, capacity, "%s$%u.%uM", v < 0 ? "-" : "", m / 1000000, (m % 1000000) / 100000);
 }
 
+void Format_Dollars(int32_t v, char* dst, std::size_t capacity) {
+    char digits[TEXT_HELPER_SIZE];
+    Format_Thousands(v, digits, sizeof digits);
+    Write_Text(dst, capacity, "$%s", digits);
+}
+
+void Format_Cash(int32_t v, char* dst, std::size_t capacity) {
+    char digits[TEXT_HELPER_SIZE];
+    Format_Thousands(v, digits, sizeof digits);
+    // The separators come from the digits, the sign moves in front of the "$".
+    Write_Text(dst, capacity, v < 0 ? "-$%s" : "$%s", v < 0 ? digits + 1 : digits);
+}
+
 void Ordinal_Number(int32_t n, char* dst, std::size_t capacity) {
     uint32_t m = Magnitude(n);
     // The teens (last two digits 10..19) all take "th".

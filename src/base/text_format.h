@@ -22,6 +22,10 @@ void Format_Thousands(int32_t n, char* dst, std::size_t capacity = TEXT_HELPER_S
 void Format_Thousandths(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // Dollars in millions with one decimal, truncated: "$1.5M", "-$1.5M".
 void Format_Millions(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+// Dollars with thousands separators: "$%s" ("$1,234", "$-1,234").
+void Format_Dollars(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+// A cash balance: "$%s", or "-$%s" with the magnitude when negative ("-$1,234").
+void Format_Cash(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // "%d%s": the number with its English ordinal suffix ("1st", "12th", "22nd", "113th").
 void Ordinal_Number(int32_t n, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // Numbers in English words: "twenty-first", "one thousand and five".

@@ -16,6 +16,9 @@ constexpr int32_t HALL_OF_FAME_SCORE = 75;
 // Votes from which a player is inducted at the earliest, 5 years after retiring.
 constexpr int32_t FIRST_BALLOT_VOTES = 85;
 constexpr int32_t INDUCTION_WAIT = 5;
+// Players voted in at one season's ballot, at the most: a better candidate
+// takes the place of the class's lowest vote.
+constexpr int HALL_OF_FAME_CLASS = 5;
 
 // The hall of fame reuses the development fields for its induction data.
 constexpr int VS_INDUCTION_YEAR = VS_DEVELOPMENT_1;
@@ -55,6 +58,31 @@ void Open_Hall_Of_Fame_Slot(int nFrom, int nTo) {
     Clear_Player(HALL_OF_FAME, nTo);
     int step = nFrom < nTo ? 1 : -1;
     for (int s = nTo; s != nFrom; s -= step) Swap_Players(HALL_OF_FAME, s, HALL_OF_FAME, s - step);
+}
+
+int32_t Induction_Votes(int nPlayer) {
+    return Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_INDUCTION_VOTES);
+}
+
+// The induction year of a vote at the ballot of a season.
+int32_t Induction_Year_Of(int32_t ballotYear, int32_t votes) {
+    int32_t year = ballotYear + INDUCTION_WAIT;
+    if (votes < FIRST_BALLOT_VOTES) year += (FIRST_BALLOT_VOTES - votes) / 2;
+    return year;
+}
+
+// The member of this season's class with the fewest votes (the latest of
+// equals), or -1 while the class has room.
+int Weakest_Of_This_Class() {
+    const int32_t ballot = Get_Season_Year();
+    int members = 0;
+    int weakest = -1;
+    for (int s = 0; s < PLAYERS_PER_TEAM && Player_Exists(HALL_OF_FAME, s); ++s) {
+        if (Induction_Year(s) != Induction_Year_Of(ballot, Induction_Votes(s))) continue;
+        ++members;
+        if (weakest < 0 || Induction_Votes(s) <= Induction_Votes(weakest)) weakest = s;
+    }
+    return members < HALL_OF_FAME_CLASS ? -1 : weakest;
 }
 
 } // namespace
@@ -161,7 +189,12 @@ bool Consider_For_Hall_Of_Fame(int nTeam, int nPlayer) {
     if (Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE) < HALL_OF_FAME_SEASONS) return false;
     int32_t score = Hall_Of_Fame_Score(nTeam, nPlayer);
     if (score < HALL_OF_FAME_SCORE) return false;
-    Induct_Into_Hall_Of_Fame(nTeam, nPlayer, Min((score - HALL_OF_FAME_SCORE) / 2 + HALL_OF_FAME_SCORE, 100));
+    const int32_t votes = Min((score - HALL_OF_FAME_SCORE) / 2 + HALL_OF_FAME_SCORE, 100);
+    if (const int weakest = Weakest_Of_This_Class(); weakest >= 0) {
+        if (votes <= Induction_Votes(weakest)) return false;
+        Open_Hall_Of_Fame_Slot(PLAYERS_PER_TEAM - 1, weakest);
+    }
+    Induct_Into_Hall_Of_Fame(nTeam, nPlayer, votes);
     return true;
 }
 
@@ -170,8 +203,7 @@ void Induct_Into_Hall_Of_Fame(int nTeam, int nPlayer, int32_t votes) {
         Log_Error("Invalid player in Induct_Into_Hall_Of_Fame(%d,%d)", nTeam, nPlayer);
         return;
     }
-    int32_t year = Get_Season_Year() + INDUCTION_WAIT;
-    if (votes < FIRST_BALLOT_VOTES) year += (FIRST_BALLOT_VOTES - votes) / 2;
+    const int32_t year = Induction_Year_Of(Get_Season_Year(), votes);
     int slot = 0;
     while (slot < PLAYERS_PER_TEAM && Player_Exists(HALL_OF_FAME, slot) && Induction_Year(slot) <= year)
         ++slot;

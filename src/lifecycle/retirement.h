@@ -33,8 +33,10 @@ void Install_Career_End_Hook();
 // plus 3 points for each unit of his career distinction; 0 for kickers and
 // punters without distinction.
 int32_t Hall_Of_Fame_Score(int nTeam, int nPlayer);
-// At retirement: a player with at least 10 seasons whose score is above 74
-// is voted in. True when he was inducted.
+// At the end of a career: a player with at least 10 seasons whose score is
+// above 74 is voted in, but one season's ballot elects five at the most: when
+// its class is full he takes the place of its lowest vote if he has more
+// votes, and is not inducted otherwise. True when he was inducted.
 bool Consider_For_Hall_Of_Fame(int nTeam, int nPlayer);
 // Copies the player into the hall of fame (team 37), which stays ordered by
 // induction year; the year is 5 seasons away with 85 votes or more, later

@@ -1,5 +1,7 @@
 #include "shell/dialog_dispatcher.h"
 
+#include "franchise/budget_screens.h"
+#include "franchise/depth_chart_screens.h"
 #include "franchise/franchise_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
@@ -15,10 +17,12 @@ namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,       &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG,  &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,       &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG, &LEAGUE_EDITOR_DIALOG, &TEAM_NAMES_DIALOG,
+    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,        &WELCOME_DIALOG,       &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,      &HALL_OF_FAME_DIALOG,  &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG,  &OPTIONS_DIALOG,       &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,       &CONCESSIONS_DIALOG,
+    &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,       &DEFENSE_DIALOG,
+    &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &LEAGUE_EDITOR_DIALOG, &TEAM_NAMES_DIALOG,
     &ADVANCED_TOOLS_DIALOG,
 };
 
@@ -31,16 +35,9 @@ struct SCREEN_TO_COME {
 };
 constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADES, "Trades"},
-    {IDD_EXPENSES, "Expenses"},
-    {IDD_OFFENSE, "Offense"},
     {IDD_SCOUTING_REPORT, "Scouting Report"},
-    {IDD_DEFENSE, "Defense"},
     {IDD_FREE_AGENTS, "Free Agents"},
     {IDD_CONTRACT_OFFER, "Contract Offer"},
-    {IDD_CONCESSIONS, "Concessions"},
-    {IDD_TICKETS, "Tickets"},
-    {IDD_BROADCAST, "Broadcast"},
-    {IDD_CHANGE_POSITION, "Change Position"},
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_STADIUM_EDITOR, "Stadium Editor"},
@@ -49,7 +46,6 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADE_OFFER, "Trade Offer"},
     {IDD_EDIT_CITY, "City Editor"},
     {IDD_RENAME_CITY, "Rename City"},
-    {IDD_SPECIAL_TEAMS, "Special Teams"},
     {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
     {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
     {IDD_DRAFT, "College Draft"},

@@ -6,6 +6,7 @@
 #include "database/universe.h"
 #include "game/game_state.h"
 #include "game/league_editing.h"
+#include "managers/viewed_team.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "tools/tools_screens.h"
@@ -216,7 +217,8 @@ class League_Editor_Handler : public Dialog_Handler {
         switch (idControl) {
         case IDC_TEAM_LIST:
             Store_Team_Fields(dialog);
-            View(data);
+            m_nTeam = data;
+            View_Team(data);
             Show_Team_Fields(dialog);
             return true;
         case IDC_EDITOR_CITY:
@@ -234,22 +236,10 @@ class League_Editor_Handler : public Dialog_Handler {
         }
     }
 
-    // The team becomes the viewed team, and the active one when it is human.
-    void View(int nTeam) {
-        m_nTeam = nTeam;
-        Set_Setting(SETTING_SHOWN_TEAM, nTeam);
-        if (Is_Human_Team(nTeam)) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, nTeam);
-    }
-
+    // The viewed team, selected; none in a league without teams.
     void Fill_Teams(Dialog& dialog) {
+        m_nTeam = Count_Teams() > 0 ? Viewed_Team() : NO_TEAM;
         Fill_Team_List(dialog);
-        int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
-        if (row == LIST_NONE && dialog.List_Count(IDC_TEAM_LIST) > 0) {
-            row = 0;
-            dialog.List_Select(IDC_TEAM_LIST, row);
-        }
-        m_nTeam = row == LIST_NONE ? NO_TEAM : static_cast<int>(dialog.List_Get_Data(IDC_TEAM_LIST, row));
-        if (m_nTeam != NO_TEAM) Set_Setting(SETTING_SHOWN_TEAM, m_nTeam);
     }
 
     void Show_Current_Date(Dialog& dialog) const {

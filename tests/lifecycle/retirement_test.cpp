@@ -1,6 +1,9 @@
 #include "career_fixture.h"
 #include "lifecycle/retirement.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class RetirementTest : public CareerTest {
@@ -150,6 +153,35 @@ TEST_F(RetirementTest, HallOfFameVoteAndInductionYear) {
         EXPECT_EQ(Get_Vital_Stat(HALL_OF_FAME, 0, VS_DEVELOPMENT_2), c.votes);
         EXPECT_EQ(Get_Vital_Stat(HALL_OF_FAME, 0, VS_DEVELOPMENT_1), BASE_YEAR + c.wait);
     }
+}
+
+TEST_F(RetirementTest, OneBallotElectsFiveAtTheMostTheBestByVotes) {
+    // rush yards / 200 is the score; votes = min((score - 75) / 2 + 75, 100).
+    auto Consider = [](int32_t rushYards) {
+        PLAYER_RECORD& p = Add_Player(0, 0, POS_RB, 36);
+        p.vital[VS_EXPERIENCE] = 12;
+        p.season[CAREER][8] = rushYards;
+        const bool bInducted = Consider_For_Hall_Of_Fame(0, 0);
+        Remove_Player(0, 0);
+        return bInducted;
+    };
+    auto Votes = [] {
+        std::vector<int32_t> votes;
+        for (int s = 0; s < Count_Players(HALL_OF_FAME); ++s)
+            votes.push_back(Get_Vital_Stat(HALL_OF_FAME, s, VS_DEVELOPMENT_2));
+        std::sort(votes.begin(), votes.end());
+        return votes;
+    };
+    for (int32_t yards : {24000, 22000, 20000, 28000, 26000}) EXPECT_TRUE(Consider(yards)) << yards;
+    EXPECT_EQ(Votes(), (std::vector<int32_t>{87, 92, 97, 100, 100}));
+    EXPECT_FALSE(Consider(17400)) << "81 votes do not get past the class's lowest";
+    EXPECT_TRUE(Consider(42000)) << "100 votes take the place of the lowest";
+    EXPECT_EQ(Votes(), (std::vector<int32_t>{92, 97, 100, 100, 100}));
+    // The next season's ballot has room again.
+    Set_Setting(SETTING_SEASON_INDEX, Get_Setting(SETTING_SEASON_INDEX) + 1);
+    EXPECT_TRUE(Consider(17400));
+    EXPECT_EQ(Count_Players(HALL_OF_FAME), 6);
+    EXPECT_EQ(Check_Block_Invariants(), "");
 }
 
 TEST_F(RetirementTest, HallOfFameStaysOrderedByInductionYear) {
