@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <string>
 
-// Limits of the league.
-inline constexpr int MAX_DATABASE_TEAMS = 32;
-inline constexpr int MAX_TEAMS_PER_LEAGUE = 18;
+// Limits of the league (with MAX_DATABASE_TEAMS and MAX_TEAMS_PER_LEAGUE of
+// database/league_structure.h).
 inline constexpr int MIN_LEAGUE_TEAMS = 2;
 // Longer nicknames are kept, with a warning: the pages have room for 10.
 inline constexpr std::size_t NICKNAME_DISPLAY_LENGTH = 10;

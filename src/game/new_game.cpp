@@ -65,13 +65,6 @@ bool Occupied(int nTeam, int nPlayer) {
     return Get_Vital_Stat(nTeam, nPlayer, VS_ID) != 0;
 }
 
-void Set_Default_Values() {
-    for (const VALUE& v : NEW_GAME_SETTINGS) Set_Setting(v.index, v.value);
-    for (const VALUE& v : NEW_GAME_LEAGUE_VALUES) Set_League_Value(v.index, v.value);
-    Set_Setting(SETTING_DRAFT_PICK, Count_Teams());
-    Count_Name_Lines();
-}
-
 void Store_Choices(const NEW_GAME_CHOICES& choices) {
     const int team = choices.nTeam;
     Set_Team_Stat(team, TEAM_CONTROL, CONTROL_HUMAN);
@@ -186,7 +179,7 @@ void Equalize_Cities(bool bShufflePlayers) {
 }
 
 void Start_New_Game(const NEW_GAME_CHOICES& choices) {
-    Set_Default_Values();
+    Set_New_Game_Values();
     Store_Choices(choices);
     Platform().Drain_Messages();
 
@@ -210,6 +203,13 @@ void Start_New_Game(const NEW_GAME_CHOICES& choices) {
     if (g_Steps.pStart_First_Season) g_Steps.pStart_First_Season();
 
     Set_Game_In_Play(true);
+}
+
+void Set_New_Game_Values() {
+    for (const VALUE& v : NEW_GAME_SETTINGS) Set_Setting(v.index, v.value);
+    for (const VALUE& v : NEW_GAME_LEAGUE_VALUES) Set_League_Value(v.index, v.value);
+    Set_Setting(SETTING_DRAFT_PICK, Count_Teams());
+    Count_Name_Lines();
 }
 
 void Set_News_Page_Defaults() {

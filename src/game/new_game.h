@@ -39,6 +39,10 @@ bool Reload_League_For_New_Game(const std::string& database,
 // in play (the caller shows it).
 void Start_New_Game(const NEW_GAME_CHOICES& choices);
 
+// The settings and league values every new game starts with (season 0,
+// week 0, no draft running, games per season, salary cap, the draft pick
+// count of the teams, the name lists counted).
+void Set_New_Game_Values();
 // The heading columns of the news pages as a new game starts them.
 void Set_News_Page_Defaults();
 

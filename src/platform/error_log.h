@@ -13,3 +13,12 @@ void Log_Warning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Append_Log_Line(const std::string& path, const char* text);
 // The log's location (under the game folder).
 std::string Log_File_Path();
+
+// A file the program keeps (the log, a season report, a play-by-play text)
+// could not be written: said on standard error the first time only, so that a
+// read-only or full game folder is noticed without a flood; the programs
+// that finish with an exit status read Output_Failed.
+void Report_Unwritten_File(const std::string& path, int error);
+bool Output_Failed();
+// Forgets a failure reported (tests of it).
+void Clear_Output_Failure();

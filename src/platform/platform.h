@@ -105,6 +105,11 @@ class Platform_Backend {
     virtual int Play_Video_Fullscreen(const std::filesystem::path& path) = 0;
     // Opens a file or web address with the desktop's default program.
     virtual bool Open_With_Desktop(const std::string& target) = 0;
+
+    // The desktop's folder chooser, titled (Windows-1252) and opened at start:
+    // the folder picked, or none when the user cancelled.
+    virtual std::optional<std::filesystem::path> Choose_Folder(const std::string& title,
+                                                               const std::filesystem::path& start) = 0;
 };
 
 // The back end in use, installed by the program (the game, the simulator, a

@@ -95,6 +95,11 @@ TEST(TextEncodingTest, WholeTextsGoToAndFromUtf8) {
                             {"?", "\U0001F600"},
                             {"?!", "\xF8!"}};
     for (const CASE& c : BAD) EXPECT_EQ(Utf8_To_Windows_1252(c.utf8), c.bytes) << c.utf8;
+    // Text that must arrive unchanged: the good cases convert, every bad one
+    // is refused, and a real question mark is no bad character.
+    for (const CASE& c : CASES) EXPECT_EQ(Utf8_To_Windows_1252_Exact(c.utf8), std::string(c.bytes)) << c.utf8;
+    for (const CASE& c : BAD) EXPECT_EQ(Utf8_To_Windows_1252_Exact(c.utf8), std::nullopt) << c.utf8;
+    EXPECT_EQ(Utf8_To_Windows_1252_Exact("Who?"), "Who?");
 }
 
 } // namespace

@@ -295,7 +295,9 @@ void Headless_Platform::Clear() {
     soundsPlayed.clear();
     videosPlayed.clear();
     openedTargets.clear();
+    folderChoices.clear();
     m_Answers.clear();
+    m_Folders.clear();
     m_DialogScripts.clear();
     m_Posted.clear();
     m_pHandler = nullptr;
