@@ -1,16 +1,23 @@
+#include "database/universe.h"
+#include "game/stats_import.h"
 #include "lifecycle/contract_tools.h"
 #include "platform/messages.h"
+#include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "tools/tools_screens.h"
 #include "ui/back_buffer.h"
 #include "ui/help_pages.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 namespace {
 
 constexpr CONTROL_TEMPLATE ADVANCED_TOOLS_CONTROLS[] = {
     {CTL_PUSH_BUTTON, IDC_TOOL_IMPORT_STATS, 7, 7, 96, 14, "&Import Stats"},
-    {CTL_STATIC_TEXT, 1410, 110, 7, 180, 20, "Replaces the league by one built from a statistics database.",
-     STYLE_MULTILINE},
+    {CTL_STATIC_TEXT, 1410, 110, 7, 180, 20,
+     "Replaces the league by one built from the statistics files of a folder.", STYLE_MULTILINE},
     {CTL_PUSH_BUTTON, IDC_TOOL_RECALCULATE_CONTRACTS, 7, 31, 96, 14, "&Recalculate Contracts"},
     {CTL_STATIC_TEXT, 1411, 110, 31, 180, 20,
      "Gives every player of the league a new contract on his demands.", STYLE_MULTILINE},
@@ -53,10 +60,28 @@ std::unique_ptr<Dialog_Handler> Create_Advanced_Tools_Handler() {
     return std::make_unique<Advanced_Tools_Handler>();
 }
 
-// The statistics import comes with its own engine; until it is part of the
-// game the button says so.
+// A league built from the statistics files of a folder the user picks,
+// starting in the game folder's Import folder. Each file the folder lacks is
+// told as it was left out; an import refused leaves the game as it was and
+// says why; an imported league is shown on the Standings page.
 void Import_Statistics_Database() {
-    Show_Message("Import Stats", "Importing a statistics database is not available yet.");
+    const std::optional<std::filesystem::path> folder =
+        Platform().Choose_Folder("Import Stats", Stats_Import_Folder());
+    if (!folder) return;
+    const STATS_IMPORT_RESULT result = Import_Stats(*folder);
+    for (const std::string& name : result.missingFiles) {
+        Show_Message(
+            "Read Error",
+            "Unable to open %s. Please read the Help Files for a complete list of required files for the "
+            "'Import Stats' feature.",
+            (*folder / name).string().c_str());
+    }
+    if (!result.bImported) {
+        Show_Message("Import Stats", "Nothing was imported; the league is as it was.\n\n%s",
+                     result.error.c_str());
+        return;
+    }
+    Show_Game(PAGE_STANDINGS);
 }
 
 } // namespace

@@ -487,6 +487,29 @@ TEST_F(BrixoSimScreenTest, TheAdvancedToolsBalanceThePayrollsAndRecalculateTheCo
     }
 }
 
+TEST_F(BrixoSimScreenTest, ImportStatsTakesTheFolderTheScriptPicks) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Imported.brx";
+    const fs::path folder = fs::path(BRIXO_FIXTURES) / "stats" / "valid";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-", "--out", out.string()}, "command 40094\n"
+                                                                               "dialog 175\n"
+                                                                               "  click \"import stats\"\n"
+                                                                               "end\n"
+                                                                               "folder " +
+                                                                                   folder.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[1], (Json{{"folder", {{"title", "Import Stats"}, {"chosen", folder.string()}}}}));
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pAfter);
+    Universe_Scope scope(*pAfter);
+    EXPECT_EQ(Count_Teams(), 4);
+    EXPECT_EQ(Get_League_Value(LV_BASE_YEAR), 2002);
+}
+
 TEST_F(BrixoSimScreenTest, ABadScriptLineStopsTheScreenBeforeAnythingRuns) {
     const fs::path save = New_Game("Mine.brx");
     const fs::path out = m_Folder / "Mine2.brx";

@@ -2,6 +2,7 @@
 // the database league of eight teams: what they show, what they store and
 // when, and the messages on the way.
 #include "base/random.h"
+#include "database/cities.h"
 #include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
@@ -364,6 +365,49 @@ TEST_F(AdvancedToolsTest, TheContractToolsRunOverTheLeague) {
         EXPECT_GE(Get_Vital_Stat(3, s, VS_CONTRACT_YEARS), 1) << s;
     }
     EXPECT_TRUE(P().messages.empty());
+}
+
+TEST_F(AdvancedToolsTest, ImportStatsTakesTheLeagueOfTheChosenFolderOrSaysWhyNot) {
+    // The small league of the import's fixtures, in three folders: whole,
+    // without its teams, without its returns; its home cities join the table.
+    for (const char* name : {"Akron", "Boise", "Fargo", "Dayton"}) Set_City_Name(Add_City(), name);
+    const std::filesystem::path whole = m_GameFolder / "stats";
+    const std::filesystem::path noTeams = m_GameFolder / "no teams";
+    const std::filesystem::path noReturns = m_GameFolder / "no returns";
+    for (const auto& copy : {whole, noTeams, noReturns})
+        std::filesystem::copy(std::filesystem::path(BRIXO_FIXTURES) / "stats" / "valid", copy);
+    std::filesystem::remove(noTeams / "Teams.csv");
+    std::filesystem::remove(noReturns / "returns.csv");
+    Set_Team_String("Changed", 0, TS_NICKNAME);
+    Set_Setting(SETTING_NEWS_PAGE, PAGE_LEADERS);
+
+    P().Script_Folders({std::nullopt, noTeams});
+    Choose(IDC_TOOL_IMPORT_STATS);
+    ASSERT_EQ(P().folderChoices.size(), 1u);
+    EXPECT_EQ(P().folderChoices[0].title, "Import Stats");
+    EXPECT_EQ(P().folderChoices[0].start, Game_Path("Import"));
+    EXPECT_TRUE(P().messages.empty()) << "cancelled";
+    Choose(IDC_TOOL_IMPORT_STATS);
+    ASSERT_EQ(P().messages.size(), 1u);
+    EXPECT_EQ(P().messages[0].title, "Import Stats");
+    EXPECT_EQ(P().messages[0].text.rfind("Nothing was imported; the league is as it was.\n\n", 0), 0u)
+        << P().messages[0].text;
+    EXPECT_EQ(Team_Text(0, TS_NICKNAME), "Changed");
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_LEADERS);
+
+    P().messages.clear();
+    P().Script_Folders({noReturns});
+    Choose(IDC_TOOL_IMPORT_STATS);
+    ASSERT_EQ(P().messages.size(), 1u);
+    EXPECT_EQ(P().messages[0].title, "Read Error");
+    EXPECT_EQ(P().messages[0].text,
+              "Unable to open " + (noReturns / "returns.csv").string() +
+                  ". Please read the Help Files for a complete list of required files for "
+                  "the 'Import Stats' feature.");
+    EXPECT_EQ(Team_Text(0, TS_NICKNAME), "Anvils") << "the league of the files";
+    EXPECT_EQ(Count_Teams(), 4);
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_STANDINGS);
+    EXPECT_TRUE(Game_In_Play());
 }
 
 TEST_F(AdvancedToolsTest, EditDefaultTeamNamesWritesTheUsersOwnDatabaseAndLeavesTheGame) {
