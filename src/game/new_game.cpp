@@ -12,11 +12,13 @@
 #include "game/fame_file.h"
 #include "game/game_state.h"
 #include "lifecycle/development.h"
+#include "lifecycle/fantasy_draft.h"
 #include "lifecycle/name_files.h"
 #include "managers/depth_charts.h"
 #include "platform/platform.h"
 #include "platform/progress_window.h"
 
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -97,6 +99,28 @@ void Clear_Output_Folder() {
 }
 
 } // namespace
+
+const char* New_Game_Name_Refusal(const NEW_GAME_CHOICES& choices) {
+    auto blank = [](const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; };
+    if (blank(choices.nickname)) return "Please give your team a name.";
+    if (blank(choices.manager)) return "Please enter your name as the team's general manager.";
+    return nullptr;
+}
+
+UNIVERSE& Kept_Game() {
+    static UNIVERSE s_Game;
+    return s_Game;
+}
+
+void Keep_Game_In_Play() {
+    std::memcpy(&Kept_Game(), &Live_Universe(), sizeof(UNIVERSE));
+}
+
+void Return_To_Kept_Game() {
+    Restore_Universe(Kept_Game());
+    Set_Game_In_Play(true);
+    Continue_Fantasy_Draft();
+}
 
 bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile) {
     return Reload_League_For_New_Game(Database_File(), pHumanInFile);

@@ -1,6 +1,7 @@
 #include "lifecycle/contracts.h"
 
 #include "base/arithmetic.h"
+#include "base/text_format.h"
 #include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
@@ -69,11 +70,11 @@ int Ask_To_Re_Sign(int nTeam, int nPlayer) {
     char name[PLAYER_NAME_SIZE];
     Team_Title(nTeam, title, sizeof title);
     Get_Player_Full_Name(nTeam, nPlayer, name);
+    char salary[TEXT_HELPER_SIZE];
+    Format_Thousands_Of_Dollars(Get_Vital_Stat(nTeam, nPlayer, VS_SALARY), salary);
     return Ask_Question(title, MB_YES_NO,
-                        "The contract of %s has run out. He asks for %d years at $%d,000 a season. "
-                        "Re-sign him?",
-                        name, Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS),
-                        Get_Vital_Stat(nTeam, nPlayer, VS_SALARY)) == ID_YES;
+                        "The contract of %s has run out. He asks for %d years at %s a season. Re-sign him?",
+                        name, Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS), salary) == ID_YES;
 }
 
 int Renew_With_User(int nTeam, int nPlayer, int32_t salary, int32_t length) {

@@ -254,6 +254,9 @@ TEST_F(RenewalTest, WithoutTheScreenTheUserAnswersAQuestion) {
     EXPECT_TRUE(Released());
     ASSERT_EQ(Test_Platform().messages.size(), 1u);
     EXPECT_EQ(Test_Platform().messages[0].buttons, MB_YES_NO);
+    EXPECT_NE(Test_Platform().messages[0].text.find("He asks for 5 years at $2,720,000 a season."),
+              std::string::npos)
+        << Test_Platform().messages[0].text;
 
     // Unscripted, the headless user says yes.
     Set_Vital_Stat(0, 0, VS_CONTRACT_YEARS, 1);

@@ -21,6 +21,12 @@ struct Recorded_Message {
     MESSAGE_BUTTONS buttons;
 };
 
+struct Recorded_Text_Window {
+    std::string title;
+    std::string text;
+    int nFont;
+};
+
 // One user action on a dialog, for scripted sequences.
 struct DIALOG_ACTION {
     enum KIND { CLICK, SELECT_ROW, DOUBLE_CLICK_ROW, TYPE_TEXT, SPIN, RESIZE, CANCEL } kind;
@@ -96,6 +102,9 @@ class Headless_Platform : public Platform_Backend {
     // cancels.
     std::optional<std::filesystem::path> Choose_Folder(const std::string& title,
                                                        const std::filesystem::path& start) override;
+    void Show_Text_Window(const std::string& title, const std::string& text, int nFont) override {
+        textWindows.push_back({title, text, nFont});
+    }
 
     // --- Scripts.
     // Answers given to the next questions, in order; when the script is empty
@@ -171,6 +180,9 @@ class Headless_Platform : public Platform_Backend {
         std::filesystem::path start;
     };
     std::vector<FOLDER_CHOICE> folderChoices;
+    // False: the desktop has no program for what is opened (it is still recorded).
+    bool bDesktopOpens = true;
+    std::vector<Recorded_Text_Window> textWindows;
 
   private:
     struct DIALOG_SCRIPT {
