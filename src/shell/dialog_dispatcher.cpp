@@ -1,11 +1,13 @@
 #include "shell/dialog_dispatcher.h"
 
 #include "franchise/budget_screens.h"
+#include "franchise/contract_screens.h"
 #include "franchise/depth_chart_screens.h"
 #include "franchise/franchise_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
@@ -17,13 +19,13 @@ namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,        &WELCOME_DIALOG,       &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,      &HALL_OF_FAME_DIALOG,  &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG,  &OPTIONS_DIALOG,       &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,       &CONCESSIONS_DIALOG,
-    &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,       &DEFENSE_DIALOG,
-    &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &LEAGUE_EDITOR_DIALOG, &TEAM_NAMES_DIALOG,
-    &ADVANCED_TOOLS_DIALOG,
+    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,        &WELCOME_DIALOG,         &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,      &HALL_OF_FAME_DIALOG,    &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG,  &OPTIONS_DIALOG,         &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,         &CONCESSIONS_DIALOG,
+    &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,         &DEFENSE_DIALOG,
+    &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &SCOUTING_REPORT_DIALOG, &CONTRACT_OFFER_DIALOG,
+    &FREE_AGENTS_DIALOG,    &LEAGUE_EDITOR_DIALOG,   &TEAM_NAMES_DIALOG,      &ADVANCED_TOOLS_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -35,9 +37,6 @@ struct SCREEN_TO_COME {
 };
 constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADES, "Trades"},
-    {IDD_SCOUTING_REPORT, "Scouting Report"},
-    {IDD_FREE_AGENTS, "Free Agents"},
-    {IDD_CONTRACT_OFFER, "Contract Offer"},
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_STADIUM_EDITOR, "Stadium Editor"},

@@ -307,7 +307,7 @@ TEST_F(CommandsTest, AScreenNotBuiltYetIsNamedAndNeverAnUnknownNumber) {
         const char* title;
     };
     for (const CASE& c :
-         {CASE{40038, "Free Agents"}, CASE{40096, "Roster"}, CASE{40089, "Trading Block"},
+         {CASE{40056, "Find Players"}, CASE{40096, "Roster"}, CASE{40089, "Trading Block"},
           CASE{40085, "College Draft"}, CASE{40055, "Stadium Editor"}, CASE{40078, "City Editor"}}) {
         P().messages.clear();
         Main_Window_Command(c.command);
