@@ -35,7 +35,9 @@ void Recalculate_Contract(int nTeam, int nPlayer) {
     Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_LENGTH, length);
     Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS, left == 0 ? length : left);
     Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, 0);
-    Set_Vital_Stat(nTeam, nPlayer, VS_SALARY, Get_Salary_Demand(nTeam, nPlayer));
+    // His demand for those years with his bonus demand; the bonus he gets is
+    // set from the salary afterwards.
+    Set_Contract_Demand(nTeam, nPlayer);
     Set_Vital_Stat(
         nTeam, nPlayer, VS_BONUS,
         static_cast<int32_t>(static_cast<int64_t>(length) * Get_Vital_Stat(nTeam, nPlayer, VS_SALARY) / 3));

@@ -15,6 +15,7 @@ void Balance_Payrolls();
 
 // Every league player gets the contract he asks for now: his ideal length,
 // the years of it his experience leaves (a whole contract when it divides
-// evenly), the salary of his demand for those years, and a signing bonus of a
-// third of the salary for every year of the length.
+// evenly), the salary he demands for those years with his bonus demand, and
+// then a signing bonus of a third of that salary for every year of the
+// length.
 void Recalculate_Contracts();

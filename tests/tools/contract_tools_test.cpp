@@ -110,6 +110,10 @@ TEST_F(DefaultLeagueContractsTest, RecalculatedContractsRunTheirLengthFromTheExp
             const int32_t salary = Get_Vital_Stat(t, s, VS_SALARY);
             ASSERT_GE(salary, 225);
             ASSERT_EQ(Get_Vital_Stat(t, s, VS_BONUS), length * salary / 3) << t << " " << s;
+            // The salary is his demand for those years with his bonus demand.
+            Set_Vital_Stat(t, s, VS_BONUS, 0);
+            Set_Contract_Demand(t, s);
+            ASSERT_EQ(Get_Vital_Stat(t, s, VS_SALARY), salary) << t << " " << s;
         }
     }
     EXPECT_GT(players, 1500);
