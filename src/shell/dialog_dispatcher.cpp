@@ -13,6 +13,7 @@
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
 #include "tools/player_tools.h"
+#include "tools/tools_screens.h"
 #include "tools/world_editors.h"
 #include "ui/back_buffer.h"
 
@@ -26,8 +27,9 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,         &CONCESSIONS_DIALOG,
     &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,         &DEFENSE_DIALOG,
     &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &SCOUTING_REPORT_DIALOG, &CONTRACT_OFFER_DIALOG,
-    &FREE_AGENTS_DIALOG,    &STADIUM_EDITOR_DIALOG,  &EDIT_CITY_DIALOG,       &RENAME_CITY_DIALOG,
-    &EDIT_PLAYER_DIALOG,    &FIND_PLAYERS_DIALOG,
+    &FREE_AGENTS_DIALOG,    &LEAGUE_EDITOR_DIALOG,   &TEAM_NAMES_DIALOG,      &ADVANCED_TOOLS_DIALOG,
+    &STADIUM_EDITOR_DIALOG, &EDIT_CITY_DIALOG,       &RENAME_CITY_DIALOG,     &EDIT_PLAYER_DIALOG,
+    &FIND_PLAYERS_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -41,15 +43,12 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADES, "Trades"},
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_TRADE_HINT, "Trade Hint"},
-    {IDD_TEAM_NAMES, "Team Names"},
     {IDD_TRADE_OFFER, "Trade Offer"},
-    {IDD_LEAGUE_EDITOR, "League Editor"},
     {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
     {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
     {IDD_DRAFT, "College Draft"},
     {IDD_TRADING_BLOCK, "Trading Block"},
     {IDD_HISTORY, "History"},
-    {IDD_ADVANCED_TOOLS, "Advanced Tools"},
     {IDD_ROSTER, "Roster"},
 };
 

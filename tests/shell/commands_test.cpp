@@ -306,8 +306,8 @@ TEST_F(CommandsTest, AScreenNotBuiltYetIsNamedAndNeverAnUnknownNumber) {
         int32_t command;
         const char* title;
     };
-    for (const CASE& c : {CASE{40096, "Roster"}, CASE{40089, "Trading Block"}, CASE{40085, "College Draft"},
-                          CASE{40094, "Advanced Tools"}}) {
+    for (const CASE& c :
+         {CASE{40096, "Roster"}, CASE{40089, "Trading Block"}, CASE{40085, "College Draft"}}) {
         P().messages.clear();
         Main_Window_Command(c.command);
         ASSERT_EQ(P().messages.size(), 1u) << c.command;
