@@ -216,8 +216,14 @@ void Found_Player_Status(int nTeam, int nPlayer, std::string* pLine1, std::strin
 }
 
 GO_GET_ACTION Go_Get_Action(int nTeam, int nPlayer) {
-    if (!Player_Exists(nTeam, nPlayer)) return GO_GET_NOTHING;
-    if (Get_Fantasy_Draft_Phase() != FANTASY_NONE) return GO_GET_DRAFT;
+    if (!Player_Exists(nTeam, nPlayer) || nTeam == HALL_OF_FAME) return GO_GET_NOTHING;
+    if (Get_Fantasy_Draft_Phase() != FANTASY_NONE) {
+        // The user picks for his own teams only, and only the undrafted.
+        const int onClock = Fantasy_Team_On_Clock();
+        const bool bUsersPick = onClock != NO_TEAM && Is_Human_Team(onClock) &&
+                                Get_Vital_Stat(nTeam, nPlayer, VS_DESTINATION_TEAM) == NO_TEAM;
+        return bUsersPick ? GO_GET_DRAFT : GO_GET_NOTHING;
+    }
     // A trade with himself, or a player no screen can sign now.
     if (nTeam == Get_Setting(SETTING_ACTIVE_HUMAN_TEAM)) return GO_GET_NOTHING;
     if (nTeam == FREE_AGENTS) return GO_GET_FREE_AGENT;
@@ -228,8 +234,7 @@ GO_GET_ACTION Go_Get_Player(int nTeam, int nPlayer) {
     const GO_GET_ACTION action = Go_Get_Action(nTeam, nPlayer);
     switch (action) {
     case GO_GET_DRAFT:
-        Record_Fantasy_Pick(nTeam, nPlayer, Fantasy_Team_On_Clock());
-        return action;
+        return Record_Fantasy_Pick(nTeam, nPlayer, Fantasy_Team_On_Clock()) ? action : GO_GET_NOTHING;
     case GO_GET_TRADE:
         if (!Check_Trading_Deadline()) return GO_GET_NOTHING;
         Start_Trade_For_Player(nTeam, nPlayer);

@@ -62,7 +62,7 @@ void Found_Player_Status(int nTeam, int nPlayer, std::string* pLine1, std::strin
 // What "&Go Get" does with a player found.
 enum GO_GET_ACTION : int {
     GO_GET_NOTHING,    // his own player, the hall of fame or the college pool
-    GO_GET_DRAFT,      // a fantasy draft: the team on the clock picks him
+    GO_GET_DRAFT,      // a fantasy draft: the user's team on the clock picks him
     GO_GET_FREE_AGENT, // the Free Agents screen, settings 29 and 30 on him
     GO_GET_TRADE,      // the Trades screen, an offer for him prepared
 };

@@ -192,8 +192,17 @@ TEST_F(PlayerSearchTest, GoGetNeverTradesWithHimselfNorSignsCollegePlayers) {
     EXPECT_EQ(Go_Get_Player(1, 1), GO_GET_TRADE);
     EXPECT_EQ(Get_Setting(SETTING_VIEW_TEAM), 1);
     EXPECT_EQ(Get_Setting(SETTING_VIEW_SLOT), 1);
-    Set_League_Value(LV_FANTASY_DRAFT_STATE, FANTASY_RUNNING);
+
+    // A fantasy draft: the user's team on the clock drafts anyone undrafted,
+    // his own players too; nobody while no team of his is on the clock.
+    Start_Fantasy_Draft(ORDER_ALPHABETICAL, ORDER_REPEAT_FIRST);
+    ASSERT_EQ(Fantasy_Team_On_Clock(), 0);
     EXPECT_EQ(Go_Get_Action(0, 0), GO_GET_DRAFT);
+    EXPECT_EQ(Go_Get_Action(HALL_OF_FAME, 0), GO_GET_NOTHING);
+    EXPECT_EQ(Go_Get_Player(1, 1), GO_GET_DRAFT);
+    EXPECT_EQ(Get_Vital_Stat(1, 1, VS_DESTINATION_TEAM), 0);
+    EXPECT_EQ(Go_Get_Action(1, 1), GO_GET_NOTHING) << "drafted already";
+    Abandon_Fantasy_Draft();
 }
 
 TEST_F(PlayerSearchTest, TheStatusLinesTellWhatThePlayerAndHisTeamWant) {
