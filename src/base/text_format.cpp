@@ -265,6 +265,14 @@ bool Parse_Whole_Number(std::string_view text, int64_t* pValue) {
     return true;
 }
 
+int32_t Typed_Whole_Number(std::string_view text) {
+    int64_t value = 0;
+    if (!Parse_Whole_Number(text, &value)) return 0;
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
 bool Parse_Fixed(std::string_view text, int32_t scale, int32_t* pValue) {
     // Nine decimals decide the rounding of any scale up to a million: a
     // value cut short there lies on the same side of every half.

@@ -49,6 +49,9 @@ void Format_Signed(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE
 // *pValue left as it was, when the text is no number or it does not fit.
 // A whole number "[+-]digits" in 64 bits.
 bool Parse_Whole_Number(std::string_view text, int64_t* pValue);
+// A whole number for a 32-bit field: beyond it the nearest end, and text
+// that is no number 0.
+int32_t Typed_Whole_Number(std::string_view text);
 // A decimal "[+-]digits[.digits]" ("5." and ".5" too) in scale-ths (scale a
 // power of ten up to 1,000,000), rounded to the nearest, halves away from
 // zero, within 32 bits: the inverse of Format_Fixed, so that a value shown

@@ -11,7 +11,6 @@
 #include "managers/depth_charts.h"
 #include "platform/messages.h"
 
-#include <limits>
 #include <string_view>
 
 namespace {
@@ -109,16 +108,6 @@ bool Typed_Number(int field, const std::string& text, int64_t* pValue) {
     Show_Message("Invalid Entry", "'%s' must be from %lld to %lld.", range.label,
                  static_cast<long long>(range.lo), static_cast<long long>(range.hi));
     return false;
-}
-
-// A counter typed into the statistics: beyond 32 bits the nearest end,
-// text that is no number 0.
-int32_t Typed_Counter(const std::string& text) {
-    int64_t value = 0;
-    if (!Parse_Whole_Number(text, &value)) return 0;
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
 }
 
 std::string Number_Text(int64_t v) {
@@ -276,7 +265,7 @@ int Store_Player_Entry(int nTeam, int nPlayer, int line, const PLAYER_ENTRY& sho
     Store_Draft(nTeam, nPlayer, shown, typed);
     for (int stat = 0; stat < SEASON_STATS; ++stat) {
         if (typed.counters[stat] != shown.counters[stat])
-            Set_Season_Stat(nTeam, nPlayer, line, stat, Typed_Counter(typed.counters[stat]));
+            Set_Season_Stat(nTeam, nPlayer, line, stat, Typed_Whole_Number(typed.counters[stat]));
     }
     const int32_t row = History_Row(nTeam, nPlayer, line);
     if (row == NO_HISTORY_ROW) return line;

@@ -7,7 +7,6 @@
 #include "database/universe.h"
 #include "platform/messages.h"
 
-#include <limits>
 #include <string>
 
 namespace {
@@ -27,16 +26,6 @@ bool Shown_In_Degrees(int index) {
 
 const char* Name_In(const char* const* names, int count, int i) {
     return i >= 0 && i < count ? names[i] : "";
-}
-
-// A whole number typed into a field; beyond 32 bits the nearest end, and
-// text that is no number 0.
-int32_t Typed_Whole_Number(std::string_view text) {
-    int64_t value = 0;
-    if (!Parse_Whole_Number(text, &value)) return 0;
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
 }
 
 bool Is_Blank(std::string_view text) {
