@@ -18,6 +18,10 @@ void Write_Text(char* dst, std::size_t capacity, const char* format, ...)
 // Numbers.
 // Decimal digits with a comma every three digits from the right ("-1,234").
 void Format_Thousands(int32_t n, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+// Money with thousands commas, the sign before the dollar sign: dollars as
+// "$1,234" ("-$1,234"), thousands of dollars as "$8,670,000" ("-$1,234,000").
+void Format_Dollars(int64_t dollars, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+void Format_Thousands_Of_Dollars(int64_t thousands, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // A per-mille value as a decimal: ".%03d" below 1000, "%d.%03d" from 1000 ("-.500" below 0).
 void Format_Thousandths(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // Dollars in millions with one decimal, truncated: "$1.5M", "-$1.5M".
@@ -51,6 +55,8 @@ bool Is_Vowel(char ch);
 bool Replace_Char(char* text, char from, char to);
 void Upper_Case(char* text);
 void Lower_Case(char* text);
+// The first letter in capitals ("three" becomes "Three").
+void Capitalise_First(char* text);
 // Prefixes blanks until the text is width characters long (or fills the
 // buffer). Returns width - length: negative when the text is already longer,
 // and then it is left unchanged.

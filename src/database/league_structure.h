@@ -79,6 +79,13 @@ int32_t Get_Playoff_Score(int slot);
 void Set_Playoff_Team(int slot, int nTeam);
 void Set_Playoff_Score(int slot, int32_t score);
 int Get_Playoff_Slot(int nTeam);
+// The season's championship game has been decided: a week has been played
+// and the champion's slot (28 in a league of one conference, else 30) holds a
+// team.
+bool Championship_Decided();
+// A contract with at most one year left once the championship is decided:
+// it runs out before the next season.
+bool Contract_Expiring(int nTeam, int nPlayer);
 
 // Draft picks: owner[year 0..2][round 0..6][issuing team 0..35] and the draft
 // order list of a running college draft.

@@ -1,5 +1,6 @@
 // The playoff bracket: the team and the score of each of the 31 slots.
 #include "database/league_structure.h"
+#include "database/player_record.h"
 #include "platform/error_log.h"
 
 namespace {
@@ -46,4 +47,14 @@ int Get_Playoff_Slot(int nTeam) {
         if (Universe().playoffTeams[slot] == nTeam) return slot;
     }
     return -1;
+}
+
+bool Championship_Decided() {
+    if (Get_Week() <= 0) return false;
+    int champion = Count_Leagues() == 1 ? 28 : 30;
+    return League_Team_Number(Get_Playoff_Team(champion));
+}
+
+bool Contract_Expiring(int nTeam, int nPlayer) {
+    return Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS) <= 1 && Championship_Decided();
 }

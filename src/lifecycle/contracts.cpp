@@ -35,13 +35,6 @@ bool College_Player(int nTeam) {
     return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
 }
 
-// The champion's bracket slot holds a team once a week has been played.
-bool Championship_Decided() {
-    if (Get_Week() <= 0) return false;
-    int champion = Count_Leagues() == 1 ? 28 : 30;
-    return League_Team_Number(Get_Playoff_Team(champion));
-}
-
 void Store_Terms(int nTeam, int nPlayer, int32_t salary, int32_t years) {
     Set_Vital_Stat(nTeam, nPlayer, VS_SALARY, salary);
     Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS, years);

@@ -146,14 +146,6 @@ int32_t Trade_Value_Of(int nTeam, int nPlayer, int32_t burden) {
     return Age_Adjusted(nTeam, nPlayer, blended - burden);
 }
 
-// The championship game has been decided: a week has been played and the
-// champion's bracket slot holds a team.
-bool Championship_Decided() {
-    if (Get_Week() <= 0) return false;
-    int champion = Count_Leagues() == 1 ? 28 : 30;
-    return League_Team_Number(Get_Playoff_Team(champion));
-}
-
 int Default_Depth_Player(int nTeam, int position, int depth) {
     int seen = 0;
     for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
@@ -222,9 +214,7 @@ int32_t Get_Received_Player_Value(int nTeamReceiving, int nTeam, int nPlayer) {
         return 0;
     }
     // A human team's expiring contract is worth nothing once the season is over.
-    if (Is_Human_Team(nTeam) && Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS) <= 1 &&
-        Championship_Decided())
-        return 0;
+    if (Is_Human_Team(nTeam) && Contract_Expiring(nTeam, nPlayer)) return 0;
     // A rich buyer feels the salary less, a poor one more; without cash the
     // salary is not weighed at all.
     int32_t burden = Burden_Of(nTeam, nPlayer);

@@ -102,6 +102,30 @@ TEST(TextHelpersTest, NumberFormats) {
     for (const auto& c : cases) EXPECT_EQ(Format_With(c.format, c.n), c.expected) << "n = " << c.n;
 }
 
+TEST(TextHelpersTest, MoneyFormats) {
+    struct MONEY_CASE {
+        void (*format)(int64_t, char*, std::size_t);
+        int64_t amount;
+        const char* expected;
+    };
+    const MONEY_CASE cases[] = {
+        {Format_Thousands_Of_Dollars, 8670, "$8,670,000"},
+        {Format_Thousands_Of_Dollars, 225, "$225,000"},
+        {Format_Thousands_Of_Dollars, -3700, "-$3,700,000"},
+        {Format_Thousands_Of_Dollars, INT64_MIN, "-$9,223,372,036,854,775,808,000"},
+        {Format_Dollars, 0, "$0"},
+        {Format_Dollars, 25000, "$25,000"},
+        {Format_Dollars, 1234567, "$1,234,567"},
+        {Format_Dollars, -999, "-$999"},
+        {Format_Dollars, INT64_MAX, "$9,223,372,036,854,775,807"},
+    };
+    for (const auto& c : cases) {
+        char text[TEXT_HELPER_SIZE];
+        c.format(c.amount, text, sizeof text);
+        EXPECT_STREQ(text, c.expected) << "amount " << c.amount;
+    }
+}
+
 TEST(TextHelpersTest, FormattersStopAtTheCapacity) {
     char text[8];
     std::memset(text, 'x', sizeof text);
