@@ -1,6 +1,7 @@
 #include "shell/dialog_dispatcher.h"
 
 #include "franchise/franchise_screens.h"
+#include "franchise/roster_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
@@ -17,7 +18,7 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,      &RESUME_GAME_DIALOG,
     &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG, &STANDINGS_HEADING_DIALOG,
     &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,
+    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG, &ROSTER_DIALOG,       &HISTORY_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -54,9 +55,7 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
     {IDD_DRAFT, "College Draft"},
     {IDD_TRADING_BLOCK, "Trading Block"},
-    {IDD_HISTORY, "History"},
     {IDD_ADVANCED_TOOLS, "Advanced Tools"},
-    {IDD_ROSTER, "Roster"},
 };
 
 const SCREEN_TO_COME* Find_Screen_To_Come(int32_t idDialog) {

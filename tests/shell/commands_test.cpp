@@ -262,8 +262,8 @@ TEST_F(CommandsTest, AScreenNotBuiltYetIsNamedAndNeverAnUnknownNumber) {
         const char* title;
     };
     for (const CASE& c :
-         {CASE{40083, "Offense"}, CASE{40096, "Roster"}, CASE{40039, "Tickets"}, CASE{40085, "College Draft"},
-          CASE{40094, "Advanced Tools"}, CASE{40078, "City Editor"}}) {
+         {CASE{40083, "Offense"}, CASE{40089, "Trading Block"}, CASE{40039, "Tickets"},
+          CASE{40055, "Stadium Editor"}, CASE{40094, "Advanced Tools"}, CASE{40078, "City Editor"}}) {
         P().messages.clear();
         Main_Window_Command(c.command);
         ASSERT_EQ(P().messages.size(), 1u) << c.command;

@@ -122,6 +122,19 @@ class Row_Delegate : public QStyledItemDelegate {
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!m_pDialog->Owner_Drawn(m_Id)) {
+            // A row is as wide as its cells laid out on the tab stops, so that
+            // the list scrolls sideways only when they do not fit.
+            const std::vector<int> tabs = m_pDialog->Tab_Pixels(m_Id);
+            const QStringList parts = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+            const QFontMetrics metrics(option.font);
+            int width = 0;
+            for (qsizetype i = 0; i < parts.size() && static_cast<std::size_t>(i) <= tabs.size(); ++i) {
+                const int x = TEXT_INSET + (i == 0 ? 0 : tabs[static_cast<std::size_t>(i - 1)]);
+                width = std::max(width, x + metrics.horizontalAdvance(parts[i]) + TEXT_INSET);
+            }
+            size.setWidth(width);
+        }
         const int32_t height = m_pDialog->Row_Height(m_Id);
         size.setHeight(height > 0 ? height : QFontMetrics(option.font).height() + 2);
         return size;
