@@ -28,7 +28,6 @@ void Tell_Observer(bool bActive) {
     if (g_pObserver) g_pObserver(bActive);
 }
 
-constexpr int LV_ANNOUNCE_PICKS = LV_FANTASY_DRAFT_VALUE;
 
 FANTASY_DRAFT_STATE g_State;
 Human_Fantasy_Pick_Function g_pHumanPick = nullptr;

@@ -27,6 +27,9 @@ enum FANTASY_ORDER : int32_t {
     ORDER_REVERSE_FIRST = 7,
 };
 
+// League-state value 5: each pick is announced in a message box.
+inline constexpr int LV_ANNOUNCE_PICKS = LV_FANTASY_DRAFT_VALUE;
+
 // League-state value 4.
 enum FANTASY_DRAFT_PHASE : int32_t { FANTASY_NONE = 0, FANTASY_RUNNING = 1, FANTASY_AUTOMATIC = 2 };
 

@@ -1,5 +1,6 @@
 #include "shell/dialog_dispatcher.h"
 
+#include "franchise/draft_screens.h"
 #include "franchise/franchise_screens.h"
 #include "franchise/roster_screens.h"
 #include "news/finances_page.h"
@@ -51,9 +52,6 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_EDIT_CITY, "City Editor"},
     {IDD_RENAME_CITY, "Rename City"},
     {IDD_SPECIAL_TEAMS, "Special Teams"},
-    {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
-    {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
-    {IDD_DRAFT, "College Draft"},
     {IDD_TRADING_BLOCK, "Trading Block"},
     {IDD_ADVANCED_TOOLS, "Advanced Tools"},
 };
