@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <jpeglib.h>
 #include <numbers>
 #include <vector>
@@ -101,15 +102,15 @@ void Add_Grain(QImage& image, int strength, uint64_t seed) {
     }
 }
 
-bool Save_Jpeg(const QImage& image, const std::filesystem::path& file, int quality) {
+std::vector<uint8_t> Jpeg_Bytes(const QImage& image, int quality) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    std::FILE* pFile = std::fopen(file.string().c_str(), "wb");
-    if (!pFile) return false;
+    unsigned char* pBuffer = nullptr;
+    unsigned long size = 0;
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
     cinfo.err = jpeg_std_error(&jerr);
     jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, pFile);
+    jpeg_mem_dest(&cinfo, &pBuffer, &size);
     cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
     cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
     cinfo.input_components = 3;
@@ -125,7 +126,17 @@ bool Save_Jpeg(const QImage& image, const std::filesystem::path& file, int quali
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
-    return std::fclose(pFile) == 0;
+    std::vector<uint8_t> bytes(pBuffer, pBuffer + size);
+    std::free(pBuffer);
+    return bytes;
+}
+
+bool Save_Jpeg(const QImage& image, const std::filesystem::path& file, int quality) {
+    const std::vector<uint8_t> bytes = Jpeg_Bytes(image, quality);
+    std::FILE* pFile = std::fopen(file.string().c_str(), "wb");
+    if (!pFile) return false;
+    const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), pFile) == bytes.size();
+    return std::fclose(pFile) == 0 && bWritten;
 }
 
 bool Save_Png(const QImage& image, const std::filesystem::path& file) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 // Random numbers of the art alone (splitmix64): the pictures depend only on
 // their seeds, never on the game's generator.
@@ -42,6 +43,7 @@ QImage Paint_Picture(double width, double height, double pixelsPerUnit,
 // Film grain of the given strength (0..255), so that large gradients do not
 // band; the same seed gives the same grain.
 void Add_Grain(QImage& image, int strength, uint64_t seed);
+std::vector<uint8_t> Jpeg_Bytes(const QImage& image, int quality);
 bool Save_Jpeg(const QImage& image, const std::filesystem::path& file, int quality);
 bool Save_Png(const QImage& image, const std::filesystem::path& file);
 

@@ -21,6 +21,8 @@ const int ICON_SIZES[] = {16, 24, 32, 48, 64, 128, 256};
 // The cursors' hot spot is the tip of the pointing finger, at (9, 1) of 32 x 32.
 constexpr double CURSOR_SIZE = 32;
 
+} // namespace
+
 // The publisher's emblem: a gold ring, a night-blue disc with a football and
 // a red banner across it bearing the name.
 void Draw_Brixo_Emblem(QPainter& p, QPointF centre, double radius) {
@@ -98,6 +100,8 @@ void Draw_Game_Title(QPainter& p, const QRectF& box) {
     Draw_Lettering(p, QStringLiteral("2003"), Sans_Font(static_cast<int>(box.height() * 0.4), true), bottom,
                    Qt::AlignCenter, gold);
 }
+
+namespace {
 
 QImage Logo_Picture() {
     const QRectF page(0, 0, PAGE_WIDTH, PAGE_HEIGHT);

@@ -1,9 +1,11 @@
-// brixo-art: draws the game's pictures into a data folder. The helmets take
-// their colours from the league sources (league/teams.csv), so that a league
-// with other clubs gets its own helmets: run it again after editing them.
+// brixo-art: draws the game's pictures and makes its sounds and intro video
+// into a data folder. The helmets take their colours from the league sources
+// (league/teams.csv), so that a league with other clubs gets its own
+// helmets: run it again after editing them.
 //
-//   brixo-art --data DIR --out DIR       every picture, under DIR's layout
+//   brixo-art --data DIR --out DIR       every file, under DIR's layout
 //   brixo-art --builtins DIR             the two pictures built into the program
+//   brixo-art --check DIR                reads back the sounds and the video
 #include "art_kit.h"
 #include "art_pictures.h"
 #include "database/league_builder.h"
@@ -11,6 +13,7 @@
 #include "database/league_structure.h"
 #include "database/team_record.h"
 #include "database/universe.h"
+#include "media.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 
@@ -68,15 +71,23 @@ int main(int argc, char** argv) {
     std::string outFolder;
     std::string builtinFolder;
     std::string only;
+    std::string checkFolder;
     app.add_option("--data", dataFolder,
                    "Folder holding league/teams.csv (default: the installed data folder)");
     app.add_option("--out", outFolder, "Data folder to write the pictures into");
     app.add_option("--builtins", builtinFolder, "Write only the two built-in pictures, into this folder");
-    app.add_option("--only", only, "Write only the pictures whose names start with this");
+    app.add_option("--only", only, "Write only the files whose names start with this");
+    app.add_option("--check", checkFolder, "Check the sounds and the video under this data folder");
     CLI11_PARSE(app, argc, argv);
-    if (outFolder.empty() == builtinFolder.empty()) {
-        std::fprintf(stderr, "brixo-art: give either --out or --builtins\n");
+    const int modes = int{!outFolder.empty()} + int{!builtinFolder.empty()} + int{!checkFolder.empty()};
+    if (modes != 1) {
+        std::fprintf(stderr, "brixo-art: give one of --out, --builtins and --check\n");
         return 2;
+    }
+    if (!checkFolder.empty()) {
+        const int faults = Check_Media(checkFolder);
+        if (faults) std::fprintf(stderr, "brixo-art: %d faults\n", faults);
+        return faults ? 1 : 0;
     }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -100,19 +111,22 @@ int main(int argc, char** argv) {
             return 1;
         }
         out.folder = outFolder;
+        // The video first: it is the longest to make.
+        Make_Intro_Video(out);
+        Make_Sounds(out);
         Make_News_Pages(out);
         Make_Helmets(out, Team_Art(sources));
         Make_Manager_Faces(out);
         Make_Dialog_Pictures(out);
         Make_Brand_Pictures(out);
     }
-    Write_Pictures(out, static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency()))));
+    Write_Files(out, static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency()))));
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
             .count();
     for (const std::string& name : out.failed)
         std::fprintf(stderr, "brixo-art: could not write %s\n", name.c_str());
-    std::printf("brixo-art: %zu pictures in %lld ms\n", out.written.size(), static_cast<long long>(ms));
+    std::printf("brixo-art: %zu files in %lld ms\n", out.written.size(), static_cast<long long>(ms));
     Set_Platform(nullptr);
     return out.failed.empty() ? 0 : 1;
 }

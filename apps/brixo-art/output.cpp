@@ -3,16 +3,41 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
-void Add_Picture(ART_OUTPUT& out, const std::string& name, std::function<QImage()> draw, int quality) {
-    if (name.compare(0, out.only.size(), out.only) != 0) return;
-    out.tasks.push_back({name, std::move(draw), quality});
+namespace {
+
+bool Queued(const ART_OUTPUT& out, const std::string& name) {
+    return name.compare(0, out.only.size(), out.only) == 0;
 }
 
-void Write_Pictures(ART_OUTPUT& out, int threads) {
+} // namespace
+
+void Add_Picture(ART_OUTPUT& out, const std::string& name, std::function<QImage()> draw, int quality) {
+    if (!Queued(out, name)) return;
+    out.tasks.push_back({name, [draw = std::move(draw), quality](const std::filesystem::path& file) {
+                             const QImage image = draw();
+                             return file.extension() == ".png" ? Save_Png(image, file)
+                                                               : Save_Jpeg(image, file, quality);
+                         }});
+}
+
+void Add_File(ART_OUTPUT& out, const std::string& name, std::function<std::vector<uint8_t>()> make) {
+    if (!Queued(out, name)) return;
+    out.tasks.push_back({name, [make = std::move(make)](const std::filesystem::path& file) {
+                             const std::vector<uint8_t> bytes = make();
+                             std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+                             stream.write(reinterpret_cast<const char*>(bytes.data()),
+                                          static_cast<std::streamsize>(bytes.size()));
+                             stream.close();
+                             return !bytes.empty() && stream.good();
+                         }});
+}
+
+void Write_Files(ART_OUTPUT& out, int threads) {
     std::atomic<std::size_t> next{0};
     std::mutex done;
     const auto work = [&] {
@@ -21,9 +46,7 @@ void Write_Pictures(ART_OUTPUT& out, int threads) {
             const std::filesystem::path file = out.folder / task.name;
             std::error_code ec;
             std::filesystem::create_directories(file.parent_path(), ec);
-            const QImage image = task.draw();
-            const bool bOk =
-                file.extension() == ".png" ? Save_Png(image, file) : Save_Jpeg(image, file, task.quality);
+            const bool bOk = task.write(file);
             const std::lock_guard<std::mutex> lock(done);
             (bOk ? out.written : out.failed).push_back(task.name);
         }

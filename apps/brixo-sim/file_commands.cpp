@@ -27,9 +27,11 @@ void Run_Info(const FILE_OPTIONS& options) {
     if (kind == 0) kind = Database_Kind_Letter(Get_Setting(SETTING_DATABASE_KIND));
     int leaguePlayers = 0;
     int allPlayers = 0;
+    int hallOfFame = 0;
     For_Each_Occupied_Slot([&](int nTeam, int) {
         ++allPlayers;
         if (nTeam < LEAGUE_TEAMS) ++leaguePlayers;
+        if (nTeam == HALL_OF_FAME) ++hallOfFame;
     });
     std::printf("File:    %s\n", options.input.c_str());
     std::printf("Version: %d.%03d\n", version / 1000, version % 1000);
@@ -38,7 +40,8 @@ void Run_Info(const FILE_OPTIONS& options) {
                 : kind == 'C' ? "game in progress"
                               : "other");
     std::printf("Teams:   %d\n", Count_Teams());
-    std::printf("Players: %d on league teams, %d in all\n", leaguePlayers, allPlayers);
+    std::printf("Players: %d on league teams, %d in the hall of fame, %d in all\n", leaguePlayers, hallOfFame,
+                allPlayers);
     std::printf("Season:  %d\n", Get_Season_Year());
 }
 

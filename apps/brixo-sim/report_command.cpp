@@ -37,13 +37,18 @@ void Print_Report(const SEASON_FIGURES& f) {
     per_game("Points", f.points);
     per_game("Plays", f.rushes + f.passes + f.sacks);
     per_game("First downs", f.firstDowns);
+    std::printf("  %-24s %6.1f%%\n", "Third downs converted",
+                100.0 * Ratio(f.thirdDownConversions, f.thirdDowns));
     per_game("Rushes", f.rushes);
+    per_game("Rushing yards", f.rushingYards);
     std::printf("  %-24s %7.2f\n", "Yards per carry", Ratio(f.rushingYards, f.rushes));
     per_game("Passes", f.passes);
     std::printf("  %-24s %6.1f%%\n", "Completion percentage", 100.0 * Ratio(f.completions, f.passes));
-    std::printf("  %-24s %7.2f\n", "Yards per attempt", Ratio(f.passingYards, f.passes));
+    per_game("Passing yards (gross)", f.passingYards);
+    std::printf("  %-24s %7.2f\n", "Gross yards per attempt", Ratio(f.passingYards, f.passes));
     per_game("Interceptions", f.interceptions);
     per_game("Sacks", f.sacks);
+    std::printf("  %-24s %6.1f%%\n", "Sacks per dropback", 100.0 * Ratio(f.sacks, f.passes + f.sacks));
     per_game("Fumbles lost", f.turnovers - f.interceptions);
     std::printf("  %-24s %7.1f for %.1f yards\n", "Penalties", Ratio(f.penalties, teamGames),
                 Ratio(f.penaltyYards, teamGames));

@@ -6,6 +6,16 @@
 namespace {
 
 constexpr std::pair<int, const char*> ENTRIES[] = {
+    // Broadcast policies 0..2: their names, then what each does.
+    {1, "Normal Broadcast"},
+    {2, "Pay Only"},
+    {3, "Blackout"},
+    {4, "A normal broadcast contract with a local station raises some TV revenue and also ensures that any "
+        "fan who wants to can see your team play."},
+    {5, "Selling an exclusive contract to a paid TV channel will raise a big hunk of broadcast revenue but "
+        "will lower your team's overall exposure."},
+    {6, "Blacking out your home games to local fans will help bring them into the ballpark. But it slashes "
+        "local TV revenue in half and may engender some resentment."},
     // Fan-loyalty words, from the lowest loyalty up.
     {13, "Apathetic"},
     {14, "Disinterested"},

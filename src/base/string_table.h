@@ -6,6 +6,8 @@ const char* Get_String(int n);
 
 // First entries of the runs of related texts.
 enum STRING_ENTRY : int {
+    STR_BROADCAST_POLICY_NAMES = 1,  // 3 names, policies 0..2
+    STR_BROADCAST_POLICY_TEXTS = 4,  // 3 descriptions, policies 0..2
     STR_LOYALTY_WORDS = 13,          // 8 words, lowest loyalty first
     STR_POSITION_NAMES = 28,         // 14 names, positions 0..13
     STR_MONTH_NAMES = 42,            // 12 names, January first

@@ -18,14 +18,14 @@ void Write_Text(char* dst, std::size_t capacity, const char* format, ...)
 // Numbers.
 // Decimal digits with a comma every three digits from the right ("-1,234").
 void Format_Thousands(int32_t n, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
-// Money with thousands commas, the sign before the dollar sign: dollars as
-// "$1,234" ("-$1,234"), thousands of dollars as "$8,670,000" ("-$1,234,000").
-void Format_Dollars(int64_t dollars, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
-void Format_Thousands_Of_Dollars(int64_t thousands, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // A per-mille value as a decimal: ".%03d" below 1000, "%d.%03d" from 1000 ("-.500" below 0).
 void Format_Thousandths(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // Dollars in millions with one decimal, truncated: "$1.5M", "-$1.5M".
 void Format_Millions(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+// Dollars with thousands separators: "$%s" ("$1,234", "$-1,234").
+void Format_Dollars(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+// A cash balance: "$%s", or "-$%s" with the magnitude when negative ("-$1,234").
+void Format_Cash(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // "%d%s": the number with its English ordinal suffix ("1st", "12th", "22nd", "113th").
 void Ordinal_Number(int32_t n, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // Numbers in English words: "twenty-first", "one thousand and five".
@@ -55,8 +55,6 @@ bool Is_Vowel(char ch);
 bool Replace_Char(char* text, char from, char to);
 void Upper_Case(char* text);
 void Lower_Case(char* text);
-// The first letter in capitals ("three" becomes "Three").
-void Capitalise_First(char* text);
 // Prefixes blanks until the text is width characters long (or fills the
 // buffer). Returns width - length: negative when the text is already longer,
 // and then it is left unchanged.

@@ -20,20 +20,27 @@ namespace {
 // A season line of an average full-time starter over a 16-game season; every
 // Predicted line is this line scaled by the player's workload and talent.
 // Returns are left out: they go to the players chosen as returners. The
-// passers' completions and the front seven's sacks are tuned so that a
-// simulated season completes close to 58 % of its passes and scores about
-// 21 points a team and game.
+// lines are tuned to a simulated season like the real league's: per team and
+// game about 28 rushes at 4.1 yards and 34 passes, 59 % of them completed
+// for 6.8 gross yards an attempt, 2.2 sacks and 21 points. The play calling
+// weighs the rushes of the players on the field (for a lineman the runs
+// behind him) against their receptions, so the linemen's runs and run yards
+// are scaled down together (the rush-blocking rating reads their ratio), the
+// backs run a little less and the receivers catch a little more than real
+// starters do; the passers' yards a
+// completion set the gross yards, and the front seven's sacks and the
+// linemen's sacks allowed the sacks.
 constexpr int32_t STARTER_LINES[NUM_POSITIONS][SEASON_STATS] = {
-    {16, 16, 460, 315, 11, 3450, 26, 45, 170, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}, // QB
-    {16, 16, 0, 0, 0, 0, 0, 290, 1370, 10, 40, 330, 2, 2, 0, 0, 0, 0, 0, 0},    // RB
-    {16, 16, 0, 0, 0, 0, 0, 0, 0, 0, 70, 800, 5, 1, 0, 0, 0, 0, 0, 0},          // TE
-    {16, 16, 0, 0, 0, 0, 0, 5, 30, 0, 80, 1150, 8, 1, 0, 0, 0, 0, 0, 0},        // WR
-    {16, 16, 0, 0, 12, 0, 0, 115, 520, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},     // T
-    {16, 16, 0, 0, 16, 0, 0, 310, 1160, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},    // G
-    {16, 16, 0, 0, 20, 0, 0, 195, 640, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},     // C
-    {16, 16, 40, 20, 18, 3, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DE
-    {16, 16, 75, 30, 14, 2, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DT
-    {16, 16, 100, 35, 8, 1, 12, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},         // LB
+    {16, 16, 440, 305, 10, 3350, 26, 35, 220, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}, // QB
+    {16, 16, 0, 0, 0, 0, 0, 215, 1130, 9, 48, 370, 2, 2, 0, 0, 0, 0, 0, 0},     // RB
+    {16, 16, 0, 0, 0, 0, 0, 0, 0, 0, 84, 790, 5, 1, 0, 0, 0, 0, 0, 0},          // TE
+    {16, 16, 0, 0, 0, 0, 0, 5, 30, 0, 97, 1170, 8, 1, 0, 0, 0, 0, 0, 0},        // WR
+    {16, 16, 0, 0, 11, 0, 0, 69, 312, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},      // T
+    {16, 16, 0, 0, 18, 0, 0, 186, 696, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},     // G
+    {16, 16, 0, 0, 20, 0, 0, 117, 384, 0, 10, 100, 0, 0, 0, 0, 0, 0, 0, 0},     // C
+    {16, 16, 40, 20, 15, 3, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DE
+    {16, 16, 75, 30, 10, 2, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // DT
+    {16, 16, 100, 35, 6, 1, 12, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},         // LB
     {16, 16, 60, 8, 2, 0, 21, 6, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},           // CB
     {16, 16, 80, 10, 5, 0, 12, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // S
     {16, 16, 0, 0, 0, 0, 0, 0, 40, 39, 8, 8, 10, 9, 8, 6, 3, 1, 52, 0},         // K
@@ -46,7 +53,7 @@ constexpr int32_t STARTER_LINES[NUM_POSITIONS][SEASON_STATS] = {
 // fumbles, sacks allowed, penalties, touchbacks and return yards allowed).
 constexpr int32_t TALENT_WEIGHTS[4][SEASON_STATS] = {
     {0, 0, 30, 80, -150, 120, 180, 30, 100, 150, 70, 120, 150, -120, 0, 30, 100, 0, 30, 100},
-    {0, 0, 0, 0, -200, 0, 0, 0, 90, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, -150, 0, 0, 0, 90, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 80, 80, 150, 130, 150, 150, 100, 130, 0, 0, 0, 0, 0, 30, 100, 0, 30, 100},
     {0, 0, 0, 35, 120, 20, -80, -60, 0, 8, 0, 10, 0, 35, 0, 70, 20, 150, 25, 0},
 };
@@ -499,18 +506,23 @@ const ROSTER_SPOT ROSTER_ORDER[LEAGUE_ROSTER_SIZE] = {
     Spot(POS_QB, 2, 15),
     Spot(POS_RB, 2, 250),
     Spot(POS_RB, 3, 100),
+    Spot(POS_RB, 4, 50),
     Spot(POS_TE, 1, 350),
     Spot(POS_TE, 2, 150),
     Spot(POS_TE, 3, 60),
+    Spot(POS_TE, 4, 30),
     Spot(POS_WR, 2, 450),
     Spot(POS_WR, 3, 220),
     Spot(POS_WR, 4, 100),
     Spot(POS_WR, 5, 50),
     Spot(POS_T, 2, 150),
     Spot(POS_T, 3, 80),
+    Spot(POS_T, 4, 40),
     Spot(POS_G, 2, 150),
     Spot(POS_G, 3, 80),
+    Spot(POS_G, 4, 40),
     Spot(POS_C, 1, 150),
+    Spot(POS_C, 2, 60),
     // Defence: DE, DT, DT, DE, LB, LB (the best, in the middle), LB, CB, CB,
     // S, S, then the reserves.
     Spot(POS_DE, 0, 1000),
@@ -529,14 +541,17 @@ const ROSTER_SPOT ROSTER_ORDER[LEAGUE_ROSTER_SIZE] = {
     Spot(POS_DE, 4, 120),
     Spot(POS_DT, 2, 400),
     Spot(POS_DT, 3, 200),
+    Spot(POS_DT, 4, 100),
     Spot(POS_LB, 3, 350),
     Spot(POS_LB, 4, 200),
     Spot(POS_LB, 5, 100),
+    Spot(POS_LB, 6, 50),
     Spot(POS_CB, 2, 550),
     Spot(POS_CB, 3, 250),
     Spot(POS_CB, 4, 120),
     Spot(POS_S, 2, 350),
     Spot(POS_S, 3, 200),
+    Spot(POS_S, 4, 100),
     // Kicking.
     Spot(POS_K, 0, 1000),
     Spot(POS_P, 0, 1000),

@@ -8,7 +8,7 @@
 #include <string>
 
 // Players per league roster and in the free-agent pool of a new database.
-inline constexpr int LEAGUE_ROSTER_SIZE = 53;
+inline constexpr int LEAGUE_ROSTER_SIZE = 61;
 inline constexpr int DATABASE_FREE_AGENTS = 65;
 
 // One roster spot of a league team, in roster order: the position and the
@@ -19,8 +19,10 @@ struct ROSTER_SPOT {
     int8_t depth;
     int16_t share;
 };
-// The 53 spots: offence, defence, kicking, each with its starters first in
-// formation order, then the reserves grouped by position.
+// The 61 spots: offence, defence, kicking, each with its starters first in
+// formation order, then the reserves grouped by position. Every position but
+// kicker and punter holds at least one player more than the least a computer
+// team keeps there, so that one injury does not leave it short.
 extern const ROSTER_SPOT ROSTER_ORDER[LEAGUE_ROSTER_SIZE];
 
 // Clears the current block and fills it with the league of the sources: teams,

@@ -12,6 +12,7 @@
 namespace {
 
 Trim_Function g_pTrimFunction = nullptr;
+Career_End_Function g_pCareerEnd = nullptr;
 
 // Positions are compared against the record's vital 1 only, so an unknown
 // position simply never matches.
@@ -361,6 +362,10 @@ void Set_Free_Agent_Trim_Function(Trim_Function pFunction) {
     g_pTrimFunction = pFunction;
 }
 
+void Set_Career_End_Function(Career_End_Function pFunction) {
+    g_pCareerEnd = pFunction;
+}
+
 void Release_Player(int nTeam, int nPlayer) {
     PLAYER_RECORD* pRecord = Checked_Player(nTeam, nPlayer, "Release_Player");
     if (!pRecord) return;
@@ -375,7 +380,11 @@ void Release_Player(int nTeam, int nPlayer) {
             Log_Error("Invalid trimmed slot in Release_Player(%d)", trimmed);
             trimmed = PLAYERS_PER_TEAM - 1;
         }
-        Delete_Player(FREE_AGENTS, trimmed);
+        // His career ends here; a copy kept elsewhere keeps his history rows.
+        if (g_pCareerEnd && g_pCareerEnd(FREE_AGENTS, trimmed))
+            Remove_Player(FREE_AGENTS, trimmed);
+        else
+            Delete_Player(FREE_AGENTS, trimmed);
     }
     Swap_Players(nTeam, nPlayer, FREE_AGENTS, Find_Empty_Slot(FREE_AGENTS));
     Remove_Player(nTeam, nPlayer);

@@ -177,6 +177,12 @@ void Sort_Free_Agents();
 // The free-agent market installs it; until then the pool's last slot is used.
 using Trim_Function = int (*)();
 void Set_Free_Agent_Trim_Function(Trim_Function pFunction);
+// Told of the pool player whose career ends because the full pool makes room
+// for a released player, before he leaves: true when his record was copied
+// elsewhere (the hall of fame), so that his history rows are kept. Until one
+// is installed the player is simply deleted.
+using Career_End_Function = bool (*)(int nTeam, int nPlayer);
+void Set_Career_End_Function(Career_End_Function pFunction);
 
 // The player-ID index (outside the universe block; rebuilt after every load).
 // pSlot receives the team and the slot, NO_TEAM and NO_PLAYER when not found.

@@ -5,6 +5,7 @@
 #include "database/text_helpers.h"
 #include "database/universe.h"
 #include "managers/roster_list.h"
+#include "managers/viewed_team.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "season/franchise_history.h"
@@ -194,30 +195,17 @@ constexpr CONTROL_TEMPLATE HISTORY_CONTROLS[] = {
     {CTL_PUSH_BUTTON, ID_OK_BUTTON, 243, 186, 50, 14, "&Done", STYLE_DEFAULT},
 };
 
-// The viewed team (setting 28), or the active human team when it names no
-// league team.
-int History_Team() {
-    const int32_t viewed = Get_Setting(SETTING_SHOWN_TEAM);
-    if (viewed >= 0 && viewed < LEAGUE_TEAMS && Valid_Team(viewed)) return viewed;
-    return Set_Setting(SETTING_SHOWN_TEAM, Get_Setting(SETTING_ACTIVE_HUMAN_TEAM));
-}
-
 class History_Handler : public Dialog_Handler {
   public:
     void Init(Dialog& dialog, intptr_t) override {
-        History_Team();
+        Viewed_Team();
         Fill_Team_List(dialog);
         Refresh(dialog);
     }
 
     bool Command(Dialog& dialog, int32_t idControl, int nCode) override {
         if (idControl == IDC_TEAM_LIST && nCode == NOTIFY_SELECTION_CHANGED) {
-            const int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
-            if (row != LIST_NONE) {
-                const auto nTeam = static_cast<int32_t>(dialog.List_Get_Data(IDC_TEAM_LIST, row));
-                Set_Setting(SETTING_SHOWN_TEAM, nTeam);
-                if (Is_Human_Team(nTeam)) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, nTeam);
-            }
+            View_Chosen_Team(dialog);
             Refresh(dialog);
             return true;
         }
@@ -232,10 +220,8 @@ class History_Handler : public Dialog_Handler {
 
   private:
     static void Refresh(Dialog& dialog) {
-        const int nTeam = History_Team();
-        char label[TEXT_HELPER_SIZE];
-        Get_Team_Label(nTeam, label);
-        dialog.Set_Caption(std::string("History (") + label + ")");
+        const int nTeam = Viewed_Team();
+        Set_Viewed_Team_Caption(dialog, "History");
         dialog.List_Clear(IDC_HISTORY_LIST);
         const int seasons = Completed_Seasons();
         for (int y = 0; y < seasons; ++y) {

@@ -8,6 +8,7 @@
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
+#include "lifecycle/retirement.h"
 #include "managers/player_valuation.h"
 #include "season/new_season.h"
 #include "season/offseason.h"
@@ -20,6 +21,8 @@ void Install_League_Hooks() {
     Install_Valuation_Hooks();
     // A team left without a unit gets a created veteran.
     Install_Player_Creation_Hook();
+    // A player dropped from the full free-agent pool may enter the hall of fame.
+    Install_Career_End_Hook();
     // Pick values read the projected draft order; a new college class is sorted by CSS.
     Install_College_Draft_Hooks();
     // The end of the college draft, and a new game, start the regular season;

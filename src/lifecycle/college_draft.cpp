@@ -17,12 +17,14 @@
 #include "platform/platform.h"
 #include "platform/progress_window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,37 @@ constexpr const char* COLLEGE_YEARS[] = {"Fr", "So", "Jr", "Sr"};
 
 bool Is_Pool_Team(int nTeam) {
     return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
+}
+
+// The college scores of the class being drafted, by position, lowest first:
+// the players still in the pool and those drafted from it, who stay college
+// players (negative experience) wherever they are until the draft ends. So
+// a prospect's rank in his class is the same at every pick.
+using CLASS_SCORES = std::array<std::vector<int32_t>, NUM_POSITIONS>;
+
+CLASS_SCORES Collect_Class_Scores() {
+    CLASS_SCORES scores;
+    for (int t = 0; t <= COLLEGE_POOL_LAST; ++t) {
+        if (t == HALL_OF_FAME) continue;
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            if (!Player_Exists(t, s) || (!Is_Pool_Team(t) && Get_Vital_Stat(t, s, VS_EXPERIENCE) >= 0))
+                continue;
+            int32_t position = Get_Vital_Stat(t, s, VS_POSITION);
+            if (position >= 0 && position < NUM_POSITIONS)
+                scores[static_cast<size_t>(position)].push_back(Get_Vital_Stat(t, s, VS_COLLEGE_SCORE));
+        }
+    }
+    for (std::vector<int32_t>& list : scores) std::sort(list.begin(), list.end());
+    return scores;
+}
+
+// Per mille of the class's players at a position whose college score is
+// below the given one, the equal ones counted half. College scores are not
+// comparable across positions; ranks within a position are.
+int32_t Class_Rank(const std::vector<int32_t>& scores, int32_t score) {
+    auto below = std::lower_bound(scores.begin(), scores.end(), score) - scores.begin();
+    auto upTo = std::upper_bound(scores.begin(), scores.end(), score) - scores.begin();
+    return Mul_Div(1000, static_cast<int32_t>(below + upTo), 2 * static_cast<int32_t>(scores.size()));
 }
 int Draft_Round() {
     return Get_Setting(SETTING_DRAFT_ROUND);
@@ -259,6 +292,7 @@ int Choose_Draft_Player(int nTeam, int* pPoolTeam, int* pPlayer) {
     TEAM_NEEDS needs;
     Get_Team_Needs(nTeam, needs);
     POOL_LIST pool = Collect_College_Pool();
+    CLASS_SCORES classScores = Collect_Class_Scores();
     int64_t best = 0;
     for (int i = 0; i < pool.count; ++i) {
         const POOL_SLOT& slot = pool.slots[static_cast<size_t>(i)];
@@ -268,7 +302,9 @@ int Choose_Draft_Player(int nTeam, int* pPoolTeam, int* pPlayer) {
             (1000 + needs.need[Need_Index(position, NEED_STARTER)] +
              needs.need[Need_Index(position, NEED_BACKUP)] + needs.need[Need_Index(position, NEED_YOUNG)]) /
             40;
-        int64_t value = int64_t{Get_Vital_Stat(slot.nTeam, slot.nPlayer, VS_COLLEGE_SCORE)} * weight;
+        int32_t rank = Class_Rank(classScores[static_cast<size_t>(position)],
+                                  Get_Vital_Stat(slot.nTeam, slot.nPlayer, VS_COLLEGE_SCORE));
+        int64_t value = int64_t{rank} * weight;
         if (value > best) {
             best = value;
             *pPoolTeam = slot.nTeam;

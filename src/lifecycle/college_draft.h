@@ -43,8 +43,10 @@ int Current_Pick_Owner();
 // Computer picks until a human team's pick or the end of the draft.
 void Run_Computer_Picks();
 void Make_Computer_Pick(int nTeam);
-// The pool player with the highest CSS weighted by the team's needs: 1 and
-// his pool team and slot, or 0 and NO_TEAM, NO_PLAYER when none is worth a pick.
+// The pool player with the best rank among his class's players of his
+// position (by college score, per mille) weighted by the team's needs at the
+// position: 1 and his pool team and slot, or 0 and NO_TEAM, NO_PLAYER when
+// none is worth a pick.
 int Choose_Draft_Player(int nTeam, int* pPoolTeam, int* pPlayer);
 // The user's pick, after the contract was agreed: 1 when the player joined
 // the team, 0 when the team is full (the user is told) or the arguments are

@@ -138,8 +138,11 @@ void Play_College_Season(int nTeam, int nPlayer, int position, int32_t share) {
     int32_t r[5];
     for (int32_t& draw : r) draw = Random(6);
     int32_t missed = Clamp(0, COLLEGE_GAMES, r[0] + r[4] - r[1] - r[2] - r[3]);
+    // The boost less a fast developer's small yearly growth may pass the
+    // largest move a line takes; it is held there.
     Modify(nTeam, nPlayer, THIS_SEASON,
-           COLLEGE_BOOST[position] - Mul_Div(50, 100, Get_Vital_Stat(nTeam, nPlayer, VS_DEVELOPMENT_2)),
+           Min(MAXIMUM_MODIFIER,
+               COLLEGE_BOOST[position] - Mul_Div(50, 100, Get_Vital_Stat(nTeam, nPlayer, VS_DEVELOPMENT_2))),
            MODIFY_GROWTH);
     int32_t down = Random(20);
     int32_t up = Random(20);

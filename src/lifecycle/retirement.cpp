@@ -16,6 +16,9 @@ constexpr int32_t HALL_OF_FAME_SCORE = 75;
 // Votes from which a player is inducted at the earliest, 5 years after retiring.
 constexpr int32_t FIRST_BALLOT_VOTES = 85;
 constexpr int32_t INDUCTION_WAIT = 5;
+// Players voted in at one season's ballot, at the most: a better candidate
+// takes the place of the class's lowest vote.
+constexpr int HALL_OF_FAME_CLASS = 5;
 
 // The hall of fame reuses the development fields for its induction data.
 constexpr int VS_INDUCTION_YEAR = VS_DEVELOPMENT_1;
@@ -31,8 +34,7 @@ bool Retires(int nTeam, int nPlayer, int32_t age, int32_t threshold) {
 void Retire(int nTeam, int nPlayer) {
     if (g_pRetirementObserver) g_pRetirementObserver(nTeam, nPlayer);
     int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
-    Set_Vital_Stat(nTeam, nPlayer, VS_PEAK_AGE, age - Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE));
-    bool bInducted = Consider_For_Hall_Of_Fame(nTeam, nPlayer);
+    bool bInducted = End_Career(nTeam, nPlayer);
     // Only the user hears of his own players (a league without a human team
     // still names team 0 as the active one).
     if (nTeam == Get_Setting(SETTING_ACTIVE_HUMAN_TEAM) && Is_Human_Team(nTeam)) {
@@ -56,6 +58,31 @@ void Open_Hall_Of_Fame_Slot(int nFrom, int nTo) {
     Clear_Player(HALL_OF_FAME, nTo);
     int step = nFrom < nTo ? 1 : -1;
     for (int s = nTo; s != nFrom; s -= step) Swap_Players(HALL_OF_FAME, s, HALL_OF_FAME, s - step);
+}
+
+int32_t Induction_Votes(int nPlayer) {
+    return Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_INDUCTION_VOTES);
+}
+
+// The induction year of a vote at the ballot of a season.
+int32_t Induction_Year_Of(int32_t ballotYear, int32_t votes) {
+    int32_t year = ballotYear + INDUCTION_WAIT;
+    if (votes < FIRST_BALLOT_VOTES) year += (FIRST_BALLOT_VOTES - votes) / 2;
+    return year;
+}
+
+// The member of this season's class with the fewest votes (the latest of
+// equals), or -1 while the class has room.
+int Weakest_Of_This_Class() {
+    const int32_t ballot = Get_Season_Year();
+    int members = 0;
+    int weakest = -1;
+    for (int s = 0; s < PLAYERS_PER_TEAM && Player_Exists(HALL_OF_FAME, s); ++s) {
+        if (Induction_Year(s) != Induction_Year_Of(ballot, Induction_Votes(s))) continue;
+        ++members;
+        if (weakest < 0 || Induction_Votes(s) <= Induction_Votes(weakest)) weakest = s;
+    }
+    return members < HALL_OF_FAME_CLASS ? -1 : weakest;
 }
 
 } // namespace
@@ -105,6 +132,21 @@ int Process_Player_Year(int nTeam, int nPlayer) {
     return 0;
 }
 
+bool End_Career(int nTeam, int nPlayer) {
+    if (!Player_Exists(nTeam, nPlayer)) {
+        Log_Error("Invalid player in End_Career(%d,%d)", nTeam, nPlayer);
+        return false;
+    }
+    // The peak-age field keeps the age at which he came into the league.
+    Set_Vital_Stat(nTeam, nPlayer, VS_PEAK_AGE,
+                   Get_Vital_Stat(nTeam, nPlayer, VS_AGE) - Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE));
+    return Consider_For_Hall_Of_Fame(nTeam, nPlayer);
+}
+
+void Install_Career_End_Hook() {
+    Set_Career_End_Function(End_Career);
+}
+
 void Set_Retirement_Observer(Retirement_Observer pObserver) {
     g_pRetirementObserver = pObserver;
 }
@@ -147,7 +189,12 @@ bool Consider_For_Hall_Of_Fame(int nTeam, int nPlayer) {
     if (Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE) < HALL_OF_FAME_SEASONS) return false;
     int32_t score = Hall_Of_Fame_Score(nTeam, nPlayer);
     if (score < HALL_OF_FAME_SCORE) return false;
-    Induct_Into_Hall_Of_Fame(nTeam, nPlayer, Min((score - HALL_OF_FAME_SCORE) / 2 + HALL_OF_FAME_SCORE, 100));
+    const int32_t votes = Min((score - HALL_OF_FAME_SCORE) / 2 + HALL_OF_FAME_SCORE, 100);
+    if (const int weakest = Weakest_Of_This_Class(); weakest >= 0) {
+        if (votes <= Induction_Votes(weakest)) return false;
+        Open_Hall_Of_Fame_Slot(PLAYERS_PER_TEAM - 1, weakest);
+    }
+    Induct_Into_Hall_Of_Fame(nTeam, nPlayer, votes);
     return true;
 }
 
@@ -156,8 +203,7 @@ void Induct_Into_Hall_Of_Fame(int nTeam, int nPlayer, int32_t votes) {
         Log_Error("Invalid player in Induct_Into_Hall_Of_Fame(%d,%d)", nTeam, nPlayer);
         return;
     }
-    int32_t year = Get_Season_Year() + INDUCTION_WAIT;
-    if (votes < FIRST_BALLOT_VOTES) year += (FIRST_BALLOT_VOTES - votes) / 2;
+    const int32_t year = Induction_Year_Of(Get_Season_Year(), votes);
     int slot = 0;
     while (slot < PLAYERS_PER_TEAM && Player_Exists(HALL_OF_FAME, slot) && Induction_Year(slot) <= year)
         ++slot;

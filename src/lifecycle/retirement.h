@@ -21,12 +21,22 @@ void Process_Team_Year(int nTeam);
 using Retirement_Observer = void (*)(int nTeam, int nPlayer);
 void Set_Retirement_Observer(Retirement_Observer pObserver);
 
+// The end of a career, by retirement or by being dropped from the full
+// free-agent pool: the peak-age field is overwritten with the age at which he
+// came into the league, and he is considered for the hall of fame. True when
+// he was inducted (his record is then copied there, his history rows shared).
+bool End_Career(int nTeam, int nPlayer);
+// Makes End_Career the end of a career in the full free-agent pool.
+void Install_Career_End_Hook();
+
 // The hall-of-fame score of a retiring player: production over his career
 // plus 3 points for each unit of his career distinction; 0 for kickers and
 // punters without distinction.
 int32_t Hall_Of_Fame_Score(int nTeam, int nPlayer);
-// At retirement: a player with at least 10 seasons whose score is above 74
-// is voted in. True when he was inducted.
+// At the end of a career: a player with at least 10 seasons whose score is
+// above 74 is voted in, but one season's ballot elects five at the most: when
+// its class is full he takes the place of its lowest vote if he has more
+// votes, and is not inducted otherwise. True when he was inducted.
 bool Consider_For_Hall_Of_Fame(int nTeam, int nPlayer);
 // Copies the player into the hall of fame (team 37), which stays ordered by
 // induction year; the year is 5 seasons away with 85 votes or more, later

@@ -19,6 +19,10 @@ constexpr int32_t AGE_MULTIPLIER[AGE_STEPS] = {150, 145, 140, 135, 130, 125, 120
                                                85,  80,  75,  70,  65,  60,  55,  50,  40,  30,  20,  10};
 constexpr int32_t AGE_BONUS[AGE_STEPS] = {150, 150, 125, 100, 75, 50, 25};
 
+// The weighted line ratings (4 x pass and rush blocking, discipline and
+// endurance) above which a lineman's play earns worth.
+constexpr int32_t LINE_RATING_OFFSET = 680;
+
 // A season line's worth before scaling, in thousandths of worth points.
 int32_t Season_Points(int nTeam, int nPlayer, int season) {
     auto S = [nTeam, nPlayer, season](int stat) { return Get_Season_Stat(nTeam, nPlayer, season, stat); };
@@ -34,11 +38,14 @@ int32_t Season_Points(int nTeam, int nPlayer, int season) {
         }
         return f;
     }
-    case GROUP_LINE:
-        return Mul_Div((4 * S(RATING_PASS_BLOCKING) + 4 * S(RATING_RUSH_BLOCKING) + S(RATING_DISCIPLINE) +
-                        S(RATING_ENDURANCE) - 725) *
-                           20000,
-                       S(0) + S(1), 30);
+    case GROUP_LINE: {
+        // Only ratings above the offset earn worth, by games played and
+        // started: a full-time starter at the norms is worth about his
+        // position's weight, and playing never costs a weak lineman worth.
+        int32_t excess = 4 * S(RATING_PASS_BLOCKING) + 4 * S(RATING_RUSH_BLOCKING) + S(RATING_DISCIPLINE) +
+                         S(RATING_ENDURANCE) - LINE_RATING_OFFSET;
+        return Mul_Div(Max(0, excess) * 20000, S(0) + S(1), 30);
+    }
     case GROUP_DEFENCE:
         return 200000 * S(7) + 10000 * (S(2) + S(3)) + 100000 * S(4) + 75000 * S(6);
     default:

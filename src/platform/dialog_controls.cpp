@@ -120,17 +120,21 @@ void Dialog_Controls::Start(intptr_t initParam) {
 }
 
 void Dialog_Controls::Take_State_Of(const Dialog_Controls& source) {
+    // Pixels of the source's dialog units become pixels of these.
+    const auto scale = [](int32_t v, int32_t to, int32_t from) { return (v * to + from / 2) / from; };
+    const auto across = [&](int32_t v) { return scale(v, m_Units.baseX, source.m_Units.baseX); };
+    const auto down = [&](int32_t v) { return scale(v, m_Units.baseY, source.m_Units.baseY); };
     const Rect grown = source.Client_Rect();
     const Rect sourceTemplate = source.Template_Client_Rect();
-    Set_Size(m_TemplateClient.Width() + grown.Width() - sourceTemplate.Width(),
-             m_TemplateClient.Height() + grown.Height() - sourceTemplate.Height());
+    Set_Size(m_TemplateClient.Width() + across(grown.Width() - sourceTemplate.Width()),
+             m_TemplateClient.Height() + down(grown.Height() - sourceTemplate.Height()));
     for (const DIALOG_CONTROL& from : source.m_Controls) {
         if (!Find(from.id)) continue;
         const int32_t id = from.id;
         Set_Text(id, from.kind == CTL_EDIT ? source.Get_Text(id) : from.text);
         if (Is_List_Kind(from.kind)) {
             List_Set_Tab_Stops(id, from.tabStops);
-            if (from.itemHeight > 0) List_Set_Item_Height(id, from.itemHeight);
+            if (from.itemHeight > 0) List_Set_Item_Height(id, down(from.itemHeight));
             List_Clear(id);
             for (const DIALOG_ROW& row : from.rows) List_Add(id, row.text, row.data);
             for (int nRow = 0; nRow < static_cast<int>(from.rows.size()); ++nRow) {

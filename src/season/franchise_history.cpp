@@ -77,7 +77,7 @@ void History_Row(int nTeam, int nYear, char* dst, std::size_t capacity) {
     char attendance[TEXT_HELPER_SIZE];
     Format_Thousands(stat(SR_ATTENDANCE), attendance);
     char profit[TEXT_HELPER_SIZE];
-    Format_Dollars(stat(SR_PROFIT), profit);
+    Format_Cash(stat(SR_PROFIT), profit);
     char rank[TEXT_HELPER_SIZE];
     Ordinal_Number(stat(SR_LEAGUE_RANK) + 1, rank);
     char finish[2 * TEXT_HELPER_SIZE];
@@ -100,7 +100,8 @@ HISTORY_AVERAGES History_Averages(int nTeam) {
     char text[TEXT_HELPER_SIZE / 4];
     Format_Thousands(static_cast<int32_t>(Sum_Of(nTeam, n, SR_ATTENDANCE) / n), text, sizeof text);
     std::snprintf(averages.attendance, sizeof averages.attendance, "Attendance: %s", text);
-    Format_Dollars((Sum_Of(nTeam, n, SR_PROFIT) + n / 2) / n, text, sizeof text);
+    // The average of 32-bit profits is one itself.
+    Format_Cash(static_cast<int32_t>((Sum_Of(nTeam, n, SR_PROFIT) + n / 2) / n), text, sizeof text);
     std::snprintf(averages.profit, sizeof averages.profit, "Profit: %s", text);
     const int64_t wins = (n / 2 + Sum_Of(nTeam, n, SR_WINS)) / n;
     const int64_t losses = (Sum_Of(nTeam, n, SR_LOSSES) + (n - 1) / 2) / n;

@@ -36,6 +36,8 @@ void Add_Game(SEASON_FIGURES& f, const GAME_RECORD& g) {
         f.penaltyYards += s[TGS_PENALTY_YARDS];
         f.possessionSeconds += s[TGS_TIME_OF_POSSESSION];
         f.firstDowns += s[TGS_FIRST_DOWNS];
+        f.thirdDowns += s[TGS_THIRD_DOWN_ATTEMPTS];
+        f.thirdDownConversions += s[TGS_THIRD_DOWN_CONVERSIONS];
     }
 }
 

@@ -25,6 +25,8 @@ struct SEASON_FIGURES {
     int64_t penaltyYards = 0;
     int64_t possessionSeconds = 0;
     int64_t firstDowns = 0;
+    int64_t thirdDowns = 0;
+    int64_t thirdDownConversions = 0;
     // Interceptions thrown this season, from the offensive unit statistics.
     int64_t interceptions = 0;
     // Finances of the league teams.

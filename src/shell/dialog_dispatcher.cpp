@@ -1,5 +1,7 @@
 #include "shell/dialog_dispatcher.h"
 
+#include "franchise/budget_screens.h"
+#include "franchise/depth_chart_screens.h"
 #include "franchise/draft_screens.h"
 #include "franchise/franchise_screens.h"
 #include "franchise/roster_screens.h"
@@ -16,10 +18,33 @@ namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,       &WELCOME_DIALOG,      &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,     &HALL_OF_FAME_DIALOG, &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG, &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG, &ROSTER_DIALOG,       &HISTORY_DIALOG,
+    &ABOUT_DIALOG,
+    &NEW_GAME_DIALOG,
+    &WELCOME_DIALOG,
+    &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,
+    &OTHER_TEAM_DIALOG,
+    &HALL_OF_FAME_DIALOG,
+    &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG,
+    &FINANCIAL_STAT_DIALOG,
+    &OPTIONS_DIALOG,
+    &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,
+    &DATABASE_NOTES_DIALOG,
+    &TICKETS_DIALOG,
+    &CONCESSIONS_DIALOG,
+    &BROADCAST_DIALOG,
+    &EXPENSES_DIALOG,
+    &OFFENSE_DIALOG,
+    &DEFENSE_DIALOG,
+    &SPECIAL_TEAMS_DIALOG,
+    &CHANGE_POSITION_DIALOG,
+    &ROSTER_DIALOG,
+    &HISTORY_DIALOG,
+    &DRAFT_DIALOG,
+    &FANTASY_DRAFT_ORDER_DIALOG,
+    &START_FANTASY_DRAFT_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -31,16 +56,9 @@ struct SCREEN_TO_COME {
 };
 constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADES, "Trades"},
-    {IDD_EXPENSES, "Expenses"},
-    {IDD_OFFENSE, "Offense"},
     {IDD_SCOUTING_REPORT, "Scouting Report"},
-    {IDD_DEFENSE, "Defense"},
     {IDD_FREE_AGENTS, "Free Agents"},
     {IDD_CONTRACT_OFFER, "Contract Offer"},
-    {IDD_CONCESSIONS, "Concessions"},
-    {IDD_TICKETS, "Tickets"},
-    {IDD_BROADCAST, "Broadcast"},
-    {IDD_CHANGE_POSITION, "Change Position"},
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_STADIUM_EDITOR, "Stadium Editor"},
@@ -51,7 +69,6 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_LEAGUE_EDITOR, "League Editor"},
     {IDD_EDIT_CITY, "City Editor"},
     {IDD_RENAME_CITY, "Rename City"},
-    {IDD_SPECIAL_TEAMS, "Special Teams"},
     {IDD_TRADING_BLOCK, "Trading Block"},
     {IDD_ADVANCED_TOOLS, "Advanced Tools"},
 };

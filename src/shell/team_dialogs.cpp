@@ -29,12 +29,7 @@ class Other_Team_Handler : public Dialog_Handler {
         const bool bChoose = (idControl == ID_OK_BUTTON && nCode == NOTIFY_CLICKED) ||
                              (idControl == IDC_TEAM_LIST && nCode == NOTIFY_DOUBLE_CLICKED);
         if (!bChoose) return false;
-        const int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
-        if (row != LIST_NONE) {
-            const auto nTeam = static_cast<int32_t>(dialog.List_Get_Data(IDC_TEAM_LIST, row));
-            Set_Setting(SETTING_SHOWN_TEAM, nTeam);
-            if (Is_Human_Team(nTeam)) Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, nTeam);
-        }
+        View_Chosen_Team(dialog);
         // The main window is redrawn as the dialog closes, the Calendar too.
         dialog.End(ID_OK_BUTTON);
         return true;

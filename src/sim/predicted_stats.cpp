@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int32_t MAXIMUM_MODIFIER = 950;
-
 // The stored counter, without the caps that reading the Predicted line applies.
 int32_t Stored_Stat(int nTeam, int nPlayer, int season, int stat) {
     if (season >= THIS_SEASON && season <= PREDICTED)

@@ -3,6 +3,7 @@
 #include "base/string_table.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
+#include "managers/viewed_team.h"
 #include "platform/fonts.h"
 #include "resources/dialog_numbers.h"
 #include "ui/pictures.h"
@@ -53,6 +54,17 @@ void Draw_Team_List_Item(const Dialog& dialog, const ITEM_DRAW& item) {
     if (nTeam != Get_Setting(SETTING_ACTIVE_HUMAN_TEAM)) return;
     const int32_t side = item.rect.Height();
     Draw_Picture_At(item.dc, Helmet_File(nTeam, 0), item.rect.right - side, item.rect.top, side, side);
+}
+
+void View_Chosen_Team(const Dialog& dialog) {
+    const int row = dialog.List_Get_Selection(IDC_TEAM_LIST);
+    if (row != LIST_NONE) View_Team(static_cast<int>(dialog.List_Get_Data(IDC_TEAM_LIST, row)));
+}
+
+void Set_Viewed_Team_Caption(Dialog& dialog, const char* title) {
+    char label[TEXT_HELPER_SIZE];
+    Get_Team_Label(Viewed_Team(), label);
+    dialog.Set_Caption(std::string(title) + " (" + label + ")");
 }
 
 void Fill_Period_Combo(Dialog& dialog) {

@@ -14,6 +14,12 @@ void Fill_Team_List(Dialog& dialog);
 // human team's row also shows his helmet, a square of the row's height at
 // the right end.
 void Draw_Team_List_Item(const Dialog& dialog, const ITEM_DRAW& item);
+// The team of the row chosen in control 1132 becomes the viewed team (and,
+// when human-controlled, the active one); nothing happens without a row.
+void View_Chosen_Team(const Dialog& dialog);
+// The caption of a screen of the viewed team: "%s (%s)", the screen's title
+// and the team's label.
+void Set_Viewed_Team_Caption(Dialog& dialog, const char* title);
 // Combo box 1223: "This Season", "Last Season", "Career" and, in
 // commissioner mode, "Predicted"; setting 27 selected (reset to 0 when it
 // lies beyond the entries).

@@ -31,4 +31,8 @@ void Install_Navigation(const NAVIGATION& navigation);
 void Show_Page(int32_t page);
 int Do_Dialog(int32_t idDialog, intptr_t initParam);
 int Do_Dialog_Simple(int32_t idDialog);
+// A screen that hands the user over to another ends itself (Dialog::End)
+// and names the next one here: it opens as soon as the first has closed, in
+// the same Do_Dialog, whose result is then the last screen's.
+void Open_Next_Dialog(int32_t idDialog);
 void Show_Game(int32_t page);

@@ -125,15 +125,19 @@ TEST_F(DefaultLeagueTest, RostersAreFullContiguousAndInRosterOrder) {
             ASSERT_EQ(p.vital[VS_POSITION], ROSTER_ORDER[s].position) << "team " << t << " slot " << s;
             ++counts[p.vital[VS_POSITION]];
         }
+        // One player above the least a computer team keeps, so that one
+        // injury does not send it looking for a stop-gap (but for the
+        // kicker and the punter); at most a full depth, or that one more.
         for (int pos = 0; pos < NUM_POSITIONS; ++pos) {
-            EXPECT_GE(counts[pos], MINIMUM_AT_POSITION[pos]) << "team " << t << " position " << pos;
-            EXPECT_LE(counts[pos], DEPTH_TARGET[pos]) << "team " << t << " position " << pos;
+            int least = MINIMUM_AT_POSITION[pos] + (pos == POS_K || pos == POS_P ? 0 : 1);
+            EXPECT_GE(counts[pos], least) << "team " << t << " position " << pos;
+            EXPECT_LE(counts[pos], std::max(DEPTH_TARGET[pos], least)) << "team " << t << " position " << pos;
         }
     }
 }
 
 TEST(RosterOrder, UnitsFollowEachOtherWithTheFormationFirst) {
-    const int unitStart[3] = {0, 27, 51};
+    const int unitStart[3] = {0, 32, 59};
     const int starters[3] = {11, 11, 2};
     int f = 0;
     for (int unit = 0; unit < 3; ++unit) {

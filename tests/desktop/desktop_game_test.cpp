@@ -18,6 +18,7 @@
 #include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/builtin_pictures.h"
 #include "resources/dialog_numbers.h"
@@ -27,6 +28,7 @@
 #include "shell/menus.h"
 #include "shell/shell_hooks.h"
 #include "shell/start_up.h"
+#include "ui/sound.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,15 +39,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -375,6 +381,85 @@ TEST(DesktopGame, ASeasonThenStartNextSeasonThroughTheDraftIntoTheNextSeason) {
     EXPECT_EQ(weekPlayed, 1) << "the first week of the next season";
 }
 
+// The bytes the program holds on its heap.
+long Heap_Bytes() {
+    return static_cast<long>(mallinfo2().uordblks);
+}
+
+QWidget& Page_Widget() {
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pWindow = dynamic_cast<Qt_Main_Window*>(pWidget)) return pWindow->Page();
+    }
+    throw std::logic_error("no main window");
+}
+
+// A left click on the page, and the repaint it asks for.
+void Click_Page(QWidget& page, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, page.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&page, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, page.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&page, &release);
+    QApplication::processEvents();
+}
+
+// With sound effects on and no sound output, each click on the standings
+// title plays "button.wav" and switches the league shown: a hundred clicks
+// play nothing, report nothing as played, make no effect objects and leave
+// the memory where it was.
+TEST(DesktopGame, AHundredNewsPageClicksWithoutASoundCardLeaveNoEffectsAndNoMemory) {
+    const fs::path game = Test_Folder("clicks");
+    Set_Game_Folder(game);
+    Set_Data_Folder(BRIXO_BUILD_DATA);
+    Set_Preferences_File(game / "preferences.txt");
+    constexpr int WARM_UP = 20;
+    constexpr int CLICKS = 100;
+    // Heap a hundred clicks may take: less than a hundred sound effects.
+    constexpr long ALLOWED_GROWTH = 16 << 10;
+    long before = 0;
+    long after = 0;
+    int32_t leagueBefore = -1;
+    int32_t leagueAfterOne = -1;
+    int played = -1;
+    std::size_t effects = 1;
+    qsizetype qtEffects = 1;
+    auto screen = [](int32_t idDialog) { return [idDialog] { return Screen(idDialog) != nullptr; }; };
+    Robot robot({
+        {screen(IDD_WELCOME), [] { Click_Button(IDD_WELCOME, "Start a &New Game of Football Brixo"); }},
+        {screen(IDD_NEW_GAME), [] { Click_Button(IDD_NEW_GAME, "&Play"); }},
+        {Main_Window_Free,
+         [&] {
+             Set_Setting(SETTING_SOUND, 1);
+             Main_Window_Command(40030); // Standings
+             QWidget& page = Page_Widget();
+             const QPoint title(Page_To_Client_X(PAGE_WIDTH / 2), Page_To_Client_Y(36));
+             leagueBefore = Get_Setting(SETTING_SHOWN_LEAGUE);
+             Click_Page(page, title);
+             leagueAfterOne = Get_Setting(SETTING_SHOWN_LEAGUE);
+             for (int i = 1; i < WARM_UP; ++i) Click_Page(page, title);
+             before = Heap_Bytes();
+             for (int i = 0; i < CLICKS; ++i) Click_Page(page, title);
+             after = Heap_Bytes();
+             played = Play_Sound("button.wav");
+             effects = dynamic_cast<Qt_Platform&>(Platform()).Sound_Effects().Effects_Alive();
+             qtEffects = qApp->findChildren<QSoundEffect*>().size();
+             Main_Window_Command(40007); // Exit
+         }},
+    });
+    robot.Answer("change the default team names", QMessageBox::No);
+    robot.Answer("will invalidate your Brixo Rating. Leave anyway?", QMessageBox::Yes);
+    robot.Answer("Save changes to current game since last save?", QMessageBox::No);
+    EXPECT_EQ(Run_Game(), 0);
+    EXPECT_TRUE(robot.Done());
+    for (const std::string& message : robot.Messages()) ADD_FAILURE() << "unexpected message: " << message;
+    EXPECT_EQ(leagueAfterOne, 1 - leagueBefore) << "the clicks reach the standings title";
+    EXPECT_EQ(played, 0) << "no sound output: nothing is reported as played";
+    EXPECT_EQ(effects, 0u);
+    EXPECT_EQ(qtEffects, 0);
+    EXPECT_LT(after - before, ALLOWED_GROWTH) << "before " << before << ", after " << after;
+}
+
 TEST(DesktopGame, ScreenshotOfTheDefaultLeagueAndRefusals) {
     const fs::path pictures = Test_Folder("default");
     Expect_Text_Over_Background(Screenshot("40030", pictures / "standings.png", ""), {COMPUTER_YELLOW});
@@ -393,6 +478,8 @@ TEST(DesktopGame, ScreenshotOfTheDefaultLeagueAndRefusals) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No sound server: the tests never sound and never need a sound card.
+    setenv("PULSE_SERVER", "unix:/nonexistent/brixo-desktop-tests", 1);
     setenv("XDG_DATA_HOME",
            (fs::temp_directory_path() / ("brixo-desktop-" + std::to_string(getpid()))).c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);

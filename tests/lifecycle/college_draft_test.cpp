@@ -26,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -427,6 +428,74 @@ TEST_F(CollegeDraftTest, AnEmptyPoolPassesEveryPickAndEndsTheDraft) {
     EXPECT_EQ(g_HumanCalls, 0);
     EXPECT_EQ(Count_Players(0), before);
     EXPECT_EQ(Check_Block_Invariants(), "");
+}
+
+// College scores differ by position (tackles score far below defensive
+// tackles), so a prospect is ranked within his position: the best of three
+// tackles (40, 45, 50) and the best of three defensive tackles (80, 85, 90)
+// rank alike, and the team's needs decide. A tackle already drafted from the
+// class still counts, so the second tackle ranks 500 and loses to the best
+// defensive tackle at any needs.
+TEST_F(CollegeDraftTest, ProspectsAreRankedWithinTheirPosition) {
+    for (int t = COLLEGE_POOL_FIRST; t <= COLLEGE_POOL_LAST; ++t)
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) Clear_Player(t, s);
+    // Team 0 has no tackles and team 1 no defensive tackles: each needs that
+    // position most.
+    for (int t : {0, 1}) {
+        int position = t == 0 ? POS_T : POS_DT;
+        for (int s = Count_Players(t) - 1; s >= 0; --s)
+            if (Get_Vital_Stat(t, s, VS_POSITION) == position) Delete_Player(t, s);
+    }
+    int32_t id = 990001;
+    int slot = 0;
+    for (auto [position, score] :
+         {std::pair{POS_T, 50}, {POS_T, 45}, {POS_T, 40}, {POS_DT, 90}, {POS_DT, 85}, {POS_DT, 80}}) {
+        Make_Player(COLLEGE_POOL_FIRST, slot, id++, position);
+        Set_Vital_Stat(COLLEGE_POOL_FIRST, slot, VS_EXPERIENCE, -1);
+        Set_Vital_Stat(COLLEGE_POOL_FIRST, slot, VS_COLLEGE_SCORE, score);
+        ++slot;
+    }
+    Rebuild_Player_Index();
+    // The position and college score of the prospect a team chooses.
+    using PICK = std::pair<int32_t, int32_t>;
+    auto Chosen = [](int nTeam) {
+        int poolTeam = NO_TEAM;
+        int player = NO_PLAYER;
+        EXPECT_EQ(Choose_Draft_Player(nTeam, &poolTeam, &player), 1);
+        if (poolTeam == NO_TEAM) return PICK{-1, 0};
+        return PICK{Get_Vital_Stat(poolTeam, player, VS_POSITION),
+                    Get_Vital_Stat(poolTeam, player, VS_COLLEGE_SCORE)};
+    };
+    EXPECT_EQ(Chosen(0), PICK(POS_T, 50));
+    EXPECT_EQ(Chosen(1), PICK(POS_DT, 90));
+
+    // Team 0 drafts the best tackle; he stays a college player of the class.
+    Move_Player_To_Team(0, COLLEGE_POOL_FIRST, 0);
+    EXPECT_EQ(Chosen(0), PICK(POS_DT, 90));
+}
+
+// A whole draft of the default league takes linemen, backs, receivers, tight
+// ends and every group of the defence in its first two rounds.
+TEST_F(CollegeDraftTest, TheFirstTwoRoundsTakeEveryPositionGroup) {
+    Start_College_Draft();
+    ASSERT_FALSE(Draft_Is_Running());
+    std::set<std::string> taken;
+    auto lines = Report_Lines();
+    const size_t firstPick = 4;
+    const size_t secondRoundEnd = firstPick + 2 * static_cast<size_t>(m_Teams) + 2;
+    ASSERT_GT(lines.size(), secondRoundEnd);
+    for (size_t i = firstPick; i < secondRoundEnd; ++i) {
+        const std::string& line = lines[i];
+        size_t open = line.rfind('(');
+        if (open != std::string::npos) taken.insert(line.substr(open + 1, line.size() - open - 2));
+    }
+    const std::vector<std::vector<std::string>> groups = {{"T", "G", "C"}, {"RB"}, {"WR"},     {"TE"},
+                                                          {"DE", "DT"},    {"LB"}, {"CB", "S"}};
+    for (const auto& group : groups) {
+        bool bTaken = false;
+        for (const std::string& position : group) bTaken = bTaken || taken.count(position) != 0;
+        EXPECT_TRUE(bTaken) << group.front();
+    }
 }
 
 } // namespace

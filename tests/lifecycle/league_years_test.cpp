@@ -195,6 +195,9 @@ TEST_F(LeagueYearsTest, TenYearsKeepTheDefaultLeagueWholeAndItsCareersPlausible)
     std::printf("median %d, %d entered the hall of fame\n", median, inducted);
     EXPECT_GE(median, 29);
     EXPECT_LE(median, 37);
+    // Most careers end in the full free-agent pool, and the best of them are
+    // voted into the hall of fame from there as from retirement.
+    EXPECT_GT(inducted, 0);
     EXPECT_TRUE(Test_Platform().messages.empty());
 }
 

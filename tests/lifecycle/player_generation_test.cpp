@@ -9,6 +9,7 @@
 #include "sim/predicted_stats.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -320,6 +321,31 @@ TEST_F(GenerationTest, CollegeHistoryOnlyForCollegePlayers) {
     Generate_College_History(0, 0);
     EXPECT_EQ(Count_History_Entries(0, 0), 0);
     EXPECT_TRUE(Log_Contains("Not a college player in Generate_College_History(0,0)"));
+}
+
+// A college season moves the line by at most 950 per mille: a fast developer
+// (rate 250: yearly growth 20, so the boost of 1000 would move it by 980)
+// plays the same college seasons as a normal one (growth 50: 950), with the
+// same draws and no warning. Both are seniors past their peak age, so that
+// nothing else depends on the rate.
+TEST_F(GenerationTest, CollegeSeasonsMoveTheLineByAtMost950) {
+    int32_t rows[2][4][SEASON_STATS] = {};
+    for (int i = 0; i < 2; ++i) {
+        PLAYER_RECORD& p = Add_Player(0, i, POS_T, 22);
+        p.vital[VS_EXPERIENCE] = -1;
+        p.vital[VS_PEAK_AGE] = 18;
+        p.vital[VS_DEVELOPMENT_2] = i == 0 ? 250 : 100;
+        for (int stat = 0; stat < SEASON_STATS; ++stat)
+            p.season[PREDICTED][stat] = TYPICAL_STATS[POS_T][stat];
+        Seed_Random(77);
+        Generate_College_History(0, i);
+        ASSERT_EQ(Count_History_Entries(0, i), 4);
+        for (int season = 0; season < 4; ++season)
+            for (int stat = 0; stat < SEASON_STATS; ++stat)
+                rows[i][season][stat] = Get_History_Stat(p.history[season], stat);
+    }
+    EXPECT_EQ(std::memcmp(rows[0], rows[1], sizeof rows[0]), 0);
+    EXPECT_FALSE(Log_Contains("Modifier too large"));
 }
 
 TEST_F(GenerationTest, TeamWithoutAUnitGetsAVeteran) {

@@ -1,6 +1,9 @@
 #include "career_fixture.h"
 #include "lifecycle/retirement.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class RetirementTest : public CareerTest {
@@ -152,6 +155,35 @@ TEST_F(RetirementTest, HallOfFameVoteAndInductionYear) {
     }
 }
 
+TEST_F(RetirementTest, OneBallotElectsFiveAtTheMostTheBestByVotes) {
+    // rush yards / 200 is the score; votes = min((score - 75) / 2 + 75, 100).
+    auto Consider = [](int32_t rushYards) {
+        PLAYER_RECORD& p = Add_Player(0, 0, POS_RB, 36);
+        p.vital[VS_EXPERIENCE] = 12;
+        p.season[CAREER][8] = rushYards;
+        const bool bInducted = Consider_For_Hall_Of_Fame(0, 0);
+        Remove_Player(0, 0);
+        return bInducted;
+    };
+    auto Votes = [] {
+        std::vector<int32_t> votes;
+        for (int s = 0; s < Count_Players(HALL_OF_FAME); ++s)
+            votes.push_back(Get_Vital_Stat(HALL_OF_FAME, s, VS_DEVELOPMENT_2));
+        std::sort(votes.begin(), votes.end());
+        return votes;
+    };
+    for (int32_t yards : {24000, 22000, 20000, 28000, 26000}) EXPECT_TRUE(Consider(yards)) << yards;
+    EXPECT_EQ(Votes(), (std::vector<int32_t>{87, 92, 97, 100, 100}));
+    EXPECT_FALSE(Consider(17400)) << "81 votes do not get past the class's lowest";
+    EXPECT_TRUE(Consider(42000)) << "100 votes take the place of the lowest";
+    EXPECT_EQ(Votes(), (std::vector<int32_t>{92, 97, 100, 100, 100}));
+    // The next season's ballot has room again.
+    Set_Setting(SETTING_SEASON_INDEX, Get_Setting(SETTING_SEASON_INDEX) + 1);
+    EXPECT_TRUE(Consider(17400));
+    EXPECT_EQ(Count_Players(HALL_OF_FAME), 6);
+    EXPECT_EQ(Check_Block_Invariants(), "");
+}
+
 TEST_F(RetirementTest, HallOfFameStaysOrderedByInductionYear) {
     // Years 2010, 2012, 2012, 2020 in the hall; an inductee of 2012 (80 votes)
     // goes after the two of 2012.
@@ -256,6 +288,45 @@ TEST_F(RetirementTest, ReleaseIntoAFullPoolAlwaysMakesRoom) {
     EXPECT_EQ(Count_Players(FREE_AGENTS), PLAYERS_PER_TEAM);
     EXPECT_EQ(Count_Players(0), 0);
     EXPECT_EQ(Check_Block_Invariants(), "");
+}
+
+// A free agent dropped from the full pool to make room has ended his career:
+// he is considered for the hall of fame as at retirement. A career of 20,000
+// rushing yards (score 100) over ten seasons is voted in and keeps his
+// history rows there; nine seasons, or a score below 75, and he is deleted
+// with them.
+TEST_F(RetirementTest, APlayerDroppedFromTheFullPoolIsConsideredForTheHallOfFame) {
+    struct Case {
+        int32_t experience;
+        int32_t rushYards;
+        bool bInducted;
+    } cases[] = {{10, 20000, true}, {9, 20000, false}, {10, 14000, false}};
+    for (const Case& c : cases) {
+        for (int t : {0, int{FREE_AGENTS}, int{HALL_OF_FAME}})
+            for (int s = 0; s < PLAYERS_PER_TEAM; ++s) Clear_Player(t, s);
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) Add_Player(FREE_AGENTS, s, POS_LB);
+        PLAYER_RECORD& dropped = Add_Player(FREE_AGENTS, PLAYERS_PER_TEAM - 1, POS_RB, 36);
+        dropped.vital[VS_EXPERIENCE] = c.experience;
+        dropped.season[CAREER][8] = c.rushYards;
+        for (int32_t year = 1993; year < 2003; ++year) Add_History(FREE_AGENTS, PLAYERS_PER_TEAM - 1, year);
+        int32_t droppedId = dropped.vital[VS_ID];
+        Add_Player(0, 0, POS_QB);
+        int32_t releasedId = Get_Vital_Stat(0, 0, VS_ID);
+        Set_Free_Agent_Trim_Function([] { return PLAYERS_PER_TEAM - 1; });
+        Install_Career_End_Hook();
+        Rebuild_Player_Index();
+
+        Release_Player(0, 0);
+        Set_Career_End_Function(nullptr);
+        EXPECT_TRUE(Present(releasedId, FREE_AGENTS));
+        EXPECT_FALSE(Present(droppedId, FREE_AGENTS));
+        EXPECT_EQ(Present(droppedId, HALL_OF_FAME), c.bInducted) << c.experience << " " << c.rushYards;
+        if (c.bInducted) {
+            EXPECT_EQ(Count_History_Entries(HALL_OF_FAME, 0), 10);
+            EXPECT_EQ(Get_Vital_Stat(HALL_OF_FAME, 0, VS_PEAK_AGE), 36 - 10);
+        }
+        EXPECT_EQ(Check_Block_Invariants(), "") << c.experience << " " << c.rushYards;
+    }
 }
 
 } // namespace

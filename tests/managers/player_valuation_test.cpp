@@ -68,15 +68,34 @@ TEST_F(PlayerValuationTest, KickerIsCreditedWithAtMost25FieldGoalsOnThePredicted
               Mul_Div(g + 40000 * 27, 1000 - 25, 1000) / 1000 - 750);
 }
 
-TEST_F(PlayerValuationTest, OffensiveLinemanWorthCombinesHisLineRatings) {
-    PLAYER_RECORD& t = Add_Player(0, 0, POS_T);
-    int32_t line[] = {16, 16, 0, 0, 6, 0, 0, 130, 700, 0, 2, 10};
-    for (int i = 0; i < 12; ++i) t.season[PREDICTED][i] = line[i];
-    auto R = [](int rating) { return Get_Season_Stat(0, 0, PREDICTED, rating); };
-    int32_t sum = 4 * R(RATING_PASS_BLOCKING) + 4 * R(RATING_RUSH_BLOCKING) + R(RATING_DISCIPLINE) +
-                  R(RATING_ENDURANCE) - 725;
-    EXPECT_GT(sum, 0);
-    EXPECT_EQ(Get_Player_Stat_Worth(0, 0, PREDICTED), Mul_Div(sum * 20000, 32, 30) / 1000 - 750);
+// A lineman's worth: (4 x Pass Blocking + 4 x Rush Blocking + Discipline +
+// Endurance - 680, never below 0) x 20000 x (games + starts) / 30, in
+// thousandths. Each line's ratings worked out by hand.
+TEST_F(PlayerValuationTest, OffensiveLinemanWorthCountsHisRatingsAboveTheOffset) {
+    struct Case {
+        const char* what;
+        int32_t line[12];
+        int32_t ratings[4]; // pass and rush blocking, discipline, endurance
+        int32_t worth;
+    } cases[] = {
+        // A full-time starter's typical line: ratings 74, 74, 80, 79 (751),
+        // 71 x 20000 x 32 / 30 = 1,514,667.
+        {"typical starter", {16, 16, 0, 0, 12, 0, 0, 115, 520, 0, 10, 100}, {74, 74, 80, 79}, 1514 - 750},
+        // The rating norms themselves: every rating 75 (750), 70 x 20000 x 25 / 30.
+        {"norms", {14, 11, 0, 0, 9, 0, 0, 115, 550, 0, 10, 100}, {75, 75, 75, 75}, 1166 - 750},
+        // A weak reserve (579) is worth what a player without a game is,
+        // however much he plays.
+        {"weak reserve", {8, 0, 0, 0, 10, 0, 0, 40, 100, 0, 6, 50}, {50, 63, 60, 67}, -750},
+    };
+    for (const Case& c : cases) {
+        PLAYER_RECORD& t = Add_Player(0, 0, POS_T);
+        t.vital[VS_WEIGHT] = 300;
+        for (int i = 0; i < 12; ++i) t.season[PREDICTED][i] = c.line[i];
+        int rating = 0;
+        for (int selector : {RATING_PASS_BLOCKING, RATING_RUSH_BLOCKING, RATING_DISCIPLINE, RATING_ENDURANCE})
+            EXPECT_EQ(Get_Season_Stat(0, 0, PREDICTED, selector), c.ratings[rating++]) << c.what;
+        EXPECT_EQ(Get_Player_Stat_Worth(0, 0, PREDICTED), c.worth) << c.what;
+    }
 }
 
 // Worth weighs the predicted line by experience and fades after 30. The

@@ -19,7 +19,9 @@ constexpr DIALOG_TEMPLATE TEMPLATE = {500, "Shared", 100, 120, CONTROLS};
 // A back end that only writes down what the shared part tells its widgets.
 class Recording_Dialog : public Dialog_Controls {
   public:
-    explicit Recording_Dialog(Dialog_Handler& handler) : Dialog_Controls(TEMPLATE, handler, {6, 13}, {}) {}
+    explicit Recording_Dialog(Dialog_Handler& handler, const DIALOG_TEMPLATE& dialogTemplate = TEMPLATE,
+                              DIALOG_UNITS units = {6, 13})
+        : Dialog_Controls(dialogTemplate, handler, units, {}) {}
 
     void Set_Caption(std::string_view) override {}
     Rect Window_Rect() const override { return {}; }
@@ -40,6 +42,7 @@ class Recording_Dialog : public Dialog_Controls {
     int List_Get_Top(int32_t) const override { return 0; }
     void List_Set_Top(int32_t, int) override {}
 
+    using Dialog_Controls::Find;
     using Dialog_Controls::Notify;
 
     int selection = LIST_NONE;
@@ -173,4 +176,13 @@ TEST(DialogControlsTest, ADialogTakesWhatAnotherOfItsTemplateShows) {
     EXPECT_FALSE(copy.Is_Enabled(ID_OK_BUTTON));
     EXPECT_FALSE(copy.Is_Visible(21));
     EXPECT_EQ(copy.Client_Rect().Height(), source.Client_Rect().Height()) << "it grew as the other did";
+}
+
+TEST(DialogControlsTest, RowHeightsTakenFromADialogOfOtherUnitsAreScaledToThese) {
+    Dialog_Handler handler;
+    Headless_Dialog source(SCREEN, handler, {}, {});
+    source.List_Set_Item_Height(20, 13); // a line of the headless font
+    Recording_Dialog copy(handler, SCREEN, {9, 26});
+    copy.Take_State_Of(source);
+    EXPECT_EQ(copy.Find(20)->itemHeight, 26);
 }

@@ -110,6 +110,8 @@ TEST(DefaultLeagueSeason, PlaysThroughTheChampionship) {
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
     // A computer team short at a position always finds or creates a player.
     EXPECT_EQ(log.find("Unable to fill"), std::string::npos) << log;
+    // The stop-gap veterans' college seasons stay within the largest move.
+    EXPECT_EQ(log.find("Modifier too large"), std::string::npos) << log;
     Set_Play_By_Play_Enabled(true);
     End_Default_League_Season();
 }

@@ -79,6 +79,14 @@ class DraftPhaseTest : public Game_Folders_Test {
     }
 };
 
+// The picks of the coming draft that a team holds, its own and others'.
+int Count_Picks_Held(int nTeam) {
+    int n = 0;
+    for (int round = 0; round < DRAFT_ROUNDS; ++round)
+        for (int t = 0; t < Count_Teams(); ++t) n += Get_Pick_Owner(0, round, t) == nTeam;
+    return n;
+}
+
 int Count_Drafted_By(int nTeam) {
     int n = 0;
     for (int s = 0; s < Count_Players(nTeam); ++s)
@@ -91,6 +99,7 @@ TEST_F(DraftPhaseTest, TheDraftWaitsAtTheUsersPickAndEndDraftStartsTheNextSeason
     End_Season_Here();
     ASSERT_EQ(P().Submenu_Labels(PLAY_MENU_POSITION), LABELS{"&Start Next Season"});
     const int32_t year = Get_Season_Year();
+    const int picks = Count_Picks_Held(USER_TEAM);
 
     // Start Next Season; every question (the expiring contracts, whose box
     // preselects No, then the re-signings) is answered Yes.
@@ -129,7 +138,7 @@ TEST_F(DraftPhaseTest, TheDraftWaitsAtTheUsersPickAndEndDraftStartsTheNextSeason
     P().Script_Answers({ID_YES});
     ASSERT_TRUE(P().Choose_Menu_Command(CMD_END_DRAFT));
     EXPECT_FALSE(Draft_Is_Running());
-    EXPECT_EQ(Count_Drafted_By(USER_TEAM), DRAFT_ROUNDS);
+    EXPECT_EQ(Count_Drafted_By(USER_TEAM), picks);
     EXPECT_EQ(Get_Week(), 0);
     EXPECT_FALSE(Is_Season_Over());
     EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_STANDINGS);

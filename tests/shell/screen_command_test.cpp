@@ -1,6 +1,12 @@
 // brixo-sim new-game and brixo-sim screen as the user runs them: separate
 // programs on the default league, in a game folder of their own.
+#include "database/financial_stats.h"
+#include "database/game_record.h"
+#include "database/game_record_access.h"
+#include "database/league_structure.h"
+#include "database/player_record.h"
 #include "database/team_record.h"
+#include "database/text_helpers.h"
 #include "database/universe.h"
 #include "database/universe_file.h"
 #include "platform/platform.h"
@@ -226,6 +232,122 @@ TEST_F(BrixoSimScreenTest, ScreenRunsTheOptionsDialogAndSavesItsChoice) {
     ASSERT_TRUE(pBefore && pAfter);
     EXPECT_EQ(Setting_In(*pBefore, SETTING_AUTO_SAVE), 0);
     EXPECT_EQ(Setting_In(*pAfter, SETTING_AUTO_SAVE), 1);
+}
+
+// A control of a closed dialog's line, found by its number.
+Json Control(const Json& dialog, int32_t id) {
+    for (const Json& control : dialog["controls"])
+        if (control["id"] == id) return control;
+    ADD_FAILURE() << "no control " << id << " in " << dialog.dump();
+    return Json::object();
+}
+
+TEST_F(BrixoSimScreenTest, BudgetScreensStepTheUsersFiguresAndOnlyShowAComputerTeams) {
+    const fs::path save = New_Game("Mine.brx");
+    const std::unique_ptr<UNIVERSE> pBefore = Peek(save);
+    ASSERT_TRUE(pBefore);
+    int32_t ticket = 0;
+    int32_t medical = 0;
+    char label[TEXT_HELPER_SIZE];
+    {
+        Universe_Scope scope(*pBefore);
+        ticket = Get_Team_Financial_Stat(5, FS_TICKET_PRICE);
+        medical = Get_Team_Financial_Stat(5, FS_MEDICAL_BUDGET);
+        Get_Team_Label(5, label);
+    }
+    const fs::path out = m_Folder / "Mine2.brx";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-", "--out", out.string()}, "command 40039\n"
+                                                                               "dialog 135\n"
+                                                                               "  spin 1041 1\n"
+                                                                               "end\n"
+                                                                               "command 40024\n"
+                                                                               "dialog 116\n"
+                                                                               "  spin 1123 -1\n"
+                                                                               "end\n"
+                                                                               "command 40039\n"
+                                                                               "dialog 135\n"
+                                                                               "  select 1132 0\n"
+                                                                               "  spin 1041 1\n"
+                                                                               "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<Json> dialogs;
+    std::vector<Json> refused;
+    for (const Json& line : Json_Lines(run.out)) {
+        if (line.contains("dialog")) dialogs.push_back(line);
+        if (line.contains("refused")) refused.push_back(line["refused"]);
+    }
+    ASSERT_EQ(dialogs.size(), 3u) << run.out;
+    EXPECT_EQ(dialogs[0]["caption"], std::string("Tickets (") + label + ")");
+    const int32_t up = (ticket + 100) / 100 * 100;
+    char price[TEXT_HELPER_SIZE];
+    Format_Hundredths(up, price);
+    EXPECT_EQ(Control(dialogs[0], 1040)["text"], price);
+    EXPECT_EQ(Control(dialogs[1], 1121)["text"], std::to_string((medical - 10000) / 10000 * 10000));
+    EXPECT_EQ(Control(dialogs[2], 1041)["enabled"], false) << "a computer team's spin";
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0]["action"], "spin 1041 1");
+
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pAfter);
+    Universe_Scope scope(*pAfter);
+    EXPECT_EQ(Get_Team_Financial_Stat(5, FS_TICKET_PRICE), up);
+    EXPECT_EQ(Get_Team_Financial_Stat(0, FS_TICKET_PRICE), [&] {
+        Universe_Scope before(*pBefore);
+        return Get_Team_Financial_Stat(0, FS_TICKET_PRICE);
+    }());
+}
+
+// The depth chart set on the Offense screen is the one the next week plays.
+TEST_F(BrixoSimScreenTest, AReserveQuarterbackSwappedInStartsAndThrowsInTheNextWeek) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Mine2.brx";
+    const PROGRAM_RUN run = Sim(
+        {"screen", save.string(), "--seed", "3", "--script", "-", "--out", out.string()}, "command 40083\n"
+                                                                                          "dialog 119\n"
+                                                                                          "  select 1301 0\n"
+                                                                                          "  select 1302 0\n"
+                                                                                          "  click \"swap\"\n"
+                                                                                          "end\n"
+                                                                                          "command 40045\n"
+                                                                                          "command 40045\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    const Json& offense = lines[0];
+    ASSERT_EQ(offense["dialog"], 119) << run.out;
+    const Json starters = Control(offense, 1301);
+    ASSERT_EQ(starters["rows"].size(), 11u);
+    for (int k = 0; k < 11; ++k)
+        EXPECT_EQ(
+            Control(offense, 1320 + k)["caption"],
+            (std::vector<std::string>{"QB", "RB", "FB", "TE", "WR", "WR", "LT", "LG", "C", "RG", "RT"}[k]));
+
+    const std::unique_ptr<UNIVERSE> pBefore = Peek(save);
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pBefore && pAfter);
+    int32_t starter = 0;
+    int32_t reserve = 0;
+    {
+        Universe_Scope scope(*pBefore);
+        const int first = First_Slot_Of_Class(5, CLASS_OFFENCE);
+        starter = Get_Vital_Stat(5, first, VS_ID);
+        reserve = Get_Vital_Stat(5, first + 11, VS_ID);
+        ASSERT_EQ(Get_Vital_Stat(5, first + 11, VS_POSITION), POS_QB) << "the first reserve";
+    }
+    Universe_Scope scope(*pAfter);
+    EXPECT_EQ(Get_Vital_Stat(5, First_Slot_Of_Class(5, CLASS_OFFENCE), VS_ID), reserve);
+    const int slot = Last_Game_Slot(5);
+    ASSERT_GE(slot, 0) << "two weeks hold a game of the team";
+    const GAME_RECORD& g = Game_Record(slot);
+    const int side = g.teams[HOME_SIDE] == 5 ? HOME_SIDE : VISITOR_SIDE;
+    int32_t reserveAttempts = 0;
+    int32_t starterAttempts = 0;
+    for (int row = 0; row < BOX_SCORE_ROWS; ++row) {
+        if (g.boxIds[side][row] == reserve) reserveAttempts = g.box[side][row][0];
+        if (g.boxIds[side][row] == starter) starterAttempts = g.box[side][row][0];
+    }
+    EXPECT_GT(reserveAttempts, starterAttempts) << "the new starter threw the team's passes";
 }
 
 TEST_F(BrixoSimScreenTest, ABadScriptLineStopsTheScreenBeforeAnythingRuns) {

@@ -73,6 +73,7 @@ TEST_F(StartUpTest, CancellingNewGameReturnsToTheWelcomeDialog) {
     P().Script_Dialog(IDD_NEW_GAME, {User_Cancel()});
     EXPECT_EQ(Run_Game(), 0);
     EXPECT_EQ(Dialogs_Run(), (std::vector<int32_t>{IDD_WELCOME, IDD_NEW_GAME, IDD_WELCOME}));
+    EXPECT_EQ(P().videosPlayed.size(), 2u) << "the intro at each opening of the welcome dialog";
     EXPECT_TRUE(P().bQuit);
 }
 

@@ -9,6 +9,7 @@
 #include "lifecycle/college_draft.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
+#include "lifecycle/retirement.h"
 #include "managers/player_valuation.h"
 #include "platform/platform.h"
 #include "season/new_season.h"
@@ -56,6 +57,7 @@ void Start_Default_League_Season(bool bComputerManagers) {
     Rebuild_Player_Index();
     Install_Valuation_Hooks();
     Install_Player_Creation_Hook();
+    Install_Career_End_Hook();
     if (bComputerManagers) Connect_Computer_Managers();
     Prepare_Simulated_League();
 }
@@ -78,6 +80,7 @@ void End_Default_League_Season() {
     Set_Statistical_Worth_Function(nullptr);
     Set_Depth_Chart_Function(nullptr);
     Set_Player_Creation_Function(nullptr);
+    Set_Career_End_Function(nullptr);
     Set_Computer_Rosters_Step(nullptr);
     Set_Computer_Trade_Step(nullptr);
     Set_User_Trade_Offers_Step(nullptr);

@@ -123,17 +123,14 @@ class Row_Delegate : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (!m_pDialog->Owner_Drawn(m_Id)) {
-            // A row is as wide as its cells laid out on the tab stops, so that
-            // the list scrolls sideways only when they do not fit.
-            const std::vector<int> tabs = m_pDialog->Tab_Pixels(m_Id);
+            // As wide as paint lays the row out: its last part from the last
+            // tab stop it reaches, so that tabs do not widen it.
             const QStringList parts = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
-            const QFontMetrics metrics(option.font);
-            int width = 0;
-            for (qsizetype i = 0; i < parts.size() && static_cast<std::size_t>(i) <= tabs.size(); ++i) {
-                const int x = TEXT_INSET + (i == 0 ? 0 : tabs[static_cast<std::size_t>(i - 1)]);
-                width = std::max(width, x + metrics.horizontalAdvance(parts[i]) + TEXT_INSET);
-            }
-            size.setWidth(width);
+            const std::vector<int> tabs = m_pDialog->Tab_Pixels(m_Id);
+            const qsizetype last = parts.size() - 1;
+            const int start =
+                last == 0 ? 0 : tabs[static_cast<std::size_t>(std::min<qsizetype>(last, 64) - 1)];
+            size.setWidth(2 * TEXT_INSET + start + QFontMetrics(option.font).horizontalAdvance(parts[last]));
         }
         const int32_t height = m_pDialog->Row_Height(m_Id);
         size.setHeight(height > 0 ? height : QFontMetrics(option.font).height() + 2);

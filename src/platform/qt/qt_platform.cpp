@@ -9,21 +9,14 @@
 #include "platform/qt/qt_support.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QUrl>
-#include <QVideoWidget>
-#include <functional>
 
 namespace {
 
@@ -50,23 +43,11 @@ QMessageBox::Icon Qt_Icon(MESSAGE_ICON icon) {
     return QMessageBox::Information;
 }
 
-// The full-screen video; a key or a click ends it early.
-class Video_Window : public QVideoWidget {
-  public:
-    explicit Video_Window(std::function<void()> onSkip) : m_OnSkip(std::move(onSkip)) {}
-
-  protected:
-    void keyPressEvent(QKeyEvent*) override { m_OnSkip(); }
-    void mousePressEvent(QMouseEvent*) override { m_OnSkip(); }
-
-  private:
-    std::function<void()> m_OnSkip;
-};
-
 } // namespace
 
 Qt_Platform::Qt_Platform() {
     QApplication::setQuitOnLastWindowClosed(false);
+    Choose_Media_Backend();
 }
 
 Qt_Platform::~Qt_Platform() {
@@ -334,47 +315,11 @@ void Qt_Platform::Set_Dialog_Background(std::optional<Colour> colour, const Pict
 }
 
 int Qt_Platform::Play_Sound_File(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return 0;
-    // Each sound plays on its own, so a new one never waits for the last.
-    auto* pEffect = new QSoundEffect(qApp);
-    QObject::connect(pEffect, &QSoundEffect::playingChanged, pEffect, [pEffect] {
-        if (!pEffect->isPlaying() && pEffect->status() != QSoundEffect::Loading) pEffect->deleteLater();
-    });
-    QObject::connect(pEffect, &QSoundEffect::statusChanged, pEffect, [pEffect] {
-        if (pEffect->status() == QSoundEffect::Error) pEffect->deleteLater();
-    });
-    pEffect->setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-    pEffect->play();
-    return 1;
+    return m_Sounds.Play(path);
 }
 
 int Qt_Platform::Play_Video_Fullscreen(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return 0;
-    QEventLoop loop;
-    bool bFailed = false;
-    QMediaPlayer player;
-    QAudioOutput audio;
-    Video_Window window([&loop] { loop.quit(); });
-    player.setAudioOutput(&audio);
-    player.setVideoOutput(&window);
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [&] {
-        bFailed = true;
-        loop.quit();
-    });
-    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
-                     [&](QMediaPlayer::MediaStatus status) {
-                         if (status == QMediaPlayer::InvalidMedia) bFailed = true;
-                         if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-                             loop.quit();
-                     });
-    player.setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-    window.showFullScreen();
-    player.play();
-    if (!bFailed) loop.exec();
-    player.stop();
-    return bFailed ? 0 : 1;
+    return Has_Visible_Screen() && Play_Video_Full_Screen(path) ? 1 : 0;
 }
 
 bool Qt_Platform::Open_With_Desktop(const std::string& target) {

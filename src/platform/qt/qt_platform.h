@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_draw_context.h"
+#include "platform/qt/qt_media.h"
 
 #include <QImage>
 #include <QPainter>
@@ -73,6 +74,8 @@ class Qt_Platform : public Platform_Backend {
     QImage Render_Dialog(const Dialog_Controls& source, const DIALOG_TEMPLATE& dialogTemplate,
                          Dialog_Handler& handler);
 
+    const Qt_Sound_Effects& Sound_Effects() const { return m_Sounds; }
+
   private:
     QWidget* Dialog_Parent() const;
     void Return_Focus();
@@ -88,6 +91,7 @@ class Qt_Platform : public Platform_Backend {
     QLabel* m_pProgressLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     Rect m_OffscreenWindow{0, 0, 636, 438};
+    Qt_Sound_Effects m_Sounds;
     bool m_bQuit = false;
     bool m_bLooping = false;
     int m_ExitCode = 0;
