@@ -50,9 +50,6 @@ constexpr CONTROL_TEMPLATE DRAFT_CONTROLS[] = {
     {CTL_PUSH_BUTTON, ID_CANCEL_BUTTON, 265, 209, 60, 14, "&Leave"},
 };
 
-// The draft screen's height the user gave it, kept for the rest of the run.
-Tall_Window g_DraftWindow;
-
 int64_t Pool_Data(const POOL_SLOT& slot) {
     return int64_t{slot.nTeam} * PLAYERS_PER_TEAM + slot.nPlayer;
 }
@@ -68,12 +65,12 @@ class Draft_Handler : public Dialog_Handler {
         dialog.Set_Caption(std::string("Draft (") + label + ")");
         Fill_List(dialog);
         Show_Sort(dialog);
-        g_DraftWindow.Open(dialog);
+        Open_Tall_Screen(dialog);
     }
 
     // The list grows with the window; Help and Leave follow its bottom edge.
     void Resized(Dialog& dialog, int32_t, int32_t height) override {
-        g_DraftWindow.Resized(height);
+        Tall_Screen_Resized(dialog, height);
         dialog.Stretch_To_Bottom(IDC_DRAFT_LIST);
         dialog.Keep_At_Bottom(ID_HELP_BUTTON);
         dialog.Keep_At_Bottom(ID_CANCEL_BUTTON);

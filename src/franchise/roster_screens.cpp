@@ -47,20 +47,17 @@ constexpr CONTROL_TEMPLATE ROSTER_CONTROLS[] = {
 constexpr int32_t ROSTER_ORDER_RADIOS[] = {IDC_ROSTER_BY_SLOT, IDC_ROSTER_BY_SALARY, IDC_ROSTER_BY_POSITION,
                                            IDC_ROSTER_BY_AGE, IDC_ROSTER_BY_NAME};
 
-// The roster's height the user gave it, kept for the rest of the run.
-Tall_Window g_RosterWindow;
-
 class Roster_Handler : public Dialog_Handler {
   public:
     void Init(Dialog& dialog, intptr_t) override {
         dialog.Check_Radio(IDC_ROSTER_BY_SLOT, IDC_ROSTER_BY_NAME, IDC_ROSTER_BY_SLOT);
         Refresh(dialog);
-        g_RosterWindow.Open(dialog);
+        Open_Tall_Screen(dialog);
     }
 
     // The list grows with the window; Help and Done follow its bottom edge.
     void Resized(Dialog& dialog, int32_t, int32_t height) override {
-        g_RosterWindow.Resized(height);
+        Tall_Screen_Resized(dialog, height);
         dialog.Stretch_To_Bottom(IDC_ROSTER_LIST);
         dialog.Keep_At_Bottom(ID_HELP_BUTTON);
         dialog.Keep_At_Bottom(ID_OK_BUTTON);

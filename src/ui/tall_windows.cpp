@@ -1,14 +1,34 @@
 #include "ui/tall_windows.h"
 
-#include "base/arithmetic.h"
 #include "platform/platform.h"
 
-void Tall_Window::Open(Dialog& dialog) {
-    if (m_Height == 0) {
-        const int32_t mainHeight =
-            Min(Platform().Main_Window_Rect().Height(), Platform().Work_Area_Rect().Height());
-        m_Height = Max(dialog.Client_Rect().Height(), mainHeight);
-    }
-    dialog.Set_Size(dialog.Client_Rect().Width(), m_Height);
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The last height of each screen opened in this run, by dialog number.
+std::map<int32_t, int32_t>& Heights() {
+    static std::map<int32_t, int32_t> s_Heights;
+    return s_Heights;
+}
+
+} // namespace
+
+void Open_Tall_Screen(Dialog& dialog) {
+    const auto known = Heights().find(dialog.Dialog_Id());
+    const int32_t height = known != Heights().end() ? known->second
+                                                    : std::min(Platform().Main_Window_Rect().Height(),
+                                                               Platform().Work_Area_Rect().Height());
+    dialog.Set_Size(dialog.Template_Client_Rect().Width(), height);
     dialog.Centre();
+    Heights()[dialog.Dialog_Id()] = dialog.Client_Rect().Height();
+}
+
+void Tall_Screen_Resized(const Dialog& dialog, int32_t height) {
+    Heights()[dialog.Dialog_Id()] = height;
+}
+
+void Forget_Tall_Screen_Heights() {
+    Heights().clear();
 }

@@ -10,6 +10,7 @@
 #include "shell/commands.h"
 #include "test_league.h"
 #include "test_support.h"
+#include "ui/tall_windows.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -29,6 +30,7 @@ class RosterScreensTest : public Main_Window_Test {
         Set_Team_Stat(USER, TEAM_CONTROL, CONTROL_HUMAN);
         Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, USER);
         Set_Setting(SETTING_SHOWN_TEAM, USER);
+        Forget_Tall_Screen_Heights();
     }
     // Fills a team's roster up to a count with named players.
     static void Fill_Roster(int nTeam, int count) {

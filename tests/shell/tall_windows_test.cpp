@@ -4,6 +4,7 @@
 #include "test_support.h"
 #include "ui/tall_windows.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,27 +14,29 @@ constexpr CONTROL_TEMPLATE CONTROLS[] = {
     {CTL_PUSH_BUTTON, ID_OK_BUTTON, 5, 110, 50, 14, "OK"},
 };
 constexpr DIALOG_TEMPLATE TALL = {902, "Tall", 120, 130, CONTROLS, DIALOG_GROWS_TALLER};
+constexpr DIALOG_TEMPLATE OTHER = {903, "Other", 120, 130, CONTROLS, DIALOG_GROWS_TALLER};
 
 class Tall_Handler : public Dialog_Handler {
   public:
-    explicit Tall_Handler(Tall_Window& window) : m_Window(window) {}
-    void Init(Dialog& dialog, intptr_t) override { m_Window.Open(dialog); }
-    void Resized(Dialog&, int32_t, int32_t height) override { m_Window.Resized(height); }
-
-  private:
-    Tall_Window& m_Window;
+    void Init(Dialog& dialog, intptr_t) override { Open_Tall_Screen(dialog); }
+    void Resized(Dialog& dialog, int32_t, int32_t height) override { Tall_Screen_Resized(dialog, height); }
 };
 
 class TallWindowsTest : public ::testing::Test {
   protected:
-    void SetUp() override { Test_Platform().Clear(); }
-    void TearDown() override { Test_Platform().Clear(); }
-    // Opens the dialog with the user's actions; its client rectangle as it opened.
-    static Rect Open(Tall_Window& window, std::vector<DIALOG_ACTION> actions = {}) {
-        Test_Platform().Script_Dialog(TALL.id, std::move(actions));
-        Tall_Handler handler(window);
-        Run_Dialog(TALL, handler);
-        return Test_Platform().Last_Dialog()->Window_History().back();
+    void SetUp() override {
+        Test_Platform().Clear();
+        Forget_Tall_Screen_Heights();
+    }
+    void TearDown() override {
+        Test_Platform().Clear();
+        Forget_Tall_Screen_Heights();
+    }
+    // Opens the screen with the user's script.
+    static void Open(const DIALOG_TEMPLATE& screen, std::function<void(Headless_Dialog&)> script) {
+        Test_Platform().Script_Dialog(screen.id, std::move(script));
+        Tall_Handler handler;
+        Run_Dialog(screen, handler);
     }
 };
 
@@ -41,44 +44,28 @@ TEST_F(TallWindowsTest, TheFirstOpeningTakesTheMainWindowsHeightWithinTheWorkAre
     Headless_Platform& p = Test_Platform();
     p.windowRect = {100, 50, 1100, 850};
     p.workArea = {0, 0, 1280, 1024};
-    Tall_Window window;
-    Test_Platform().Script_Dialog(TALL.id, [](Headless_Dialog& d) {
+    Open(TALL, [](Headless_Dialog& d) {
         EXPECT_EQ(d.Client_Rect().Height(), 800);
         // Centred over the main window.
         EXPECT_EQ(d.Window_Rect().top, 50);
         EXPECT_EQ(d.Window_Rect().left + d.Window_Rect().Width() / 2, 600);
     });
-    Tall_Handler handler(window);
-    Run_Dialog(TALL, handler);
-
-    Tall_Window other;
     p.workArea = {0, 0, 1280, 600};
-    Test_Platform().Script_Dialog(TALL.id,
-                                  [](Headless_Dialog& d) { EXPECT_EQ(d.Client_Rect().Height(), 600); });
-    Tall_Handler otherHandler(other);
-    Run_Dialog(TALL, otherHandler);
+    Open(OTHER, [](Headless_Dialog& d) { EXPECT_EQ(d.Client_Rect().Height(), 600); });
 }
 
-TEST_F(TallWindowsTest, LaterOpeningsKeepTheUsersHeight) {
+TEST_F(TallWindowsTest, LaterOpeningsKeepTheUsersHeightAndNeverGrowWider) {
     Headless_Platform& p = Test_Platform();
     p.windowRect = {0, 0, 1000, 900};
-    Tall_Window window;
-    const int32_t width = Open(window, {User_Resize(2000, 500)}).Width();
-    // A main window shorter than the dialog leaves the template's height.
-    Tall_Window small;
+    Open(TALL, [](Headless_Dialog& d) { EXPECT_TRUE(d.Resize(2000, 500)); });
+    // A main window shorter than the screen leaves the template's height.
     p.windowRect = {0, 0, 300, 100};
-    Test_Platform().Script_Dialog(TALL.id, [](Headless_Dialog& d) {
-        EXPECT_EQ(d.Client_Rect().Height(), d.Template_Client_Rect().Height());
-    });
-    Tall_Handler smallHandler(small);
-    Run_Dialog(TALL, smallHandler);
-
-    Test_Platform().Script_Dialog(TALL.id, [width](Headless_Dialog& d) {
+    Open(OTHER,
+         [](Headless_Dialog& d) { EXPECT_EQ(d.Client_Rect().Height(), d.Template_Client_Rect().Height()); });
+    Open(TALL, [](Headless_Dialog& d) {
         EXPECT_EQ(d.Client_Rect().Height(), 500);
-        EXPECT_EQ(d.Client_Rect().Width(), width) << "never wider";
+        EXPECT_EQ(d.Client_Rect().Width(), d.Template_Client_Rect().Width());
     });
-    Tall_Handler handler(window);
-    Run_Dialog(TALL, handler);
 }
 
 } // namespace
