@@ -8,7 +8,6 @@
 #include "database/text_helpers.h"
 #include "managers/viewed_team.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <utility>
@@ -63,10 +62,8 @@ void Roster_Row_Text(int nTeam, int nPlayer, char* dst, std::size_t capacity) {
     Position_Abbreviation(Get_Vital_Stat(nTeam, nPlayer, VS_POSITION), position);
     int32_t salary = Get_Vital_Stat(nTeam, nPlayer, VS_SALARY);
     if (League_Team_Number(nTeam)) salary = Max(salary, MINIMUM_SALARY);
-    char thousands[TEXT_HELPER_SIZE / 4];
-    Format_Thousands(salary, thousands, sizeof thousands);
     char money[TEXT_HELPER_SIZE];
-    std::snprintf(money, sizeof money, "$%s,000", thousands);
+    Format_Thousands_Of_Dollars(salary, money);
     std::snprintf(dst, capacity, "%s\t%5s\t%2d\t%10s\t%2d", name, position,
                   Get_Vital_Stat(nTeam, nPlayer, VS_AGE), money,
                   Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS));
@@ -103,8 +100,7 @@ bool Roster_Release_Allowed(int nTeam) {
 void Salary_Cap_Line(int nTeam, char* dst, std::size_t capacity) {
     const int64_t room =
         int64_t{Get_League_Value(LV_SALARY_CAP)} / 1000 - Get_Team_Financial_Stat(nTeam, FS_PAYROLL);
-    const int64_t over = room < 0 ? -room : room;
     char amount[TEXT_HELPER_SIZE];
-    Format_Thousands(static_cast<int32_t>(std::min<int64_t>(over, INT32_MAX)), amount);
-    std::snprintf(dst, capacity, room >= 1 ? "$%s,000 under salary cap" : "$%s,000 OVER salary cap", amount);
+    Format_Thousands_Of_Dollars(room < 0 ? -room : room, amount);
+    std::snprintf(dst, capacity, room >= 1 ? "%s under salary cap" : "%s OVER salary cap", amount);
 }
