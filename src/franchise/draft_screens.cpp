@@ -6,6 +6,7 @@
 #include "database/universe.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
+#include "news/scouting_report.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "ui/help_pages.h"
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Opens the scouting report of a player.
-void Show_Scouting_Report_Of(int nTeam, int nPlayer) {
-    Set_Setting(SETTING_VIEW_TEAM, nTeam);
-    Set_Setting(SETTING_VIEW_SLOT, nPlayer);
-    Do_Dialog_Simple(IDD_SCOUTING_REPORT);
-}
 
 bool Commissioner_Mode() {
     return Get_Setting(SETTING_COMMISSIONER) != 0;
@@ -151,7 +145,7 @@ class Draft_Handler : public Dialog_Handler {
     static void Scouting(Dialog& dialog) {
         POOL_SLOT slot{};
         if (!Selected(dialog, &slot)) return;
-        Show_Scouting_Report_Of(slot.nTeam, slot.nPlayer);
+        Show_Scouting_Report(slot.nTeam, slot.nPlayer);
         if (Commissioner_Mode()) Fill_List(dialog);
     }
 
@@ -270,7 +264,7 @@ class Fantasy_Draft_Order_Handler : public Dialog_Handler {
         if (row == LIST_NONE || static_cast<std::size_t>(row) >= m_Rows.size()) return;
         const FANTASY_BOARD_ROW& pick = m_Rows[static_cast<std::size_t>(row)];
         if (!pick.bMade || pick.player[0] == NO_TEAM) return;
-        Show_Scouting_Report_Of(pick.player[0], pick.player[1]);
+        Show_Scouting_Report(pick.player[0], pick.player[1]);
         if (Commissioner_Mode()) Fill_List(dialog);
     }
 

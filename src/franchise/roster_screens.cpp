@@ -6,6 +6,7 @@
 #include "database/universe.h"
 #include "managers/roster_list.h"
 #include "managers/viewed_team.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "season/franchise_history.h"
@@ -146,9 +147,7 @@ class Roster_Handler : public Dialog_Handler {
     static void Scouting(Dialog& dialog) {
         const int slot = Selected_Slot(dialog);
         if (slot == NO_PLAYER) return;
-        Set_Setting(SETTING_VIEW_TEAM, Roster_Listed_Team());
-        Set_Setting(SETTING_VIEW_SLOT, slot);
-        Do_Dialog_Simple(IDD_SCOUTING_REPORT);
+        Show_Scouting_Report(Roster_Listed_Team(), slot);
         Refresh(dialog);
     }
 

@@ -8,6 +8,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
+#include "lifecycle/contract_offer.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/player_generation.h"
 #include "managers/free_agency.h"
@@ -30,7 +31,6 @@ namespace {
 
 Human_Draft_Pick_Function g_pHumanPick = nullptr;
 New_Season_Function g_pNewSeason = nullptr;
-Rookie_Contract_Function g_pRookieContract = nullptr;
 
 constexpr int32_t CHAMPION_BASE = 10000;
 constexpr int32_t FINALIST_BASE = 20000;
@@ -39,10 +39,6 @@ constexpr int32_t OTHER_BASE = 30000;
 constexpr int32_t SPREE_STEPS = 2 * LEAGUE_TEAMS;
 // College years by experience -4..-1.
 constexpr const char* COLLEGE_YEARS[] = {"Fr", "So", "Jr", "Sr"};
-
-bool Is_Pool_Team(int nTeam) {
-    return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
-}
 
 // The college scores of the class being drafted, by position, lowest first:
 // the players still in the pool and those drafted from it, who stay college
@@ -55,7 +51,7 @@ CLASS_SCORES Collect_Class_Scores() {
     for (int t = 0; t <= COLLEGE_POOL_LAST; ++t) {
         if (t == HALL_OF_FAME) continue;
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            if (!Player_Exists(t, s) || (!Is_Pool_Team(t) && Get_Vital_Stat(t, s, VS_EXPERIENCE) >= 0))
+            if (!Player_Exists(t, s) || (!College_Pool_Team(t) && Get_Vital_Stat(t, s, VS_EXPERIENCE) >= 0))
                 continue;
             int32_t position = Get_Vital_Stat(t, s, VS_POSITION);
             if (position >= 0 && position < NUM_POSITIONS)
@@ -74,6 +70,7 @@ int32_t Class_Rank(const std::vector<int32_t>& scores, int32_t score) {
     auto upTo = std::upper_bound(scores.begin(), scores.end(), score) - scores.begin();
     return Mul_Div(1000, static_cast<int32_t>(below + upTo), 2 * static_cast<int32_t>(scores.size()));
 }
+
 int Draft_Round() {
     return Get_Setting(SETTING_DRAFT_ROUND);
 }
@@ -153,18 +150,11 @@ void Place_Draft_Pick(int nTeam, int nPoolTeam, int nPlayer) {
 }
 
 bool Draft_Arguments_Valid(int nTeam, int nPoolTeam, int nPlayer, const char* caller) {
-    if (League_Team_Number(nTeam) && Valid_Team(nTeam) && Is_Pool_Team(nPoolTeam) && nPlayer >= 0 &&
+    if (League_Team_Number(nTeam) && Valid_Team(nTeam) && College_Pool_Team(nPoolTeam) && nPlayer >= 0 &&
         nPlayer < PLAYERS_PER_TEAM && Player_Exists(nPoolTeam, nPlayer))
         return true;
     Log_Error("Invalid argument in %s(%d,%d,%d)", caller, nTeam, nPoolTeam, nPlayer);
     return false;
-}
-
-void Report_Full_Roster(int nPoolTeam, int nPlayer) {
-    char name[PLAYER_NAME_SIZE];
-    Get_Player_Full_Name(nPoolTeam, nPlayer, name);
-    Show_Message("Too Many Players",
-                 "Your team is currently full. You must release a player before you add %s.", name);
 }
 
 void Pause_For_Human_Pick(int nTeam) {
@@ -218,9 +208,6 @@ void Set_Human_Draft_Pick_Function(Human_Draft_Pick_Function pFunction) {
 }
 void Set_New_Season_Function(New_Season_Function pFunction) {
     g_pNewSeason = pFunction;
-}
-void Set_Rookie_Contract_Function(Rookie_Contract_Function pFunction) {
-    g_pRookieContract = pFunction;
 }
 
 void Start_College_Draft() {
@@ -351,7 +338,7 @@ int Human_Pick_On_Clock() {
 USER_DRAFT_RESULT Draft_For_User(int nPoolTeam, int nPlayer) {
     const int nTeam = Human_Pick_On_Clock();
     if (nTeam == NO_TEAM) return USER_PICK_NOT_ON_CLOCK;
-    if (!Is_Pool_Team(nPoolTeam) || !Player_Exists(nPoolTeam, nPlayer)) return USER_PICK_NOT_IN_POOL;
+    if (!College_Pool_Team(nPoolTeam) || !Player_Exists(nPoolTeam, nPlayer)) return USER_PICK_NOT_IN_POOL;
     // A full roster is told before any negotiation, so that no bonus is paid
     // for a player who cannot join.
     if (Count_Players(nTeam) >= PLAYERS_PER_TEAM) {
@@ -359,8 +346,7 @@ USER_DRAFT_RESULT Draft_For_User(int nPoolTeam, int nPlayer) {
         return USER_PICK_ROSTER_FULL;
     }
     Refresh_Asking_Terms(nPoolTeam, nPlayer);
-    if (!g_pRookieContract || g_pRookieContract(nPoolTeam, nPlayer, nTeam) != ID_OK)
-        return USER_PICK_DECLINED;
+    if (Negotiate_Contract(nPoolTeam, nPlayer, nTeam) != ID_OK) return USER_PICK_DECLINED;
     if (!Record_Draft_Pick(nTeam, nPoolTeam, nPlayer)) return USER_PICK_ROSTER_FULL;
     Advance_Draft_Pick();
     return USER_PICK_MADE;

@@ -61,9 +61,9 @@ int Human_Pick_On_Clock();
 // refused with the message "Your team is currently full. You must release a
 // player before you add %s." (title "Too Many Players") before any
 // negotiation when the team holds 80 players; otherwise the player is
-// offered his rookie contract at this pick (Offer_Contract) and, when the
-// user accepts, joins the team and the draft moves to the next pick. The
-// computer picks that follow are the caller's (Run_Computer_Picks).
+// offered his rookie contract at this pick (Offer_Contract; a declined one
+// leaves his terms as they were) and, when the user accepts, joins the team and the draft moves to the next
+// pick. The computer picks that follow are the caller's (Run_Computer_Picks).
 enum USER_DRAFT_RESULT : int {
     USER_PICK_MADE,
     USER_PICK_NOT_ON_CLOCK,
@@ -97,12 +97,6 @@ void Set_Human_Draft_Pick_Function(Human_Draft_Pick_Function pFunction);
 // the season sequence installs it.
 using New_Season_Function = void (*)();
 void Set_New_Season_Function(New_Season_Function pFunction);
-
-// The negotiation of a drafted player's rookie contract with the user
-// (Offer_Contract with the drafting team): ID_OK when he accepted. Until one
-// is installed every user pick is declined.
-using Rookie_Contract_Function = int (*)(int nPoolTeam, int nPlayer, int nTeam);
-void Set_Rookie_Contract_Function(Rookie_Contract_Function pFunction);
 
 // Makes the projection the valuation's draft position and the pool sort the
 // college class's. Called once at start-up.

@@ -28,7 +28,6 @@ void Tell_Observer(bool bActive) {
     if (g_pObserver) g_pObserver(bActive);
 }
 
-
 FANTASY_DRAFT_STATE g_State;
 Human_Fantasy_Pick_Function g_pHumanPick = nullptr;
 // A pick message is on its way to the main window (one at a time).

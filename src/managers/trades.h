@@ -11,6 +11,10 @@ inline constexpr std::size_t TRADE_MESSAGE_SIZE = 768;
 // The largest item an offer can hold (items are signed bytes).
 inline constexpr int MAX_TRADE_ITEM = 127;
 
+// The offer on the table of the trade screens, kept for the program run (not
+// saved). The Trades screen starts from it when setting 31 is NO_TEAM.
+TRADE_OFFER& Current_Trade_Offer();
+
 // Editing. side 0 is team A's list, 1 team B's.
 void Clear_Trade_Items(TRADE_OFFER& offer);
 void Clear_Trade_Side(TRADE_OFFER& offer, int side);

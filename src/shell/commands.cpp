@@ -7,13 +7,13 @@
 #include "game/manager_retirement.h"
 #include "game/new_game.h"
 #include "game/saved_games.h"
+#include "game/transactions.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/league_pages.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
-#include "season/playoffs.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "shell/dialog_dispatcher.h"
@@ -136,12 +136,7 @@ bool Refused_While_Simulating(const REFUSAL& refusal) {
 }
 
 void Trades() {
-    if (Get_Setting(SETTING_COMMISSIONER) != 0 || Get_Week() < TRADING_DEADLINE_WEEK || Is_Season_Over()) {
-        Do_Dialog_Simple(IDD_TRADES);
-        return;
-    }
-    Show_Message("Trading Deadline", "No trades are allowed after week %d of the season.",
-                 TRADING_DEADLINE_WEEK);
+    if (Check_Trading_Deadline()) Do_Dialog_Simple(IDD_TRADES);
 }
 
 void New_Game() {

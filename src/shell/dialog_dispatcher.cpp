@@ -1,6 +1,7 @@
 #include "shell/dialog_dispatcher.h"
 
 #include "franchise/budget_screens.h"
+#include "franchise/contract_screens.h"
 #include "franchise/depth_chart_screens.h"
 #include "franchise/draft_screens.h"
 #include "franchise/franchise_screens.h"
@@ -8,6 +9,7 @@
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
@@ -45,6 +47,9 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &DRAFT_DIALOG,
     &FANTASY_DRAFT_ORDER_DIALOG,
     &START_FANTASY_DRAFT_DIALOG,
+    &SCOUTING_REPORT_DIALOG,
+    &CONTRACT_OFFER_DIALOG,
+    &FREE_AGENTS_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -56,9 +61,6 @@ struct SCREEN_TO_COME {
 };
 constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADES, "Trades"},
-    {IDD_SCOUTING_REPORT, "Scouting Report"},
-    {IDD_FREE_AGENTS, "Free Agents"},
-    {IDD_CONTRACT_OFFER, "Contract Offer"},
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_STADIUM_EDITOR, "Stadium Editor"},

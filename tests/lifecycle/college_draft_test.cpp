@@ -11,11 +11,13 @@
 #include "database/text_helpers.h"
 #include "finance/finance.h"
 #include "lifecycle/college_draft.h"
+#include "lifecycle/contract_offer.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
 #include "lifecycle_support.h"
 #include "managers/player_valuation.h"
+#include "shell/shell_hooks.h"
 #include "test_league.h"
 #include "test_support.h"
 
@@ -298,7 +300,8 @@ TEST_F(CollegeDraftTest, PoolRowsShowClassHeightWeightAndCollege) {
 }
 
 // The user's pick: made for the human team on the clock only, refused before
-// any negotiation when that team is full, and left unmade when he declines.
+// any negotiation when that team is full, and left unmade, with his terms
+// as they were, when he declines.
 int g_ContractCalls = 0;
 int g_ContractAnswer = 0;
 int g_ContractTeam = NO_TEAM;
@@ -315,11 +318,11 @@ class UserDraftTest : public CollegeDraftTest {
         g_ContractCalls = 0;
         g_ContractAnswer = ID_OK;
         g_ContractTeam = NO_TEAM;
-        Set_Rookie_Contract_Function(Scripted_Contract);
+        Set_Contract_Offer_Function(Scripted_Contract);
         Set_Human_Draft_Pick_Function(Waiting_Human_Pick);
     }
     void TearDown() override {
-        Set_Rookie_Contract_Function(nullptr);
+        Install_Shell_Hooks(); // the Contract Offer screen again
         CollegeDraftTest::TearDown();
     }
     static int32_t Pick_Number() {
@@ -406,7 +409,11 @@ TEST_F(UserDraftTest, ADeclinedContractLeavesThePickToMake) {
     g_ContractAnswer = 0;
     const int before = Count_Players(HUMAN);
     const int32_t pick = Pick_Number();
+    Refresh_Asking_Terms(COLLEGE_POOL_FIRST, 1);
+    const PLAYER_RECORD terms = Player_Record(COLLEGE_POOL_FIRST, 1);
     EXPECT_EQ(Draft_For_User(COLLEGE_POOL_FIRST, 1), USER_PICK_DECLINED);
+    for (int v : {VS_SALARY, VS_CONTRACT_YEARS, VS_CONTRACT_LENGTH, VS_BONUS})
+        EXPECT_EQ(Get_Vital_Stat(COLLEGE_POOL_FIRST, 1, v), terms.vital[v]) << v;
     EXPECT_EQ(g_ContractCalls, 1);
     EXPECT_EQ(Count_Players(HUMAN), before);
     EXPECT_EQ(Pick_Number(), pick);

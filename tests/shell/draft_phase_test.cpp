@@ -9,6 +9,7 @@
 #include "database/universe.h"
 #include "database/universe_file.h"
 #include "default_league.h"
+#include "franchise/contract_screens.h"
 #include "franchise/draft_screens.h"
 #include "game/game_state.h"
 #include "game_folders.h"
@@ -159,13 +160,6 @@ TEST_F(DraftPhaseTest, TheDraftWaitsAtTheUsersPickAndEndDraftStartsTheNextSeason
     EXPECT_EQ(P().windowTitle, Title(2));
 }
 
-// The user's contract answer while the draft screen negotiates: accepted.
-int g_Negotiations = 0;
-int Accept_Rookie_Contract(int, int, int) {
-    ++g_Negotiations;
-    return ID_OK;
-}
-
 // Every pick of the user made in the Draft screen: each one joins his
 // roster, the computer picks run to his next pick with the screen below the
 // main window, and the list loses everyone taken; after his last pick the
@@ -178,8 +172,7 @@ TEST_F(DraftPhaseTest, TheUserDraftsInTheDraftScreenUntilTheDraftEnds) {
     P().Script_Answers({ID_YES});
     ASSERT_TRUE(P().Choose_Menu_Command(START_NEXT_SEASON));
     ASSERT_EQ(Current_Pick_Owner(), USER_TEAM);
-    Set_Rookie_Contract_Function(Accept_Rookie_Contract);
-    g_Negotiations = 0;
+    int negotiations = 0;
     P().windowRect = {40, 30, 840, 630};
     std::vector<int32_t> drafted;
     for (int made = 0; Draft_Is_Running() && made < picks; ++made) {
@@ -194,6 +187,11 @@ TEST_F(DraftPhaseTest, TheUserDraftsInTheDraftScreenUntilTheDraftEnds) {
             drafted.push_back(Get_Vital_Stat(static_cast<int>(data / PLAYERS_PER_TEAM),
                                              static_cast<int>(data % PLAYERS_PER_TEAM), VS_ID));
             const Rect before = d.Window_Rect();
+            // The rookie contract at this pick, accepted.
+            P().Script_Dialog(IDD_CONTRACT_OFFER, [&negotiations](Headless_Dialog& offer) {
+                ++negotiations;
+                EXPECT_TRUE(offer.Click(IDC_OFFER_ACCEPT));
+            });
             ASSERT_TRUE(d.Click(IDC_DRAFT_PICK));
             // Out of the way while the computer picked, then back.
             const std::vector<Rect>& places = d.Window_History();
@@ -209,9 +207,8 @@ TEST_F(DraftPhaseTest, TheUserDraftsInTheDraftScreenUntilTheDraftEnds) {
         });
         Main_Window_Command(COLLEGE_DRAFT);
     }
-    Set_Rookie_Contract_Function(nullptr);
     ASSERT_GT(picks, 1);
-    EXPECT_EQ(g_Negotiations, picks);
+    EXPECT_EQ(negotiations, picks);
     EXPECT_EQ(drafted.size(), static_cast<std::size_t>(picks));
     EXPECT_FALSE(Draft_Is_Running());
     for (int32_t id : drafted) {
