@@ -157,7 +157,6 @@ class Draft_Handler : public Dialog_Handler {
         if (!Selected(dialog, &slot) || Draft_For_User(slot.nTeam, slot.nPlayer) != USER_PICK_MADE) return;
         const Rect place = dialog.Window_Rect();
         dialog.Move(place.left, Platform().Main_Window_Rect().bottom);
-        Show_Page(PAGE_DRAFT);
         Platform().Drain_Messages();
         Run_Computer_Picks();
         dialog.Move(place.left, place.top);

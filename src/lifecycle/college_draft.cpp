@@ -31,6 +31,7 @@ namespace {
 
 Human_Draft_Pick_Function g_pHumanPick = nullptr;
 New_Season_Function g_pNewSeason = nullptr;
+Draft_Page_Function g_pDraftPage = nullptr;
 
 constexpr int32_t CHAMPION_BASE = 10000;
 constexpr int32_t FINALIST_BASE = 20000;
@@ -209,6 +210,9 @@ void Set_Human_Draft_Pick_Function(Human_Draft_Pick_Function pFunction) {
 void Set_New_Season_Function(New_Season_Function pFunction) {
     g_pNewSeason = pFunction;
 }
+void Set_Draft_Page_Function(Draft_Page_Function pFunction) {
+    g_pDraftPage = pFunction;
+}
 
 void Start_College_Draft() {
     Compute_Draft_Order();
@@ -252,6 +256,7 @@ int Current_Pick_Owner() {
 }
 
 void Run_Computer_Picks() {
+    if (g_pDraftPage) g_pDraftPage();
     while (Draft_Is_Running()) {
         int owner = Current_Pick_Owner();
         if (owner != NO_TEAM && Valid_Team(owner) && Is_Human_Team(owner) && g_pHumanPick) {
@@ -266,6 +271,7 @@ void Run_Computer_Picks() {
             Make_Computer_Pick(owner);
         }
         Advance_Draft_Pick();
+        if (g_pDraftPage && Draft_Is_Running()) g_pDraftPage();
     }
 }
 

@@ -40,7 +40,8 @@ void Start_College_Draft();
 void Compute_Draft_Order();
 // The team owning the current pick, NO_TEAM when no draft runs.
 int Current_Pick_Owner();
-// Computer picks until a human team's pick or the end of the draft.
+// Computer picks until a human team's pick or the end of the draft, with
+// the draft news page in view.
 void Run_Computer_Picks();
 void Make_Computer_Pick(int nTeam);
 // The pool player with the best rank among his class's players of his
@@ -93,6 +94,11 @@ int Get_Projected_Draft_Position(int nTeam);
 // installed a human team's pick is made as a computer pick.
 using Human_Draft_Pick_Function = int (*)(int nTeam);
 void Set_Human_Draft_Pick_Function(Human_Draft_Pick_Function pFunction);
+// The draft news page: shown when the computer teams start picking and
+// refreshed after each of their picks, so that the user sees the draft go
+// by. Nothing until the main window installs it.
+using Draft_Page_Function = void (*)();
+void Set_Draft_Page_Function(Draft_Page_Function pFunction);
 // The set-up of the next season, run at the end of the draft; nothing until
 // the season sequence installs it.
 using New_Season_Function = void (*)();

@@ -64,6 +64,7 @@ class DraftPhaseTest : public Game_Folders_Test {
         Install_Play_Command_Window({});
         Set_Game_In_Play(false);
         Set_Human_Draft_Pick_Function(nullptr);
+        Set_Draft_Page_Function(nullptr);
         End_Default_League_Season();
         Set_Play_By_Play_Enabled(true);
         Game_Folders_Test::TearDown();
@@ -172,6 +173,7 @@ TEST_F(DraftPhaseTest, TheUserDraftsInTheDraftScreenUntilTheDraftEnds) {
     P().Script_Answers({ID_YES});
     ASSERT_TRUE(P().Choose_Menu_Command(START_NEXT_SEASON));
     ASSERT_EQ(Current_Pick_Owner(), USER_TEAM);
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_DRAFT) << "the computer picks went by on the draft page";
     int negotiations = 0;
     P().windowRect = {40, 30, 840, 630};
     std::vector<int32_t> drafted;
@@ -192,7 +194,10 @@ TEST_F(DraftPhaseTest, TheUserDraftsInTheDraftScreenUntilTheDraftEnds) {
                 ++negotiations;
                 EXPECT_TRUE(offer.Click(IDC_OFFER_ACCEPT));
             });
+            const std::size_t paints = P().invalidated.size();
             ASSERT_TRUE(d.Click(IDC_DRAFT_PICK));
+            // The draft page repainted after the computer's picks.
+            EXPECT_GT(P().invalidated.size(), paints + 1);
             // Out of the way while the computer picked, then back.
             const std::vector<Rect>& places = d.Window_History();
             ASSERT_GE(places.size(), 3u);
