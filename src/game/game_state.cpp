@@ -1,6 +1,7 @@
 #include "game/game_state.h"
 
 #include "database/universe.h"
+#include "platform/messages.h"
 #include "season/season_driver.h"
 
 namespace {
@@ -22,4 +23,17 @@ bool Simulation_Running() {
 
 void Set_Draft_Ending(bool bEnding) {
     g_bDraftEnding = bEnding;
+}
+
+int32_t Set_Commissioner_Mode(int32_t nValue) {
+    Set_Setting(SETTING_COMMISSIONER, nValue);
+    if (nValue != 0 && Get_Setting(SETTING_RATING_WARNING) != 0) {
+        if (Ask_Question("Commissioner Mode", MB_YES_NO,
+                         "This will invalidate your Brixo Rating. Continue?") == ID_YES) {
+            Set_Setting(SETTING_RATING_WARNING, 0);
+        } else {
+            Set_Setting(SETTING_COMMISSIONER, 0);
+        }
+    }
+    return Get_Setting(SETTING_COMMISSIONER);
 }

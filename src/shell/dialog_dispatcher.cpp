@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
+#include "tools/tools_screens.h"
 #include "ui/back_buffer.h"
 
 namespace {
@@ -50,6 +51,9 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &SCOUTING_REPORT_DIALOG,
     &CONTRACT_OFFER_DIALOG,
     &FREE_AGENTS_DIALOG,
+    &LEAGUE_EDITOR_DIALOG,
+    &TEAM_NAMES_DIALOG,
+    &ADVANCED_TOOLS_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -66,13 +70,10 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_STADIUM_EDITOR, "Stadium Editor"},
     {IDD_TRADE_HINT, "Trade Hint"},
     {IDD_EDIT_PLAYER, "Edit Player"},
-    {IDD_TEAM_NAMES, "Team Names"},
     {IDD_TRADE_OFFER, "Trade Offer"},
-    {IDD_LEAGUE_EDITOR, "League Editor"},
     {IDD_EDIT_CITY, "City Editor"},
     {IDD_RENAME_CITY, "Rename City"},
     {IDD_TRADING_BLOCK, "Trading Block"},
-    {IDD_ADVANCED_TOOLS, "Advanced Tools"},
 };
 
 const SCREEN_TO_COME* Find_Screen_To_Come(int32_t idDialog) {

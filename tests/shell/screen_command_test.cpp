@@ -351,6 +351,166 @@ TEST_F(BrixoSimScreenTest, AReserveQuarterbackSwappedInStartsAndThrowsInTheNextW
     EXPECT_GT(reserveAttempts, starterAttempts) << "the new starter threw the team's passes";
 }
 
+// The messages of a run, by title.
+std::vector<std::string> Message_Texts(const std::string& out, const std::string& title) {
+    std::vector<std::string> texts;
+    for (const Json& line : Json_Lines(out)) {
+        if (line.contains("message") && line["message"]["title"] == title)
+            texts.push_back(line["message"]["text"]);
+    }
+    return texts;
+}
+
+// A team erased, then one added and named on the league of 31, with the
+// league's figures corrected: the new league plays a season soundly.
+TEST_F(BrixoSimScreenTest, TheLeagueEditorAddsANamedTeamThatPlaysASeason) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path erased = m_Folder / "Erased.brx";
+    PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-", "--out", erased.string()}, "answer yes\n"
+                                                                                  "answer ok\n"
+                                                                                  "command 40079\n"
+                                                                                  "dialog 159\n"
+                                                                                  "  select 1132 0\n"
+                                                                                  "  click \"erase team\"\n"
+                                                                                  "  click \"done\"\n"
+                                                                                  "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path added = m_Folder / "Added.brx";
+    run =
+        Sim({"screen", erased.string(), "--script", "-", "--out", added.string()}, "command 40079\n"
+                                                                                   "dialog 159\n"
+                                                                                   "  click \"add team\"\n"
+                                                                                   "  type 1200 Springfield\n"
+                                                                                   "  type 1201 Atoms\n"
+                                                                                   "  type 1202 SPR\n"
+                                                                                   "  type 1240 15\n"
+                                                                                   "  type 1241 25000000\n"
+                                                                                   "  click \"done\"\n"
+                                                                                   "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Message_Texts(run.out, "Invalid Entry"),
+              (std::vector<std::string>{"'Games per season' has been set to 14.",
+                                        "'Salary Cap' has been set to $30 million."}));
+    const std::unique_ptr<UNIVERSE> pErased = Peek(erased);
+    const std::unique_ptr<UNIVERSE> pAdded = Peek(added);
+    ASSERT_TRUE(pErased && pAdded);
+    int before = 0;
+    {
+        Universe_Scope scope(*pErased);
+        before = Count_Teams();
+    }
+    Universe_Scope scope(*pAdded);
+    EXPECT_EQ(Count_Teams(), before + 1);
+    int nTeam = NO_TEAM;
+    for (int t = 0; t < Count_Teams(); ++t) {
+        char abbreviation[TEAM_STRING_SIZE];
+        Get_Team_String(abbreviation, t, TS_ABBREVIATION);
+        EXPECT_STRNE(abbreviation, "XXX") << t;
+        if (std::string(abbreviation) == "SPR") nTeam = t;
+    }
+    ASSERT_NE(nTeam, NO_TEAM);
+    char label[TEXT_HELPER_SIZE];
+    Get_Team_Label(nTeam, label);
+    EXPECT_STREQ(label, "Springfield Atoms");
+    EXPECT_EQ(Count_Players(nTeam), 53);
+    EXPECT_EQ(Get_Stadium_Value(nTeam, SV_CAPACITY), 55000);
+    EXPECT_EQ(Get_League_Value(LV_GAMES_PER_SEASON), 14);
+    EXPECT_EQ(Get_League_Value(LV_SALARY_CAP), 30000000);
+
+    const fs::path played = m_Folder / "Played.brx";
+    run = Sim(
+        {"play", added.string(), "--season", "--check", "--quiet", "--seed", "3", "--out", played.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(Peek(played)) << "the season saves and loads";
+}
+
+TEST_F(BrixoSimScreenTest, TheLeagueEditorIsNotLeftWithFewerThanTwoTeams) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path two = m_Folder / "Two.brx";
+    std::string script = "answer yes\n";
+    for (int n = 0; n < 30; ++n) script += "answer ok\n";
+    script += "command 40079\ndialog 159\n";
+    for (int n = 0; n < 30; ++n) script += "  click \"erase team\"\n";
+    script += "  click \"done\"\nend\n";
+    PROGRAM_RUN run = Sim({"screen", save.string(), "--script", "-", "--out", two.string()}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = Sim({"screen", two.string(), "--script", "-"}, "answer ok\n"
+                                                         "command 40079\n"
+                                                         "dialog 159\n"
+                                                         "  click \"erase team\"\n"
+                                                         "  click \"done\"\n"
+                                                         "  type 1201 Still Open\n"
+                                                         "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> refusals = Message_Texts(run.out, "Invalid League");
+    ASSERT_FALSE(refusals.empty()) << run.out;
+    EXPECT_EQ(refusals[0], "There must always be at least two teams. You must create one or more teams in "
+                           "order to leave the League Editor.");
+    bool bTyped = false;
+    for (const Json& line : Json_Lines(run.out)) {
+        if (line.value("dialog", 0) == 159) bTyped = Control(line, 1201)["text"] == "Still Open";
+    }
+    EXPECT_TRUE(bTyped) << "the editor stayed open after Done: " << run.out;
+}
+
+TEST_F(BrixoSimScreenTest, TheAdvancedToolsBalanceThePayrollsAndRecalculateTheContracts) {
+    const fs::path save = New_Game("Mine.brx");
+    const auto Run_Tool = [&](const std::string& tool, const fs::path& out) {
+        const PROGRAM_RUN run = Sim({"screen", save.string(), "--script", "-", "--out", out.string()},
+                                    "command 40094\ndialog 175\n  click \"" + tool + "\"\nend\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+        EXPECT_TRUE(pAfter) << tool;
+        return pAfter;
+    };
+    const std::unique_ptr<UNIVERSE> pBalanced = Run_Tool("balance payrolls", m_Folder / "Balanced.brx");
+    const std::unique_ptr<UNIVERSE> pRecalculated =
+        Run_Tool("recalculate contracts", m_Folder / "Recalculated.brx");
+    ASSERT_TRUE(pBalanced && pRecalculated);
+    {
+        Universe_Scope scope(*pBalanced);
+        ASSERT_EQ(Count_Teams(), 32);
+        for (int t = 0; t < Count_Teams(); ++t) {
+            EXPECT_NEAR(Get_Team_Financial_Stat(t, FS_PAYROLL), 67545, 675) << t;
+            for (int s = 0; s < Count_Players(t); ++s)
+                ASSERT_GE(Player_Record(t, s).vital[VS_SALARY], 225) << t << " " << s;
+        }
+    }
+    Universe_Scope scope(*pRecalculated);
+    for (int t = 0; t < Count_Teams(); ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) {
+            const int32_t length = Get_Vital_Stat(t, s, VS_CONTRACT_LENGTH);
+            const int32_t left = Get_Vital_Stat(t, s, VS_CONTRACT_YEARS);
+            ASSERT_TRUE(length >= 2 && length <= 7) << t << " " << s << ": " << length;
+            ASSERT_TRUE(left >= 1 && left <= length) << t << " " << s << ": " << left;
+        }
+    }
+}
+
+TEST_F(BrixoSimScreenTest, ImportStatsTakesTheFolderTheScriptPicks) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Imported.brx";
+    const fs::path folder = fs::path(BRIXO_FIXTURES) / "stats" / "valid";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-", "--out", out.string()}, "command 40094\n"
+                                                                               "dialog 175\n"
+                                                                               "  click \"import stats\"\n"
+                                                                               "end\n"
+                                                                               "folder " +
+                                                                                   folder.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[1], (Json{{"folder", {{"title", "Import Stats"}, {"chosen", folder.string()}}}}));
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pAfter);
+    Universe_Scope scope(*pAfter);
+    EXPECT_EQ(Count_Teams(), 4);
+    EXPECT_EQ(Get_League_Value(LV_BASE_YEAR), 2002);
+}
+
 TEST_F(BrixoSimScreenTest, ABadScriptLineStopsTheScreenBeforeAnythingRuns) {
     const fs::path save = New_Game("Mine.brx");
     const fs::path out = m_Folder / "Mine2.brx";
