@@ -3,7 +3,9 @@
 #include "franchise/budget_screens.h"
 #include "franchise/contract_screens.h"
 #include "franchise/depth_chart_screens.h"
+#include "franchise/draft_screens.h"
 #include "franchise/franchise_screens.h"
+#include "franchise/roster_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
@@ -21,14 +23,43 @@ namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,        &WELCOME_DIALOG,         &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,      &HALL_OF_FAME_DIALOG,    &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG,  &OPTIONS_DIALOG,         &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,         &CONCESSIONS_DIALOG,
-    &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,         &DEFENSE_DIALOG,
-    &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &SCOUTING_REPORT_DIALOG, &CONTRACT_OFFER_DIALOG,
-    &FREE_AGENTS_DIALOG,    &LEAGUE_EDITOR_DIALOG,   &TEAM_NAMES_DIALOG,      &ADVANCED_TOOLS_DIALOG,
-    &STADIUM_EDITOR_DIALOG, &EDIT_CITY_DIALOG,       &RENAME_CITY_DIALOG,     &EDIT_PLAYER_DIALOG,
+    &ABOUT_DIALOG,
+    &NEW_GAME_DIALOG,
+    &WELCOME_DIALOG,
+    &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,
+    &OTHER_TEAM_DIALOG,
+    &HALL_OF_FAME_DIALOG,
+    &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG,
+    &FINANCIAL_STAT_DIALOG,
+    &OPTIONS_DIALOG,
+    &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,
+    &DATABASE_NOTES_DIALOG,
+    &TICKETS_DIALOG,
+    &CONCESSIONS_DIALOG,
+    &BROADCAST_DIALOG,
+    &EXPENSES_DIALOG,
+    &OFFENSE_DIALOG,
+    &DEFENSE_DIALOG,
+    &SPECIAL_TEAMS_DIALOG,
+    &CHANGE_POSITION_DIALOG,
+    &ROSTER_DIALOG,
+    &HISTORY_DIALOG,
+    &DRAFT_DIALOG,
+    &FANTASY_DRAFT_ORDER_DIALOG,
+    &START_FANTASY_DRAFT_DIALOG,
+    &SCOUTING_REPORT_DIALOG,
+    &CONTRACT_OFFER_DIALOG,
+    &FREE_AGENTS_DIALOG,
+    &LEAGUE_EDITOR_DIALOG,
+    &TEAM_NAMES_DIALOG,
+    &ADVANCED_TOOLS_DIALOG,
+    &STADIUM_EDITOR_DIALOG,
+    &EDIT_CITY_DIALOG,
+    &RENAME_CITY_DIALOG,
+    &EDIT_PLAYER_DIALOG,
     &FIND_PLAYERS_DIALOG,
 };
 
@@ -44,12 +75,7 @@ constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
     {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_TRADE_HINT, "Trade Hint"},
     {IDD_TRADE_OFFER, "Trade Offer"},
-    {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
-    {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
-    {IDD_DRAFT, "College Draft"},
     {IDD_TRADING_BLOCK, "Trading Block"},
-    {IDD_HISTORY, "History"},
-    {IDD_ROSTER, "Roster"},
 };
 
 const SCREEN_TO_COME* Find_Screen_To_Come(int32_t idDialog) {

@@ -100,6 +100,12 @@ int Wait_For_Users_Pick(int) {
     return 0;
 }
 
+// The computer teams' picks go by on the draft page, each one painted.
+void Show_Draft_Page() {
+    Show_News_Page(PAGE_DRAFT);
+    Platform().Drain_Messages();
+}
+
 int Start_Up() {
     Restart_Log();
     Write_Log_Header();
@@ -161,6 +167,7 @@ void Welcome_Loop() {
 
 void Connect_Game_Window() {
     Set_Human_Draft_Pick_Function(Wait_For_Users_Pick);
+    Set_Draft_Page_Function(Show_Draft_Page);
     Set_Week_Changed_Handler(Update_Title);
     Set_Menu_Update_Step(Update_Game_Menus);
     Install_Play_Command_Window({Set_Play_Menu_Stop, Update_Title, Show_Page, Redraw_Main_Window});

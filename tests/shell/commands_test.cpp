@@ -306,8 +306,7 @@ TEST_F(CommandsTest, AScreenNotBuiltYetIsNamedAndNeverAnUnknownNumber) {
         int32_t command;
         const char* title;
     };
-    for (const CASE& c :
-         {CASE{40096, "Roster"}, CASE{40089, "Trading Block"}, CASE{40085, "College Draft"}}) {
+    for (const CASE& c : {CASE{40089, "Trading Block"}}) {
         P().messages.clear();
         Main_Window_Command(c.command);
         ASSERT_EQ(P().messages.size(), 1u) << c.command;

@@ -10,6 +10,7 @@
 #include "database/text_helpers.h"
 #include "database/universe.h"
 #include "database/universe_file.h"
+#include "lifecycle/college_draft.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -892,6 +893,158 @@ TEST_F(BrixoSimScreenTest, EditPlayerStoresTheSalaryInThousandsAndACopyPlaysASea
     }
     run = Sim({"play", copied.string(), "--season", "--check", "--seed", "3", "--quiet"});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
+// The rows of a list of a dialog line.
+std::vector<std::string> Rows(const Json& dialog, int32_t id) {
+    return Control(dialog, id)["rows"].get<std::vector<std::string>>();
+}
+
+// A season played to the college draft, which waits at the user's pick; his
+// first pick made in the Draft screen with his rookie contract accepted; the
+// computer picks to his next pick; then his roster and his first season's
+// history.
+TEST_F(BrixoSimScreenTest, TheUserDraftsInTheDraftScreenAfterASeason) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path played = m_Folder / "Played.brx";
+    const fs::path drafting = m_Folder / "Drafting.brx";
+    const fs::path picked = m_Folder / "Picked.brx";
+    // The regular season and the playoffs.
+    PROGRAM_RUN run = Sim({"screen", save.string(), "--seed", "3", "--script", "-", "--out", played.string()},
+                          "command 40048\ncommand 40048\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Start Next Season: the off-season (every renewal declined), the draft.
+    run = Sim({"screen", played.string(), "--seed", "3", "--script", "-", "--out", drafting.string()},
+              "answer yes\ncommand 40048\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NE(run.out.find("Make your draft pick."), std::string::npos) << run.out;
+
+    run = Sim({"screen", drafting.string(), "--seed", "3", "--script", "-", "--out", picked.string()},
+              "command 40085\n"
+              "dialog 170\n"
+              "  select 1010 0\n"
+              "  click \"&Draft\"\n"
+              "end\n"
+              "dialog 132\n"
+              "  click \"&ACCEPT\"\n"
+              "end\n"
+              "command 40096\n"
+              "command 40091\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    const std::vector<Json> drafts = Dialog_Lines(lines, 170);
+    ASSERT_EQ(drafts.size(), 1u) << run.out;
+    ASSERT_EQ(Dialog_Lines(lines, 132).size(), 1u);
+    EXPECT_EQ(Dialog_Lines(lines, 132)[0]["result"], 1);
+    const std::string rookie = Drawn(Dialog_Lines(lines, 132)[0], 1056).at(0);
+
+    // Nobody taken is still in the pool: the user's pick and the computer's.
+    const std::unique_ptr<UNIVERSE> pPicked = Peek(picked);
+    ASSERT_TRUE(pPicked);
+    Universe_Scope scope(*pPicked);
+    ASSERT_TRUE(Draft_Is_Running());
+    EXPECT_EQ(Current_Pick_Owner(), 5) << "the draft waits at the user's next pick";
+    std::vector<std::string> taken;
+    int found = NO_PLAYER;
+    for (int s = 0; s < Count_Players(5); ++s) {
+        char name[PLAYER_NAME_SIZE];
+        Get_Player_Full_Name(5, s, name);
+        if (rookie == name) found = s;
+    }
+    ASSERT_NE(found, NO_PLAYER) << rookie << " joined the team";
+    EXPECT_EQ(Get_Vital_Stat(5, found, VS_DRAFT_TEAM_YEAR), 6 * 10000 + Get_Season_Year());
+    EXPECT_GT(Get_Vital_Stat(5, found, VS_CONTRACT_YEARS), 1);
+    for (int t = 0; t < Count_Teams(); ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) {
+            if (Get_Vital_Stat(t, s, VS_DRAFT_TEAM_YEAR) % 10000 != Get_Season_Year() ||
+                Get_Vital_Stat(t, s, VS_EXPERIENCE) >= 0)
+                continue;
+            char name[PLAYER_NAME_SIZE];
+            Get_Player_Sort_Name(t, s, name);
+            taken.push_back(name);
+        }
+    }
+    ASSERT_GT(taken.size(), 1u);
+    for (const std::string& row : Rows(drafts[0], 1010)) {
+        const std::string name = row.substr(0, row.find('\t'));
+        EXPECT_EQ(std::find(taken.begin(), taken.end(), name), taken.end()) << name << " was taken";
+    }
+
+    const std::vector<Json> rosters = Dialog_Lines(lines, 177);
+    ASSERT_EQ(rosters.size(), 1u);
+    char sortName[PLAYER_NAME_SIZE];
+    Get_Player_Sort_Name(5, found, sortName);
+    const std::vector<std::string> roster = Rows(rosters[0], 1010);
+    EXPECT_TRUE(std::any_of(roster.begin(), roster.end(), [&](const std::string& row) {
+        return row.rfind(sortName, 0) == 0;
+    })) << sortName;
+    const std::vector<Json> histories = Dialog_Lines(lines, 174);
+    ASSERT_EQ(histories.size(), 1u);
+    EXPECT_EQ(Rows(histories[0], 1010).size(), 1u);
+    EXPECT_EQ(Control(histories[0], 1023)["caption"].get<std::string>().find("n/a"), std::string::npos);
+}
+
+// A new game with the Fantasy Draft option: the orders chosen in Start
+// Fantasy Draft, the user's picks through the scouting report, the board of
+// picks, the computer's remaining picks, and a week of the new league played
+// with every invariant kept.
+TEST_F(BrixoSimScreenTest, ANewGameWithAFantasyDraftPlaysAWeek) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path drafted = m_Folder / "Drafted.brx";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--seed", "3", "--script", "-", "--out", drafted.string()},
+            "command 40018\n"
+            "dialog 105\n"
+            "  click \"Fantasy Draft\"\n"
+            "  click 1\n"
+            "end\n"
+            "dialog 165\n"
+            "  click \"Alphabetical\"\n"
+            "  click \"Snake (Alternate 'Reverse' and 'Repeat')\"\n"
+            "  click 1\n"
+            "end\n"
+            "command 40096\n"
+            "dialog 177\n"
+            "  double-click 1010 0\n"
+            "end\n"
+            "dialog 127\n"
+            "  click \"&Draft Player\"\n"
+            "end\n"
+            "command 40096\n"
+            "dialog 177\n"
+            "  double-click 1010 1\n"
+            "end\n"
+            "dialog 127\n"
+            "  click \"&Draft Player\"\n"
+            "end\n"
+            "command 40085\n"
+            "answer yes\n"
+            "command 40088\n"
+            "command 40045\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_EQ(Dialog_Lines(lines, 165).size(), 1u) << run.out;
+    const std::vector<Json> boards = Dialog_Lines(lines, 169);
+    ASSERT_EQ(boards.size(), 1u) << run.out;
+    const std::vector<std::string> picks = Rows(boards[0], 1010);
+    ASSERT_GT(picks.size(), 64u);
+    // The user's picks came first and last of the first two rounds (the snake).
+    const std::vector<std::string> roster = Rows(Dialog_Lines(lines, 177).at(0), 1010);
+    EXPECT_EQ(picks[0].substr(picks[0].find('\t') + 1, picks[0].rfind('\t') - picks[0].find('\t') - 1),
+              roster[0].substr(0, roster[0].find('\t')));
+    EXPECT_EQ(picks[63].substr(picks[63].find('\t') + 1, picks[63].rfind('\t') - picks[63].find('\t') - 1),
+              roster[1].substr(0, roster[1].find('\t')));
+    EXPECT_NE(picks[64].find('['), std::string::npos) << "the third round was still to come";
+
+    const std::unique_ptr<UNIVERSE> pDrafted = Peek(drafted);
+    ASSERT_TRUE(pDrafted);
+    {
+        Universe_Scope scope(*pDrafted);
+        EXPECT_EQ(Get_League_Value(LV_FANTASY_DRAFT_STATE), 0);
+        EXPECT_EQ(Get_Week(), 1);
+    }
+    const PROGRAM_RUN week = Sim({"play", drafted.string(), "--weeks", "1", "--check", "--quiet"});
+    EXPECT_EQ(week.exitCode, 0) << week.out << week.err;
 }
 
 } // namespace

@@ -31,6 +31,7 @@ class StartUpTest : public Game_Folders_Test {
         // Start-up makes the college draft wait for the user; the rest of the
         // suite drafts without a user.
         Set_Human_Draft_Pick_Function(nullptr);
+        Set_Draft_Page_Function(nullptr);
         Set_Game_In_Play(false);
         Game_Folders_Test::TearDown();
     }
