@@ -111,6 +111,15 @@ void Promote_Arrival(int nTeam, int nPlayer) {
 
 } // namespace
 
+TRADE_OFFER& Current_Trade_Offer() {
+    static TRADE_OFFER s_Offer = [] {
+        TRADE_OFFER offer;
+        Clear_Trade_Offer(offer);
+        return offer;
+    }();
+    return s_Offer;
+}
+
 void Clear_Trade_Items(TRADE_OFFER& offer) {
     Clear_Trade_Side(offer, 0);
     Clear_Trade_Side(offer, 1);

@@ -11,6 +11,10 @@ inline constexpr std::size_t TRADE_MESSAGE_SIZE = 768;
 // The largest item an offer can hold (items are signed bytes).
 inline constexpr int MAX_TRADE_ITEM = 127;
 
+// The offer on the table of the trade screens, kept for the program run (not
+// saved). The Trades screen starts from it when setting 31 is NO_TEAM.
+TRADE_OFFER& Current_Trade_Offer();
+
 // Editing. side 0 is team A's list, 1 team B's.
 void Clear_Trade_Items(TRADE_OFFER& offer);
 void Clear_Trade_Side(TRADE_OFFER& offer, int side);
@@ -27,6 +31,20 @@ int Validate_Trade(const TRADE_OFFER& offer, char* message = nullptr);
 // Carries out a legal trade on rosters, draft picks and cash; 1 when done, 0
 // (logged, nothing changed) when the offer is illegal or cannot be fitted.
 int Implement_Trade(const TRADE_OFFER& offer);
+
+// How much more another team wants each of a team's players than the team
+// itself does, by roster slot: the weights of the weighted draws below.
+using DESIRABILITY = int32_t[PLAYERS_PER_TEAM];
+// The desirability of nTeam's players for a trade with nOther, from both
+// teams' needs; 0 for an empty slot and for a position nTeam badly needs.
+void Compute_Desirability(int nTeam, const TEAM_NEEDS& own, int nOther, const TEAM_NEEDS& other,
+                          DESIRABILITY& desirability);
+// Adds to the list of side (0 team A, 1 team B) a player of that side's team,
+// drawn with probability proportional to his desirability; a side never
+// holds two players of one position. A player whose addition would make the
+// offer illegal is not added, and his desirability becomes 0. True when a
+// player was added.
+bool Add_Weighted_Player(TRADE_OFFER& offer, int side, DESIRABILITY& desirability);
 
 // The computer managers' search. Extends an offer whose teams are set with
 // players the two teams can spare, first to raise both teams' gain, then to
