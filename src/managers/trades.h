@@ -24,6 +24,9 @@ bool Can_Add_Trade_Item(const TRADE_OFFER& offer, int side, int item);
 // Writes the item into the first free position; a full list or an item
 // Can_Add_Trade_Item refuses leaves the offer unchanged.
 void Add_Trade_Item(TRADE_OFFER& offer, int side, int item);
+// Takes the item at a place of the side's list off and closes the gap; a
+// place without an item leaves the offer unchanged.
+void Remove_Trade_Item(TRADE_OFFER& offer, int side, int index);
 
 // 1 when the trade is legal, else 0 and, for a reason the user can act on,
 // an explanation in message (TRADE_MESSAGE_SIZE bytes; may be null).

@@ -83,7 +83,6 @@ constexpr SCREEN_COMMAND SCREEN_COMMANDS[] = {
     {CMD_INJURY_CONTINGENCY, IDD_INJURY_CONTINGENCY},
     {CMD_CITY_EDITOR, IDD_EDIT_CITY},
     {CMD_DATABASE_NOTES, IDD_DATABASE_NOTES},
-    {CMD_TRADING_BLOCK, IDD_TRADING_BLOCK},
     {CMD_HISTORY, IDD_HISTORY},
     {CMD_ROSTER, IDD_ROSTER},
 };
@@ -135,9 +134,11 @@ bool Refused_While_Simulating(const REFUSAL& refusal) {
     return true;
 }
 
-void Trades() {
+// The trade screens (Trades, Trading Block) open in commissioner mode,
+// before the trading deadline and once the season is over.
+void Open_Trade_Screen(int32_t idDialog) {
     if (Get_Setting(SETTING_COMMISSIONER) != 0 || Get_Week() < TRADING_DEADLINE_WEEK || Is_Season_Over()) {
-        Do_Dialog_Simple(IDD_TRADES);
+        Do_Dialog_Simple(idDialog);
         return;
     }
     Show_Message("Trading Deadline", "No trades are allowed after week %d of the season.",
@@ -251,7 +252,10 @@ void Main_Window_Command(int32_t command) {
         Exit_Game();
         break;
     case CMD_TRADES:
-        Trades();
+        Open_Trade_Screen(IDD_TRADES);
+        break;
+    case CMD_TRADING_BLOCK:
+        Open_Trade_Screen(IDD_TRADING_BLOCK);
         break;
     case CMD_CONTENTS:
         Show_Help(0);

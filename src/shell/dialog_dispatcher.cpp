@@ -3,6 +3,7 @@
 #include "franchise/budget_screens.h"
 #include "franchise/depth_chart_screens.h"
 #include "franchise/franchise_screens.h"
+#include "franchise/trade_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
@@ -21,7 +22,8 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG,  &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
     &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,      &CONCESSIONS_DIALOG,
     &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,      &DEFENSE_DIALOG,
-    &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG,
+    &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &TRADES_DIALOG,       &TRADE_OFFER_RESPONSE_DIALOG,
+    &TRADE_HINT_DIALOG,     &TRADING_BLOCK_DIALOG,   &TRADE_OFFER_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -32,24 +34,19 @@ struct SCREEN_TO_COME {
     const char* name;
 };
 constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
-    {IDD_TRADES, "Trades"},
     {IDD_SCOUTING_REPORT, "Scouting Report"},
     {IDD_FREE_AGENTS, "Free Agents"},
     {IDD_CONTRACT_OFFER, "Contract Offer"},
-    {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_STADIUM_EDITOR, "Stadium Editor"},
-    {IDD_TRADE_HINT, "Trade Hint"},
     {IDD_EDIT_PLAYER, "Edit Player"},
     {IDD_TEAM_NAMES, "Team Names"},
-    {IDD_TRADE_OFFER, "Trade Offer"},
     {IDD_LEAGUE_EDITOR, "League Editor"},
     {IDD_EDIT_CITY, "City Editor"},
     {IDD_RENAME_CITY, "Rename City"},
     {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
     {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
     {IDD_DRAFT, "College Draft"},
-    {IDD_TRADING_BLOCK, "Trading Block"},
     {IDD_HISTORY, "History"},
     {IDD_ADVANCED_TOOLS, "Advanced Tools"},
     {IDD_ROSTER, "Roster"},

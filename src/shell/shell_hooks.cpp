@@ -1,6 +1,8 @@
 #include "shell/shell_hooks.h"
 
+#include "franchise/trade_screens.h"
 #include "lifecycle/fantasy_draft.h"
+#include "managers/trades.h"
 #include "shell/commands.h"
 #include "shell/dialog_dispatcher.h"
 #include "shell/fantasy_draft_menus.h"
@@ -21,4 +23,5 @@ void Show_Game_In_Window(int32_t page) {
 void Install_Shell_Hooks() {
     Install_Navigation({Show_News_Page, Run_Screen, Show_Game_In_Window});
     Set_Fantasy_Draft_Observer(Update_Fantasy_Draft_Menus);
+    Set_Present_Offer_Function(Present_Computer_Offer_Screen);
 }

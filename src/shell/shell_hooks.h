@@ -1,6 +1,7 @@
 // What the shell lends the layers below it: the table of every screen and
-// the main window's pages behind the navigation of pages and screens, and the
-// fantasy draft's menu labels. Installed once by every program that shows
+// the main window's pages behind the navigation of pages and screens, the
+// fantasy draft's menu labels, and the screen that shows the computer teams'
+// trade offers to the user. Installed once by every program that shows
 // screens (the game, the screen driver, the test programs).
 #pragma once
 
