@@ -4,7 +4,6 @@
 #include "database/universe.h"
 #include "managers/user_trades.h"
 #include "platform/messages.h"
-#include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "ui/navigation.h"
 
@@ -108,13 +107,4 @@ void Spin_Cash_Box(Dialog& dialog, int32_t idBox, int32_t idOtherBox, int nCode,
 void Keep_Cash_Box(Dialog& dialog, int32_t idBox, int32_t value) {
     const std::string stored = std::to_string(value);
     if (dialog.Get_Text(idBox) != stored) dialog.Set_Text(idBox, stored);
-}
-
-void Open_At_Kept_Height(Dialog& dialog, int32_t& keptHeight) {
-    int32_t height = keptHeight;
-    if (height <= 0)
-        height = std::min(Platform().Main_Window_Rect().Height(), Platform().Work_Area_Rect().Height());
-    dialog.Set_Size(dialog.Template_Client_Rect().Width(), height);
-    dialog.Centre();
-    keptHeight = dialog.Client_Rect().Height();
 }

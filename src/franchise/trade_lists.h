@@ -1,8 +1,7 @@
 // What the Trades screen and the Trading Block have in common: the roster
 // lists of players and picks, the offer lists, adding an item with the
 // user's refusals, the cash boxes that change only by their spins, the
-// scouting report opened from a list, and the window that opens as tall as
-// the main window and keeps the height the user gave it.
+// scouting report opened from a list.
 #pragma once
 
 #include "managers/trade_offer.h"
@@ -38,9 +37,3 @@ bool Is_Player_Item(int nTeam, int item);
 int32_t Cash_Box(const Dialog& dialog, int32_t idBox);
 void Spin_Cash_Box(Dialog& dialog, int32_t idBox, int32_t idOtherBox, int nCode, int nPayer);
 void Keep_Cash_Box(Dialog& dialog, int32_t idBox, int32_t value);
-
-// Sizes and centres a screen that keeps its height for the program run:
-// keptHeight is 0 until the first opening, which stretches the screen to the
-// main window's height (at most the work area's); the screen's Resized
-// notes every height the user gives it there.
-void Open_At_Kept_Height(Dialog& dialog, int32_t& keptHeight);

@@ -10,6 +10,7 @@
 #include "resources/dialog_numbers.h"
 #include "ui/back_buffer.h"
 #include "ui/help_pages.h"
+#include "ui/tall_windows.h"
 
 namespace {
 
@@ -50,9 +51,6 @@ constexpr CONTROL_TEMPLATE TRADES_CONTROLS[] = {
 constexpr int32_t BOTTOM_CONTROLS[] = {IDC_TRADE_STATUS_FRAME, IDC_TRADE_STATUS, ID_HELP_BUTTON,
                                        ID_OK_BUTTON};
 
-// The screen's height for the program run.
-int32_t g_TradesHeight = 0;
-
 class Trades_Handler : public Dialog_Handler {
   public:
     void Init(Dialog& dialog, intptr_t) override {
@@ -62,12 +60,12 @@ class Trades_Handler : public Dialog_Handler {
         Show_Cash(dialog);
         if (Get_Setting(SETTING_COMMISSIONER) != 0) dialog.Set_Text(IDC_TRADE_SUBMIT, "&Force Trade");
         Refresh(dialog);
-        Open_At_Kept_Height(dialog, g_TradesHeight);
+        Open_Tall_Screen(dialog);
     }
 
     // The partner's roster grows with the window.
     void Resized(Dialog& dialog, int32_t, int32_t height) override {
-        g_TradesHeight = height;
+        Tall_Screen_Resized(dialog, height);
         dialog.Stretch_To_Bottom(IDC_TRADE_PARTNER_ROSTER);
         for (int32_t id : BOTTOM_CONTROLS) dialog.Keep_At_Bottom(id);
     }

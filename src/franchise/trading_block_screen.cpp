@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "ui/help_pages.h"
+#include "ui/tall_windows.h"
 
 #include <algorithm>
 
@@ -37,7 +38,8 @@ constexpr CONTROL_TEMPLATE BLOCK_CONTROLS[] = {
     {CTL_PUSH_BUTTON, IDC_BLOCK_GET_OFFERS, 244, 160, 82, 14, "&Get Offers", STYLE_DEFAULT},
     {CTL_STATIC_TEXT, 1374, 7, 181, 300, 9, "Trade Offers (Double Click to Open Trade Talks)"},
     {CTL_LIST_BOX, IDC_BLOCK_OFFERS, 7, 192, 406, 80, "", STYLE_NONE, OFFER_TABS},
-    {CTL_STATIC_TEXT, IDC_BLOCK_WAIT, 7, 281, 150, 9, "Getting Trade Offers...    ( Please Wait )", STYLE_HIDDEN},
+    {CTL_STATIC_TEXT, IDC_BLOCK_WAIT, 7, 281, 150, 9, "Getting Trade Offers...    ( Please Wait )",
+     STYLE_HIDDEN},
     {CTL_PROGRESS_BAR, IDC_BLOCK_PROGRESS, 160, 279, 120, 12, "", STYLE_HIDDEN},
     {CTL_PUSH_BUTTON, ID_HELP_BUTTON, 290, 279, 58, 14, "&Help"},
     {CTL_PUSH_BUTTON, ID_OK_BUTTON, 355, 279, 58, 14, "&Done"},
@@ -45,13 +47,11 @@ constexpr CONTROL_TEMPLATE BLOCK_CONTROLS[] = {
 
 constexpr int32_t BOTTOM_CONTROLS[] = {IDC_BLOCK_WAIT, IDC_BLOCK_PROGRESS, ID_HELP_BUTTON, ID_OK_BUTTON};
 // What the user could touch while the teams are asked.
-constexpr int32_t ACTIVE_CONTROLS[] = {IDC_BLOCK_ROSTER,   IDC_BLOCK_SCOUTING,   IDC_BLOCK_ADD,
-                                       IDC_BLOCK_LIST,     IDC_BLOCK_CASH_SPIN,  IDC_BLOCK_REQUEST,
-                                       IDC_BLOCK_GET_OFFERS, IDC_BLOCK_OFFERS,   ID_HELP_BUTTON,
-                                       ID_OK_BUTTON};
+constexpr int32_t ACTIVE_CONTROLS[] = {
+    IDC_BLOCK_ROSTER,  IDC_BLOCK_SCOUTING,   IDC_BLOCK_ADD,    IDC_BLOCK_LIST, IDC_BLOCK_CASH_SPIN,
+    IDC_BLOCK_REQUEST, IDC_BLOCK_GET_OFFERS, IDC_BLOCK_OFFERS, ID_HELP_BUTTON, ID_OK_BUTTON};
 
-// The screen's height and the offers found, for the program run.
-int32_t g_BlockHeight = 0;
+// The offers found, kept for the program run.
 BLOCK_OFFERS g_Offers;
 
 // The offers list, one row per filled slot; each row's data its slot.
@@ -88,12 +88,12 @@ class Trading_Block_Handler : public Dialog_Handler {
             dialog.List_Add(IDC_BLOCK_REQUEST, Block_Request_Label(request), request);
         dialog.Spin_Set_Range(IDC_BLOCK_CASH_SPIN, 0, 1);
         Start_Over(dialog);
-        Open_At_Kept_Height(dialog, g_BlockHeight);
+        Open_Tall_Screen(dialog);
     }
 
     // The offers list grows with the window.
     void Resized(Dialog& dialog, int32_t, int32_t height) override {
-        g_BlockHeight = height;
+        Tall_Screen_Resized(dialog, height);
         dialog.Stretch_To_Bottom(IDC_BLOCK_OFFERS);
         for (int32_t id : BOTTOM_CONTROLS) dialog.Keep_At_Bottom(id);
     }
@@ -202,11 +202,12 @@ class Trading_Block_Handler : public Dialog_Handler {
         for (int32_t id : ACTIVE_CONTROLS) dialog.Enable(id, true);
         Refresh(dialog);
         if (found > 0) return;
-        Show_Message("No Trade Offers", request == REQUEST_CASH
-                                            ? "There are no offers for the listed player(s). Change the players "
-                                              "offered."
-                                            : "There are no offers for the listed player(s). Change the players "
-                                              "offered, or add money to your offer.");
+        Show_Message("No Trade Offers",
+                     request == REQUEST_CASH
+                         ? "There are no offers for the listed player(s). Change the players "
+                           "offered."
+                         : "There are no offers for the listed player(s). Change the players "
+                           "offered, or add money to your offer.");
     }
 
     // The offer goes on the Trades screen's table; the block comes back
@@ -242,8 +243,8 @@ class Trading_Block_Handler : public Dialog_Handler {
     TRADE_OFFER& m_Block = Current_Trade_Offer();
 };
 
-const DIALOG_TEMPLATE BLOCK_TEMPLATE = {IDD_TRADING_BLOCK, "Trading Block", 420, 300, BLOCK_CONTROLS,
-                                        DIALOG_GROWS_TALLER};
+const DIALOG_TEMPLATE BLOCK_TEMPLATE = {IDD_TRADING_BLOCK, "Trading Block",    420, 300,
+                                        BLOCK_CONTROLS,    DIALOG_GROWS_TALLER};
 
 std::unique_ptr<Dialog_Handler> Create_Trading_Block_Handler() {
     return std::make_unique<Trading_Block_Handler>();
