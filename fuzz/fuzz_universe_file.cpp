@@ -1,9 +1,11 @@
 // Any input read as a universe file: no crash and no access outside the block
 // or the file, and when it loads, every derived statistic and rating of every
 // player can be read, whatever the values and history lists it brought.
+#include "database/chunk_codec.h"
 #include "database/file_migrations.h"
 #include "database/player_record.h"
 #include "database/universe_file.h"
+#include "platform/error_log.h"
 #include "platform/headless/headless_platform.h"
 
 #include <cstddef>
@@ -29,9 +31,12 @@ void Read_Every_Derived_Statistic() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Set_Platform(&g_Platform);
-    // The error log cannot be created under /dev/null: accessor messages cost
-    // a failed open instead of filling a file.
+    // No file can be created under /dev/null, and the accessors' log entries
+    // (thousands for a damaged file) are formatted and dropped, not written.
     Set_Game_Folder("/dev/null");
+    Set_Log_Sink([](const char*) {});
+    // One decoding thread: libFuzzer runs one process per core (-jobs, -workers).
+    Set_Default_Codec_Threads(1);
     return 0;
 }
 

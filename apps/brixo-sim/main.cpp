@@ -1,6 +1,7 @@
 // brixo-sim: the headless league program. Builds, plays, saves and reports on
 // leagues from the command line.
 #include "game/league_hooks.h"
+#include "platform/error_log.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 #include "screen_command.h"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     CLI11_PARSE(app, argc, argv);
-    return Sim_Exit_Code();
+    // A log, report or play-by-play file that could not be written fails the run.
+    return Sim_Exit_Code() != 0 ? Sim_Exit_Code() : Output_Failed() ? 1 : 0;
 }

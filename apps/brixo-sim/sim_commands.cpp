@@ -16,6 +16,7 @@
 #include "scout_command.h"
 #include "screen_command.h"
 #include "standings_command.h"
+#include "stats_commands.h"
 
 #include <charconv>
 #include <cstdio>
@@ -60,6 +61,7 @@ void Register_Sim_Commands(CLI::App& app) {
     Register_College_Draft_Command(app);
     Register_Scout_Command(app);
     Register_Screen_Command(app);
+    Register_Stats_Commands(app);
 }
 
 const CLI::Validator& Command_Line_Path() {

@@ -132,7 +132,8 @@ int Take_Screenshot(Qt_Platform& platform, int page, const std::string& file, co
     Set_Platform(&platform);
     if (!bLoaded) return 1;
     Set_Game_In_Play(true);
-    Set_Setting(SETTING_NEWS_PAGE, page);
+    // The page as opening it leaves it (the Draft page shows the latest draft).
+    Open_News_Page(page);
     Init_Picture_Caches();
     platform.Set_Offscreen_Window(SCREENSHOT_WIDTH, SCREENSHOT_HEIGHT);
     Rebuild_For_Window_Size();

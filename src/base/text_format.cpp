@@ -29,6 +29,28 @@ uint32_t Magnitude(int32_t n) {
     return n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
 }
 
+uint64_t Magnitude(int64_t n) {
+    return n < 0 ? 0u - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+}
+
+// prefix, the decimal digits of m with a comma before every group of three
+// from the right, then suffix.
+void Write_Grouped(uint64_t m, const char* prefix, const char* suffix, char* dst, std::size_t capacity) {
+    char reversed[32];
+    std::size_t k = 0;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) reversed[k++] = ',';
+        reversed[k++] = static_cast<char>('0' + m % 10);
+        m /= 10;
+        ++digits;
+    } while (m != 0);
+    char text[32];
+    for (std::size_t i = 0; i < k; ++i) text[i] = reversed[k - 1 - i];
+    text[k] = 0;
+    Write_Text(dst, capacity, "%s%s%s", prefix, text, suffix);
+}
+
 } // namespace
 
 void Write_Text(char* dst, std::size_t capacity, const char* format, ...) {
@@ -40,22 +62,11 @@ void Write_Text(char* dst, std::size_t capacity, const char* format, ...) {
 }
 
 void Format_Thousands(int32_t n, char* dst, std::size_t capacity) {
-    // Digits from the right, a comma before every group of three.
-    char reversed[16];
-    std::size_t k = 0;
-    uint32_t m = Magnitude(n);
-    int digits = 0;
-    do {
-        if (digits > 0 && digits % 3 == 0) reversed[k++] = ',';
-        reversed[k++] = static_cast<char>('0' + m % 10);
-        m /= 10;
-        ++digits;
-    } while (m != 0);
-    if (n < 0) reversed[k++] = '-';
-    char text[16];
-    for (std::size_t i = 0; i < k; ++i) text[i] = reversed[k - 1 - i];
-    text[k] = 0;
-    Write_Text(dst, capacity, "%s", text);
+    Write_Grouped(Magnitude(n), n < 0 ? "-" : "", "", dst, capacity);
+}
+
+void Format_Thousands_Of_Dollars(int64_t thousands, char* dst, std::size_t capacity) {
+    Write_Grouped(Magnitude(thousands), thousands < 0 ? "-$" : "$", ",000", dst, capacity);
 }
 
 void Format_Thousandths(int32_t v, char* dst, std::size_t capacity) {

@@ -18,6 +18,9 @@ void Write_Text(char* dst, std::size_t capacity, const char* format, ...)
 // Numbers.
 // Decimal digits with a comma every three digits from the right ("-1,234").
 void Format_Thousands(int32_t n, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
+// Thousands of dollars as dollars with thousands commas: "$8,670,000"
+// ("-$1,234,000"), the salaries and contracts of the records.
+void Format_Thousands_Of_Dollars(int64_t thousands, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // A per-mille value as a decimal: ".%03d" below 1000, "%d.%03d" from 1000 ("-.500" below 0).
 void Format_Thousandths(int32_t v, char* dst, std::size_t capacity = TEXT_HELPER_SIZE);
 // Dollars in millions with one decimal, truncated: "$1.5M", "-$1.5M".

@@ -11,6 +11,8 @@ static_assert(Layout_Size(CURRENT_CHUNKS) == UNIVERSE_SIZE);
 
 namespace {
 
+int g_DefaultThreads = 0;
+
 // Lowers an atomic to value when value is smaller (the first failing chunk wins,
 // whatever order the threads finish in).
 void Lower_To(std::atomic<int>& target, int value) {
@@ -142,6 +144,8 @@ int Decode_With(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* block, int n
     std::atomic<int> result{CODEC_OK};
     For_Each_Chunk(nThreads, [&] {
         return [&, decompressor = std::unique_ptr<Decompressor>(new (std::nothrow) Decompressor())](int k) {
+            // Only the first failing chunk is reported: those after it need no work.
+            if (k > firstBad.load()) return;
             if (!decompressor || !decompressor->Ready()) {
                 Raise_To(result, CODEC_NO_MEMORY);
                 Lower_To(firstBad, k);
@@ -162,7 +166,12 @@ int Decode_With(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* block, int n
 } // namespace
 
 int Default_Codec_Threads() {
+    if (g_DefaultThreads > 0) return g_DefaultThreads;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
+void Set_Default_Codec_Threads(int nThreads) {
+    g_DefaultThreads = std::max(nThreads, 0);
 }
 
 std::size_t Chunk_Bound() {
@@ -210,18 +219,19 @@ int Decode_Chunks(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* block, DEF
 EXPLODE_FAILURE Explode_Chunks(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* dst,
                                const CHUNK_LAYOUT& layout, int nThreads) {
     EXPLODE_RESULT results[FILE_CHUNKS];
-    bool complete[FILE_CHUNKS];
+    std::atomic<int> firstBad{FILE_CHUNKS};
     For_Each_Chunk(nThreads, [&] {
         return [&](int k) {
+            // Only the first failing chunk is reported: those after it need no work.
+            if (k > firstBad.load()) return;
             std::size_t length = Chunk_Length(layout, k);
             std::size_t produced = 0;
             results[k] = Explode_Buffer(chunks[k].data, chunks[k].length, dst + Chunk_Offset(layout, k),
                                         length, &produced);
-            complete[k] = produced == length;
+            if (results[k] != EXPLODE_OK || produced != length) Lower_To(firstBad, k);
         };
     });
-    for (int k = 0; k < FILE_CHUNKS; ++k) {
-        if (results[k] != EXPLODE_OK || !complete[k]) return {k, results[k]};
-    }
-    return {};
+    const int k = firstBad.load();
+    if (k == FILE_CHUNKS) return {};
+    return {k, results[k]};
 }

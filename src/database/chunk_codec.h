@@ -85,8 +85,11 @@ struct EXPLODE_FAILURE {
 EXPLODE_FAILURE Explode_Chunks(const CHUNK_SOURCE (&chunks)[FILE_CHUNKS], uint8_t* dst,
                                const CHUNK_LAYOUT& layout, int nThreads);
 
-// The number of threads used when a caller passes 0: one per core, at most 8.
+// The number of threads used when a caller passes 0: one per core, at most 8,
+// unless set otherwise (a fuzzer running one process per core sets 1).
 int Default_Codec_Threads();
+// Sets the default thread count (0: one per core again).
+void Set_Default_Codec_Threads(int nThreads);
 
 // Runs the work of chunks 0..99 on up to nThreads threads (0: the default).
 // make_worker() is called once per thread and returns the callable that does

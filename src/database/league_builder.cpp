@@ -98,8 +98,7 @@ void Make_Line(int32_t* line, int position, int32_t talent, int32_t share, int32
     line[0] = games;
     line[1] = starts;
     for (int i = 2; i < SEASON_STATS; ++i) {
-        bool bLongest = (position == POS_K && i == 18) || (position == POS_P && i == 5);
-        int32_t v = bLongest ? base[i] : Mul_Div(base[i], volume, 1000);
+        int32_t v = Is_Longest_Stat(position, i) ? base[i] : Mul_Div(base[i], volume, 1000);
         v = Mul_Div(v, Max(50, 1000 + Mul_Div(talent, weights[i], 100)), 1000);
         line[i] = Max(0, Random_Factor(v, 60, 1));
     }
@@ -112,8 +111,7 @@ void Make_Line(int32_t* line, int position, int32_t talent, int32_t share, int32
 // punts keep the best.
 void Add_To_Career(int32_t* career, const int32_t* season, int position) {
     for (int i = 0; i < SEASON_STATS; ++i) {
-        bool bLongest = (position == POS_K && i == 18) || (position == POS_P && i == 5);
-        career[i] = bLongest ? Max(career[i], season[i]) : career[i] + season[i];
+        career[i] = Is_Longest_Stat(position, i) ? Max(career[i], season[i]) : career[i] + season[i];
     }
 }
 

@@ -54,11 +54,8 @@ class Source_Checker {
     }
 
     bool Text(int line, const std::string& value, std::size_t fieldSize, const char* what) {
-        if (value.empty()) return Fail(line, std::string(what) + " is empty");
-        if (value.size() >= fieldSize)
-            return Fail(line, std::string(what) + " \"" + value + "\" is longer than " +
-                                  std::to_string(fieldSize - 1) + " characters");
-        return true;
+        std::string problem = Text_Field_Problem(value, fieldSize, what);
+        return problem.empty() || Fail(line, problem);
     }
 
     bool Number(int line, const std::string& value, int32_t lo, int32_t hi, const char* what, int32_t& out) {
@@ -256,6 +253,14 @@ bool Read_List_File(const std::string& file, std::size_t fieldSize, std::vector<
 }
 
 } // namespace
+
+std::string Text_Field_Problem(const std::string& value, std::size_t fieldSize, const char* what) {
+    if (value.empty()) return std::string(what) + " is empty";
+    if (value.size() >= fieldSize)
+        return std::string(what) + " \"" + value + "\" is longer than " + std::to_string(fieldSize - 1) +
+               " characters";
+    return {};
+}
 
 bool Read_League_Sources(LEAGUE_SOURCES& sources, std::string& error) {
     sources = LEAGUE_SOURCES{};

@@ -5,6 +5,7 @@
 // lines are comments; the CSV files open with a header line.
 #pragma once
 
+#include "database/cities.h"
 #include "database/team_record.h"
 #include "database/universe.h"
 
@@ -17,7 +18,6 @@ inline constexpr std::size_t LEAGUE_NAME_SIZE = sizeof(UNIVERSE::leagueNames[0])
 inline constexpr std::size_t DIVISION_NAME_SIZE = sizeof(UNIVERSE::divisionNames[0]);
 inline constexpr std::size_t NOTES_SIZE = 501;
 inline constexpr std::size_t ABBREVIATION_SIZE = 4;
-inline constexpr std::size_t CITY_NAME_SIZE = sizeof(CITY_RECORD::szName);
 inline constexpr std::size_t COLLEGE_NAME_SIZE = sizeof(PLAYER_RECORD::szCollege);
 inline constexpr std::size_t FIRST_NAME_SIZE = sizeof(PLAYER_RECORD::szFirstName);
 inline constexpr std::size_t LAST_NAME_SIZE = sizeof(PLAYER_RECORD::szLastName);
@@ -57,6 +57,11 @@ struct LEAGUE_SOURCES {
     std::vector<std::string> firstNames;
     std::vector<std::string> lastNames;
 };
+
+// What is wrong with a text for a fixed field of fieldSize bytes, as the
+// sources are checked: "" when nothing, otherwise that it is empty or how
+// far it is too long ("<what> \"<value>\" is longer than N characters").
+std::string Text_Field_Problem(const std::string& value, std::size_t fieldSize, const char* what);
 
 // Reads and checks every source through Data_Path. On failure returns false
 // and says in error which file and line is wrong and why.

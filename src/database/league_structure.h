@@ -9,6 +9,8 @@
 #include <cstdint>
 
 inline constexpr int DIVISIONS_PER_LEAGUE = 4;
+// The most teams one league (conference) may hold.
+inline constexpr int MAX_TEAMS_PER_LEAGUE = 18;
 inline constexpr int STANDING_PLACES = 13;
 inline constexpr int NO_DIVISION = 8; // the division of teams 36..40
 inline constexpr int32_t ELIMINATED = INT32_MIN;

@@ -101,6 +101,12 @@ enum RATING : int {
     STAT_PUNT_RETURNER = 303,
 };
 
+// A kicker's or punter's longest field goal (statistic 18) and longest punt
+// (5) are best marks, not counts: over several seasons the best one stands.
+constexpr bool Is_Longest_Stat(int position, int stat) {
+    return (position == POS_K || position == POS_P) && (stat == 5 || stat == 18);
+}
+
 // Predicted statistics of a typical starter at each position (rows positions,
 // columns statistics 0..19).
 extern const int32_t RATING_NORMS[NUM_POSITIONS][SEASON_STATS];

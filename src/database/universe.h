@@ -316,6 +316,8 @@ enum SETTING : int {
     SETTING_COMPUTER_OFFERS = 52,
     SETTING_INJURY_CONTINGENCY_WEEKS = 55,
     SETTING_INJURY_CONTINGENCY_PLAYER = 56,
+    // 1 when the user turned off the message that tells him his season is over.
+    SETTING_NO_SEASON_END_MESSAGES = 57,
     // The season reports written at the start of the off-season (0 off, 1 on).
     SETTING_STANDINGS_REPORT = 79,
     SETTING_AWARDS_REPORT = 80,

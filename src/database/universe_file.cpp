@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/progress_window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,7 @@ bool g_bLoadState = false;
 bool g_bLoadProgress = true;
 void (*g_pSortTeams)() = nullptr;
 void (*g_pLoadFantasyDraft)(const std::string&) = nullptr;
-void (*g_pSaveFantasyDraft)(const std::string&) = nullptr;
+bool (*g_pSaveFantasyDraft)(const std::string&, Atomic_File_Writer&) = nullptr;
 void (*g_pUpdateMenus)() = nullptr;
 bool g_bFileBusy = false;
 
@@ -74,6 +75,10 @@ void Show_Save_Memory_Error() {
         "Unable to allocate save game compression buffer!\n\nPlease close any open programs and try again.");
 }
 
+void Show_Not_A_Universe_File(const std::string& fileName) {
+    Show_Message("Read Error", "The file \"%s\" is not a valid %s file.", fileName.c_str(), PRODUCT_NAME);
+}
+
 // Records why a file was rejected (the user is told by the caller of the load).
 bool Reject(const std::string& fileName, const char* reason) {
     Log_Warning("\"%s\" %s", fileName.c_str(), reason);
@@ -108,7 +113,12 @@ int Write_Universe(const std::string& fileName, int level, bool bProgress, void 
     Atomic_File_Writer file;
     if (!file.Open(Game_Path(fileName))) {
         block.settings[SETTING_CHANGE_CHECKSUM] = previousChecksum;
-        return SAVE_CANNOT_CREATE;
+        if (file.Refusal() != REFUSAL_READ_ONLY) return SAVE_CANNOT_CREATE;
+        Show_Message("Read-Only File",
+                     "\"%s\" is read-only, so it was not replaced. Save under another name, or make the "
+                     "file writable and save again.",
+                     fileName.c_str());
+        return SAVE_READ_ONLY;
     }
     if (pCloseDialog) pCloseDialog();
     if (bProgress) Open_Progress("Compressing...", PROGRESS_PERCENT, FILE_CHUNKS);
@@ -125,39 +135,27 @@ int Write_Universe(const std::string& fileName, int level, bool bProgress, void 
         bOk = file.Write(encoded.buffer.data() + encoded.start[k], encoded.recordSize[k]);
         if (bProgress) Step_Progress(1);
     }
+    // A fantasy draft in progress is written beside the game, bound to this
+    // save. Both files are complete before either replaces its old one, so a
+    // draft that cannot be written leaves the previous pair as it was.
+    Atomic_File_Writer draft;
+    const bool bDraft = Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pSaveFantasyDraft;
+    bOk = bOk && (!bDraft || g_pSaveFantasyDraft(fileName, draft));
     bOk = bOk && file.Commit();
-    if (!bOk) file.Discard();
+    if (!bOk) {
+        file.Discard();
+        draft.Discard();
+    }
+    // Should the draft not replace its old file now, the old one no longer
+    // matches the game and is refused when the game is loaded.
+    bOk = bOk && (!draft.Is_Open() || draft.Commit());
     if (bProgress) Close_Progress();
     if (result == CODEC_NO_MEMORY) Show_Save_Memory_Error();
     if (!bOk) {
         block.settings[SETTING_CHANGE_CHECKSUM] = previousChecksum;
         return SAVE_CANNOT_WRITE;
     }
-    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pSaveFantasyDraft) g_pSaveFantasyDraft(fileName);
     return SAVE_OK;
-}
-
-enum READ_RESULT : int { READ_OK, READ_CANNOT_OPEN, READ_NO_MEMORY };
-
-READ_RESULT Read_File_Bytes(const std::string& fileName, std::size_t limit, std::vector<uint8_t>& bytes) {
-    std::FILE* f = std::fopen(Game_Path(fileName).c_str(), "rb");
-    if (!f) return READ_CANNOT_OPEN;
-    READ_RESULT result = READ_OK;
-    try {
-        constexpr std::size_t STEP = 1 << 20;
-        std::size_t size = 0;
-        while (size < limit) {
-            bytes.resize(std::min(limit, size + STEP));
-            std::size_t got = std::fread(bytes.data() + size, 1, bytes.size() - size, f);
-            size += got;
-            if (got == 0) break;
-        }
-        bytes.resize(size);
-    } catch (const std::bad_alloc&) {
-        result = READ_NO_MEMORY;
-    }
-    std::fclose(f);
-    return result;
 }
 
 // Finds the 100 stored chunks from pos on: each a 4-byte little-endian length
@@ -241,6 +239,24 @@ void Fix_Calendar_Year() {
     Set_League_Value(LV_BASE_YEAR, 1998);
 }
 
+// Copies block over the live block and brings the rest of the program in
+// line with it. A block read from a file has its teams sorted and its
+// fantasy draft read back from pFileName's draft; a block kept in memory was
+// in order and its draft's state was never replaced.
+void Install_Block(const UNIVERSE& block, const std::string* pFileName) {
+    if (&block != &Live_Universe()) std::memcpy(&Live_Universe(), &block, sizeof(UNIVERSE));
+    Forget_Free_History_Row();
+    Universe_Scope scope(Live_Universe());
+    if (pFileName && g_pSortTeams) g_pSortTeams();
+    Set_Team_Count_Cache(false);
+    Count_Teams();
+    Rebuild_Player_Index();
+    if (pFileName && Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pLoadFantasyDraft)
+        g_pLoadFantasyDraft(*pFileName);
+    if (g_pUpdateMenus) g_pUpdateMenus();
+    g_bLoadState = true;
+}
+
 } // namespace
 
 int Save_Universe(const std::string& fileName, void (*pCloseDialog)()) {
@@ -259,24 +275,31 @@ char Database_Kind_Letter(int32_t kind) {
 }
 
 int File_Version(const uint8_t (&header)[SHORT_HEADER_SIZE]) {
-    auto digit = [&](std::size_t i) { return static_cast<int>(header[i]) - '0'; };
+    const uint8_t* digits = header + FILE_MAGIC_LENGTH;
+    if (!std::all_of(digits, digits + 4, [](uint8_t c) { return c >= '0' && c <= '9'; }))
+        return UNKNOWN_VERSION;
+    auto digit = [&](std::size_t i) { return static_cast<int>(digits[i]) - '0'; };
     // Files up to 2.170 count three digits. The fourth counts in the versions
     // after it, which begin with 2.171 itself (three digits alone would read it
     // as 2.170 and take its zlib chunks for imploded ones).
-    int version = digit(13) * 1000 + digit(14) * 100 + digit(15) * 10;
-    int full = version + digit(16);
-    return full > LAST_IMPLODED_VERSION ? full : version;
+    int version = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10;
+    int full = version + digit(3);
+    version = full > LAST_IMPLODED_VERSION ? full : version;
+    // Damaged digits must not pass for a format: a version from before the
+    // first or after the current one is none that this program can decode.
+    return version >= FIRST_FILE_VERSION && version <= FILE_FORMAT_VERSION ? version : UNKNOWN_VERSION;
 }
 
 bool Read_File_Header(const std::string& fileName, int* pVersion, char* pKind) {
     std::vector<uint8_t> bytes;
-    if (Read_File_Bytes(fileName, FILE_HEADER_SIZE, bytes) != READ_OK || bytes.size() < SHORT_HEADER_SIZE ||
-        std::memcmp(bytes.data(), FILE_MAGIC, FILE_MAGIC_LENGTH) != 0) {
+    if (Read_Regular_File(Game_Path(fileName), FILE_HEADER_SIZE, bytes) != FILE_READ_OK ||
+        bytes.size() < SHORT_HEADER_SIZE || std::memcmp(bytes.data(), FILE_MAGIC, FILE_MAGIC_LENGTH) != 0) {
         return false;
     }
     uint8_t header[SHORT_HEADER_SIZE];
     std::memcpy(header, bytes.data(), sizeof header);
     int version = File_Version(header);
+    if (version == UNKNOWN_VERSION) return false;
     if (pVersion) *pVersion = version;
     if (pKind)
         *pKind = version > LAST_IMPLODED_VERSION && bytes.size() > 21 ? static_cast<char>(bytes[21]) : 0;
@@ -285,13 +308,19 @@ bool Read_File_Header(const std::string& fileName, int* pVersion, char* pKind) {
 
 bool Read_Universe_Data(const uint8_t* data, std::size_t size, const std::string& fileName, UNIVERSE& block) {
     if (size < FILE_MAGIC_LENGTH || std::memcmp(data, FILE_MAGIC, FILE_MAGIC_LENGTH) != 0) {
-        Show_Message("Read Error", "The file \"%s\" is not a valid %s file.", fileName.c_str(), PRODUCT_NAME);
+        Show_Not_A_Universe_File(fileName);
         return false;
     }
     if (size < SHORT_HEADER_SIZE) return Reject(fileName, "ends in its header");
     uint8_t header[SHORT_HEADER_SIZE];
     std::memcpy(header, data, sizeof header);
     const int version = File_Version(header);
+    if (version == UNKNOWN_VERSION) {
+        Log_Warning("\"%s\" has the unknown format version \"%.4s\"", fileName.c_str(),
+                    reinterpret_cast<const char*>(header + FILE_MAGIC_LENGTH));
+        Show_Not_A_Universe_File(fileName);
+        return false;
+    }
     if (version > LAST_IMPLODED_VERSION && size < FILE_HEADER_SIZE)
         return Reject(fileName, "ends in its header");
 
@@ -313,14 +342,17 @@ bool Read_Universe_Data(const uint8_t* data, std::size_t size, const std::string
 
 bool Read_Universe_File(const std::string& fileName, UNIVERSE& block) {
     std::vector<uint8_t> bytes;
-    switch (Read_File_Bytes(fileName, MAX_FILE_SIZE, bytes)) {
-    case READ_CANNOT_OPEN:
+    switch (Read_Regular_File(Game_Path(fileName), MAX_FILE_SIZE, bytes)) {
+    case FILE_CANNOT_OPEN:
         Show_Message("File Load Error", "Couldn't open \"%s\"", fileName.c_str());
         return false;
-    case READ_NO_MEMORY:
+    case FILE_NOT_REGULAR:
+        Show_Message("File Load Error", "\"%s\" is not a file.", fileName.c_str());
+        return false;
+    case FILE_NO_MEMORY:
         Show_Insufficient_Memory();
         return false;
-    case READ_OK:
+    case FILE_READ_OK:
         break;
     }
     return Read_Universe_Data(bytes.data(), bytes.size(), fileName, block);
@@ -352,18 +384,12 @@ bool Load_Universe(const std::string& fileName) {
         Universe_Scope scope(s_Scratch);
         Fix_Calendar_Year();
     }
-    std::memcpy(&Live_Universe(), &s_Scratch, sizeof(UNIVERSE));
-    Forget_Free_History_Row();
-
-    Universe_Scope scope(Live_Universe());
-    if (g_pSortTeams) g_pSortTeams();
-    Set_Team_Count_Cache(false);
-    Count_Teams();
-    Rebuild_Player_Index();
-    if (Get_League_Value(LV_FANTASY_DRAFT_STATE) != 0 && g_pLoadFantasyDraft) g_pLoadFantasyDraft(fileName);
-    if (g_pUpdateMenus) g_pUpdateMenus();
-    g_bLoadState = true;
+    Install_Block(s_Scratch, &fileName);
     return true;
+}
+
+void Restore_Universe(const UNIVERSE& block) {
+    Install_Block(block, nullptr);
 }
 
 bool Get_Load_State() {
@@ -380,7 +406,7 @@ void Set_Team_Sort_Step(void (*pStep)()) {
 void Set_Fantasy_Draft_Load_Step(void (*pStep)(const std::string& fileName)) {
     g_pLoadFantasyDraft = pStep;
 }
-void Set_Fantasy_Draft_Save_Step(void (*pStep)(const std::string& fileName)) {
+void Set_Fantasy_Draft_Save_Step(bool (*pStep)(const std::string& fileName, Atomic_File_Writer& draft)) {
     g_pSaveFantasyDraft = pStep;
 }
 void Set_Menu_Update_Step(void (*pStep)()) {

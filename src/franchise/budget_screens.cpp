@@ -337,7 +337,6 @@ class Concessions_Handler : public Budget_Handler {
 // Broadcast
 
 constexpr int BROADCAST_POLICIES = 3;
-constexpr int BROADCAST_LINES = 5;
 
 constexpr CONTROL_TEMPLATE BROADCAST_CONTROLS[] = {
     {CTL_PICTURE_FRAME, IDC_BROADCAST_PICTURE, 7, 7, 110, 96, "", STYLE_SUNKEN},

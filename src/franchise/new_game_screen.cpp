@@ -6,6 +6,7 @@
 #include "franchise/franchise_screens.h"
 #include "game/fame_file.h"
 #include "game/new_game.h"
+#include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "ui/help_pages.h"
 #include "ui/navigation.h"
@@ -60,8 +61,8 @@ void Show_Franchise_Summary(Dialog& dialog) {
     Set_Summary(dialog, IDC_SUMMARY_FAN_BASE, "Fan Base: %s", text);
     Loyalty_Word(Get_Team_Financial_Stat(team, FS_LOYALTY), text);
     Set_Summary(dialog, IDC_SUMMARY_LOYALTY, "Fan Loyalty: %s", text);
-    const int32_t income = Get_Team_City_Stat(team, CV_PER_CAPITA_INCOME);
-    Set_Summary(dialog, IDC_SUMMARY_INCOME, "Fan Income: $%d,%03d", income / 1000, income % 1000);
+    Format_Dollars(Get_Team_City_Stat(team, CV_PER_CAPITA_INCOME), text);
+    Set_Summary(dialog, IDC_SUMMARY_INCOME, "Fan Income: %s", text);
     Set_Summary(dialog, IDC_SUMMARY_VALUE, "Franchise Value: $%d Million", Franchise_Value(team) / 1000000);
     const int32_t capacity = Get_Stadium_Value(team, SV_CAPACITY);
     Set_Summary(dialog, IDC_SUMMARY_CAPACITY, "Stadium Capacity: %d,%03d", capacity / 1000, capacity % 1000);
@@ -150,6 +151,10 @@ class New_Game_Handler : public Dialog_Handler {
         choices.bEqualizeCities = dialog.Get_Check(IDC_EQUALIZE_CITIES) != 0;
         choices.bSimulationMode = dialog.Get_Check(IDC_SIMULATION_MODE) != 0;
         choices.bFantasyDraft = dialog.Get_Check(IDC_FANTASY_DRAFT) != 0;
+        if (const char* pRefusal = New_Game_Name_Refusal(choices)) {
+            Show_Message("New Game", "%s", pRefusal);
+            return;
+        }
         dialog.End(ID_OK_BUTTON);
         Start_New_Game(choices);
         Show_Game(PAGE_STANDINGS);

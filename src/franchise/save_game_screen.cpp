@@ -2,7 +2,6 @@
 #include "franchise/franchise_screens.h"
 #include "game/game_state.h"
 #include "game/saved_games.h"
-#include "lifecycle/fantasy_draft.h"
 #include "platform/messages.h"
 #include "resources/dialog_numbers.h"
 #include "ui/help_pages.h"
@@ -103,11 +102,8 @@ int Confirm_Leave_Game() {
             ID_YES) {
         return 0;
     }
-    if (Get_Fantasy_Draft_Phase() != FANTASY_NONE) {
-        char name[sizeof Universe().szSavedGameName];
-        Get_Saved_Game_Name(name);
-        Save_Fantasy_Draft(std::string(name) + SAVED_GAME_EXTENSION);
-    }
+    // A draft in progress is not written here: every save writes it with its
+    // game, and one written now could hold picks the saved game does not.
     if (!Universe_Changed_Since_Save()) return 1;
     switch (
         Ask_Question("Game Not Saved", MB_YES_NO_CANCEL, "Save changes to current game since last save?")) {

@@ -6,9 +6,9 @@
 #include "platform/messages.h"
 #include "platform/platform.h"
 
-#include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -91,34 +91,46 @@ void Default_Fame_Content(FAME_FILE& file) {
     Copy_Fixed_String(file.szManagerName, sizeof file.szManagerName, DEFAULT_MANAGER_NAME);
 }
 
-bool Build_Default_Fame_File() {
-    Log_Error("Rebuilding permanent file.");
+namespace {
+
+bool Write_Default_Fame_File() {
     static FAME_FILE s_File;
     Default_Fame_Content(s_File);
     return Write_Fame_File(s_File);
 }
 
+} // namespace
+
+bool Build_Default_Fame_File() {
+    Log_Error("Rebuilding permanent file.");
+    return Write_Default_Fame_File();
+}
+
 int Create_Fame_File_If_Missing() {
     if (!Fame_File_Missing_Or_Empty()) return 0;
-    Build_Default_Fame_File();
+    // Creating the file on the first start is no fault; an empty file is one.
+    if (Fame_File_Exists()) {
+        Build_Default_Fame_File();
+    } else {
+        Log_Info("Creating permanent file.");
+        Write_Default_Fame_File();
+    }
     return 1;
 }
 
 bool Read_Fame_File(FAME_FILE& file) {
     std::memset(&file, 0, sizeof file);
-    std::FILE* f = std::fopen(Fame_File_Path().c_str(), "rb");
-    if (!f) {
+    std::vector<uint8_t> bytes;
+    const FILE_READ_RESULT result = Read_Regular_File(Fame_File_Path(), sizeof file, bytes);
+    if (result == FILE_CANNOT_OPEN) {
         Quick_Message("Couldn't open '%s'.", FAME_FILE_NAME);
         return false;
     }
-    const std::size_t got = std::fread(&file, 1, sizeof file, f);
-    const bool bFailed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (got == 0 || bFailed) {
-        std::memset(&file, 0, sizeof file);
+    if (result != FILE_READ_OK || bytes.empty()) {
         Quick_Message("Couldn't read '%s'.", FAME_FILE_NAME);
         return false;
     }
+    std::memcpy(&file, bytes.data(), bytes.size());
     for (auto& list : file.lists) {
         for (FAME_ENTRY& e : list) {
             Terminate_Text(e.szName);

@@ -64,7 +64,8 @@ std::filesystem::path Fame_File_Path();
 void Default_Fame_Content(FAME_FILE& file);
 // Logs "Rebuilding permanent file." and writes the default content.
 bool Build_Default_Fame_File();
-// 1 when the file did not exist and was created with the default content.
+// 1 when the file did not exist (logged as information: the first start) or
+// was empty (rebuilt as above) and was written with the default content.
 int Create_Fame_File_If_Missing();
 
 // Reads the whole file into a zeroed buffer; a shorter file leaves the rest

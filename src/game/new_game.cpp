@@ -12,11 +12,13 @@
 #include "game/fame_file.h"
 #include "game/game_state.h"
 #include "lifecycle/development.h"
+#include "lifecycle/fantasy_draft.h"
 #include "lifecycle/name_files.h"
 #include "managers/depth_charts.h"
 #include "platform/platform.h"
 #include "platform/progress_window.h"
 
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -65,13 +67,6 @@ bool Occupied(int nTeam, int nPlayer) {
     return Get_Vital_Stat(nTeam, nPlayer, VS_ID) != 0;
 }
 
-void Set_Default_Values() {
-    for (const VALUE& v : NEW_GAME_SETTINGS) Set_Setting(v.index, v.value);
-    for (const VALUE& v : NEW_GAME_LEAGUE_VALUES) Set_League_Value(v.index, v.value);
-    Set_Setting(SETTING_DRAFT_PICK, Count_Teams());
-    Count_Name_Lines();
-}
-
 void Store_Choices(const NEW_GAME_CHOICES& choices) {
     const int team = choices.nTeam;
     Set_Team_Stat(team, TEAM_CONTROL, CONTROL_HUMAN);
@@ -104,6 +99,28 @@ void Clear_Output_Folder() {
 }
 
 } // namespace
+
+const char* New_Game_Name_Refusal(const NEW_GAME_CHOICES& choices) {
+    auto blank = [](const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; };
+    if (blank(choices.nickname)) return "Please give your team a name.";
+    if (blank(choices.manager)) return "Please enter your name as the team's general manager.";
+    return nullptr;
+}
+
+UNIVERSE& Kept_Game() {
+    static UNIVERSE s_Game;
+    return s_Game;
+}
+
+void Keep_Game_In_Play() {
+    std::memcpy(&Kept_Game(), &Live_Universe(), sizeof(UNIVERSE));
+}
+
+void Return_To_Kept_Game() {
+    Restore_Universe(Kept_Game());
+    Set_Game_In_Play(true);
+    Continue_Fantasy_Draft();
+}
 
 bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile) {
     return Reload_League_For_New_Game(Database_File(), pHumanInFile);
@@ -186,7 +203,7 @@ void Equalize_Cities(bool bShufflePlayers) {
 }
 
 void Start_New_Game(const NEW_GAME_CHOICES& choices) {
-    Set_Default_Values();
+    Set_New_Game_Values();
     Store_Choices(choices);
     Platform().Drain_Messages();
 
@@ -210,6 +227,13 @@ void Start_New_Game(const NEW_GAME_CHOICES& choices) {
     if (g_Steps.pStart_First_Season) g_Steps.pStart_First_Season();
 
     Set_Game_In_Play(true);
+}
+
+void Set_New_Game_Values() {
+    for (const VALUE& v : NEW_GAME_SETTINGS) Set_Setting(v.index, v.value);
+    for (const VALUE& v : NEW_GAME_LEAGUE_VALUES) Set_League_Value(v.index, v.value);
+    Set_Setting(SETTING_DRAFT_PICK, Count_Teams());
+    Count_Name_Lines();
 }
 
 void Set_News_Page_Defaults() {

@@ -34,11 +34,28 @@ bool Reload_League_For_New_Game(std::array<bool, LEAGUE_TEAMS>* pHumanInFile = n
 // The same from a database file named by the caller.
 bool Reload_League_For_New_Game(const std::string& database,
                                 std::array<bool, LEAGUE_TEAMS>* pHumanInFile = nullptr);
+
+// Why the names chosen cannot start a game, nullptr when they can: a team
+// without a nickname would be nameless on every page, and the general
+// manager is named in the game's description and the hall of fame. A name of
+// blanks only counts as none.
+const char* New_Game_Name_Refusal(const NEW_GAME_CHOICES& choices);
+
+// The game in play is kept while the New Game screen shows the league
+// database in its place, so that a cancelled New Game returns to it as it
+// was: the block, the game in play, a fantasy draft going on.
+void Keep_Game_In_Play();
+void Return_To_Kept_Game();
+
 // "&Play": the choices stored, the options carried out in order, the news
 // pages' defaults, the league prepared for its first season; the game is then
 // in play (the caller shows it).
 void Start_New_Game(const NEW_GAME_CHOICES& choices);
 
+// The settings and league values every new game starts with (season 0,
+// week 0, no draft running, games per season, salary cap, the draft pick
+// count of the teams, the name lists counted).
+void Set_New_Game_Values();
 // The heading columns of the news pages as a new game starts them.
 void Set_News_Page_Defaults();
 

@@ -1,6 +1,7 @@
 #include "lifecycle/contracts.h"
 
 #include "base/arithmetic.h"
+#include "base/text_format.h"
 #include "database/financial_stats.h"
 #include "database/league_structure.h"
 #include "database/player_record.h"
@@ -21,6 +22,11 @@ constexpr int32_t TRADING_DEADLINE_WEEK = 12;
 // A computer team with more players than this lets a player go when it cannot
 // meet his demand; with fewer it meets him halfway, unless he is declining.
 constexpr int COMPUTER_ROSTER_ROOM = 59;
+// Players younger than this ask a premium, in percent per year, of this age
+// minus theirs for every year beyond their ideal length.
+constexpr int32_t CONTRACT_PREMIUM_AGE = 28;
+// A signing bonus is worth 12 % more for every year it is paid in advance.
+constexpr int32_t BONUS_YEARLY_GROWTH = 1120;
 
 Contract_Negotiation_Function g_pNegotiate = nullptr;
 Asking_Terms_Function g_pAskingTerms = nullptr;
@@ -64,11 +70,11 @@ int Ask_To_Re_Sign(int nTeam, int nPlayer) {
     char name[PLAYER_NAME_SIZE];
     Team_Title(nTeam, title, sizeof title);
     Get_Player_Full_Name(nTeam, nPlayer, name);
+    char salary[TEXT_HELPER_SIZE];
+    Format_Thousands_Of_Dollars(Get_Vital_Stat(nTeam, nPlayer, VS_SALARY), salary);
     return Ask_Question(title, MB_YES_NO,
-                        "The contract of %s has run out. He asks for %d years at $%d,000 a season. "
-                        "Re-sign him?",
-                        name, Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS),
-                        Get_Vital_Stat(nTeam, nPlayer, VS_SALARY)) == ID_YES;
+                        "The contract of %s has run out. He asks for %d years at %s a season. Re-sign him?",
+                        name, Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS), salary) == ID_YES;
 }
 
 int Renew_With_User(int nTeam, int nPlayer, int32_t salary, int32_t length) {
@@ -193,6 +199,23 @@ int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer) {
     int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
     if (age >= 32) f = Mul_Div(f, 4, age - 27);
     return Min(7, Max(2, f / 100));
+}
+
+void Set_Contract_Demand(int nTeam, int nPlayer) {
+    if (!Checked_Player_Exists(nTeam, nPlayer, "Set_Contract_Demand")) return;
+    const int32_t years = Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS);
+    const int32_t bonus = Max(Get_Vital_Stat(nTeam, nPlayer, VS_BONUS), Get_Bonus_Demand(nTeam, nPlayer));
+    Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, bonus);
+    const int32_t perYear = Max(0, CONTRACT_PREMIUM_AGE - Get_Vital_Stat(nTeam, nPlayer, VS_AGE));
+    const int32_t extraYears = years - Get_Contract_Length_Demand(nTeam, nPlayer);
+    int32_t salary = Mul_Div(Get_Salary_Demand(nTeam, nPlayer), (perYear * extraYears + 100) * 10, 1000);
+    if (College_Player(nTeam)) salary = Mul_Div(Get_Rookie_Salary(), 9, 10) + salary / 10;
+    if (years > 0 && bonus > 0) {
+        int32_t grown = bonus;
+        for (int32_t y = 0; y < years; ++y) grown = Mul_Div(grown, BONUS_YEARLY_GROWTH, 1000);
+        salary -= grown / years;
+    }
+    Set_Vital_Stat(nTeam, nPlayer, VS_SALARY, Round_Salary(salary));
 }
 
 int Check_Renew_Contract(int nTeam, int nPlayer) {

@@ -45,6 +45,12 @@ int32_t Get_Salary_Demand(int nTeam, int nPlayer);
 int32_t Get_Bonus_Demand(int nTeam, int nPlayer);
 // Contract length: 2..7 years.
 int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer);
+// The contract on the table for the player's current contract years: the
+// bonus raised to his bonus demand, and the salary that goes with that bonus
+// and that length (a player under 28 wants more for every year beyond his
+// ideal length and less for every year short of it; a bonus, grown by 12 % a
+// year, is taken off the salary). College players start from the rookie scale.
+void Set_Contract_Demand(int nTeam, int nPlayer);
 
 // The renewal of a league player whose contract ends: 1 if he re-signed, 0 if
 // he was released to the free agents. A computer team with room on its roster

@@ -17,8 +17,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -172,13 +172,24 @@ bool Fits_League(const FANTASY_DRAFT_STATE& state) {
     return true;
 }
 
-bool Read_State(const std::filesystem::path& path, FANTASY_DRAFT_STATE& state) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.read(reinterpret_cast<char*>(&state), sizeof state);
-    if (in.gcount() != static_cast<std::streamsize>(sizeof state)) return false;
-    // A longer file is not one of ours.
-    return in.peek() == std::ifstream::traits_type::eof();
+enum STATE_READ : int { STATE_READ_OK, STATE_UNREADABLE, STATE_OF_ANOTHER_SAVE };
+
+// The state of a ".draft" file for the game now loaded.
+STATE_READ Read_State(const std::filesystem::path& path, FANTASY_DRAFT_STATE& state) {
+    std::vector<uint8_t> bytes;
+    // One byte more than the file holds tells a longer file, which is not one of ours.
+    if (Read_Regular_File(path, sizeof(FANTASY_DRAFT_FILE) + 1, bytes) != FILE_READ_OK)
+        return STATE_UNREADABLE;
+    if (bytes.size() == sizeof(FANTASY_DRAFT_STATE)) {
+        std::memcpy(&state, bytes.data(), sizeof state);
+        return STATE_READ_OK;
+    }
+    if (bytes.size() != sizeof(FANTASY_DRAFT_FILE)) return STATE_UNREADABLE;
+    FANTASY_DRAFT_FILE file;
+    std::memcpy(&file, bytes.data(), sizeof file);
+    if (file.gameChecksum != Get_Setting(SETTING_CHANGE_CHECKSUM)) return STATE_OF_ANOTHER_SAVE;
+    state = file.state;
+    return STATE_READ_OK;
 }
 
 } // namespace
@@ -370,13 +381,14 @@ std::filesystem::path Fantasy_Draft_File(const std::string& savedFileName) {
     return saved.parent_path() / (saved.stem().string() + ".draft");
 }
 
-void Save_Fantasy_Draft(const std::string& savedFileName) {
-    if (Phase() == FANTASY_NONE) return;
+bool Save_Fantasy_Draft(const std::string& savedFileName, Atomic_File_Writer& file) {
+    if (Phase() == FANTASY_NONE) return true;
     std::filesystem::path path = Fantasy_Draft_File(savedFileName);
-    Atomic_File_Writer file;
-    if (!file.Open(path) || !file.Write(&g_State, sizeof g_State) || !file.Commit()) {
-        Quick_Message("Couldn't read %s for writing.", path.filename().string().c_str());
-    }
+    const FANTASY_DRAFT_FILE content = {g_State, Get_Setting(SETTING_CHANGE_CHECKSUM)};
+    if (file.Open(path) && file.Write(&content, sizeof content)) return true;
+    file.Discard();
+    Quick_Message("Couldn't read %s for writing.", path.filename().string().c_str());
+    return false;
 }
 
 void Load_Fantasy_Draft(const std::string& loadedFileName) {
@@ -384,13 +396,26 @@ void Load_Fantasy_Draft(const std::string& loadedFileName) {
     if (phase == FANTASY_NONE) return;
     std::filesystem::path path = Fantasy_Draft_File(loadedFileName);
     FANTASY_DRAFT_STATE state;
-    if ((phase != FANTASY_RUNNING && phase != FANTASY_AUTOMATIC) || !Read_State(path, state) ||
-        !Fits_League(state)) {
+    const STATE_READ read =
+        phase == FANTASY_RUNNING || phase == FANTASY_AUTOMATIC ? Read_State(path, state) : STATE_UNREADABLE;
+    if (read == STATE_OF_ANOTHER_SAVE) {
+        Quick_Message("%s was written with another save of this game, so the fantasy draft cannot go on from "
+                      "it. The draft is abandoned.",
+                      path.filename().string().c_str());
+        Abandon_Fantasy_Draft();
+        return;
+    }
+    if (read != STATE_READ_OK || !Fits_League(state)) {
         Quick_Message("Couldn't read %s.", path.filename().string().c_str());
         Abandon_Fantasy_Draft();
         return;
     }
     g_State = state;
+    Continue_Fantasy_Draft();
+}
+
+void Continue_Fantasy_Draft() {
+    if (Phase() == FANTASY_NONE) return;
     Tell_Observer(true);
     // The draft goes on from the message loop.
     Post_Next_Pick();

@@ -8,6 +8,7 @@
 
 #include "database/player_record.h"
 #include "database/universe.h"
+#include "platform/atomic_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +31,8 @@ enum FANTASY_ORDER : int32_t {
 // League-state value 4.
 enum FANTASY_DRAFT_PHASE : int32_t { FANTASY_NONE = 0, FANTASY_RUNNING = 1, FANTASY_AUTOMATIC = 2 };
 
-// The draft's working state, written verbatim as the ".draft" file beside a
-// saved game.
+// The draft's working state, written verbatim at the start of the ".draft"
+// file beside a saved game.
 struct FANTASY_DRAFT_STATE {
     int32_t firstOrder;
     int32_t laterOrder;
@@ -43,6 +44,17 @@ struct FANTASY_DRAFT_STATE {
 static_assert(sizeof(FANTASY_DRAFT_STATE) == 14416);
 static_assert(offsetof(FANTASY_DRAFT_STATE, pickIds) == 16);
 static_assert(offsetof(FANTASY_DRAFT_STATE, pickTeams) == 11536);
+
+// The ".draft" file: the state, then the change checksum (setting 98) of the
+// saved game it was written with. A game file and a draft file of different
+// saves (a crash between the two, or one of them copied) do not match, and
+// the draft is not carried on from the wrong picks. A file of the state alone
+// (written before the binding) is read without the check.
+struct FANTASY_DRAFT_FILE {
+    FANTASY_DRAFT_STATE state;
+    int32_t gameChecksum;
+};
+static_assert(sizeof(FANTASY_DRAFT_FILE) == sizeof(FANTASY_DRAFT_STATE) + 4);
 
 // The message posted to the main window after each pick; its handler calls
 // Next_Fantasy_Pick, so that the window stays responsive between picks.
@@ -90,11 +102,17 @@ void Abandon_Fantasy_Draft();
 // The ".draft" file that belongs to a saved game: the saved file's own name
 // with ".draft" in place of its extension, in the same folder.
 std::filesystem::path Fantasy_Draft_File(const std::string& savedFileName);
-// While a draft runs, writes its state beside the saved game, or reads it back
-// after the game was loaded. A state that cannot be read or does not fit the
-// league abandons the draft.
-void Save_Fantasy_Draft(const std::string& savedFileName);
+// While a draft runs, writes its state for the game being saved into file
+// (opened beside the game; the save commits it): false, with a message, when
+// it cannot. Nothing is written and the result is true when no draft runs.
+bool Save_Fantasy_Draft(const std::string& savedFileName, Atomic_File_Writer& file);
+// Reads the state back after the game was loaded. A state that cannot be
+// read, was written with another save of the game, or does not fit the league
+// abandons the draft with a message.
 void Load_Fantasy_Draft(const std::string& loadedFileName);
+// After the game in memory came back without a load (a cancelled New Game):
+// a draft in progress relabels the menus and goes on from the message loop.
+void Continue_Fantasy_Draft();
 // Makes saving and loading a game save and read the draft with it.
 void Install_Fantasy_Draft_Hooks();
 

@@ -37,15 +37,6 @@ void Print_Number(int64_t n, char* dst) {
     std::snprintf(dst, VALUE_SIZE, "%" PRId64, n);
 }
 
-// Thousands of dollars as "$1,234,000"; a negative amount as "-$1,234,000".
-void Print_Thousands_Of_Dollars(int64_t thousands, char* dst) {
-    int64_t magnitude = thousands < 0 ? -thousands : thousands;
-    char digits[32];
-    Format_Thousands(static_cast<int32_t>(magnitude > INT32_MAX ? INT32_MAX : magnitude), digits,
-                     sizeof digits);
-    std::snprintf(dst, VALUE_SIZE, "%s$%s,000", thousands < 0 ? "-" : "", digits);
-}
-
 // An amount in millions with one decimal, truncated: "12.3", "-0.5"; unit is
 // the amount's million (1,000 for thousands, 1,000,000 for dollars).
 void Print_Millions(int64_t amount, int64_t unit, char* dst) {
@@ -107,10 +98,10 @@ void Permanent_Damage(int nTeam, int nPlayer, char* dst) {
     Get_Permanent_Damage_Words(nTeam, nPlayer, dst, VALUE_SIZE);
 }
 void Salary(int nTeam, int nPlayer, char* dst) {
-    Print_Thousands_Of_Dollars(Vital(nTeam, nPlayer, VS_SALARY), dst);
+    Format_Thousands_Of_Dollars(Vital(nTeam, nPlayer, VS_SALARY), dst, VALUE_SIZE);
 }
 void Contract(int nTeam, int nPlayer, char* dst) {
-    Print_Thousands_Of_Dollars(Contract_Value(nTeam, nPlayer), dst);
+    Format_Thousands_Of_Dollars(Contract_Value(nTeam, nPlayer), dst, VALUE_SIZE);
 }
 void Contract_Millions(int nTeam, int nPlayer, char* dst) {
     Print_Millions(Contract_Value(nTeam, nPlayer), 1000, dst);

@@ -100,6 +100,8 @@ std::vector<std::string> Team_Needs_Text_Lines(int nTeam) {
         lines.push_back(line + Format("  %3d", Count_Players_At_Position(nTeam, p)));
     }
     lines.push_back("");
-    lines.push_back(Format("Roster value: $%d", Get_Roster_Value(nTeam)));
+    char value[TEXT_HELPER_SIZE];
+    Format_Cash(Get_Roster_Value(nTeam), value);
+    lines.push_back(Format("Roster value: %s", value));
     return lines;
 }

@@ -71,16 +71,39 @@ Rect In_Row(const Rect& column, int32_t top) {
     return column.Moved(0, top);
 }
 
+bool Has_Regular_Season_Game(int nTeam) {
+    for (int32_t week = 0; week < SCHEDULE_WEEKS && !Is_Playoff_Week(week); ++week) {
+        if (Get_Game_Site(nTeam, week) != SITE_NONE) return true;
+    }
+    return false;
+}
+
+void Draw_Week_Label(Draw_Context& dc, int32_t week, Colour colour) {
+    if (week > LAST_LABELLED_WEEK) return;
+    char text[PAGE_TEXT_SIZE];
+    std::snprintf(text, sizeof text, "Week %d", week + 1);
+    Draw_Coloured_Page_Text(dc, text, colour, In_Row(WEEK_COLUMN, Row_Top(week)), CELL);
+}
+
+// A regular-season week without a game for a team that has a schedule is its
+// bye; other weeks without a game (the playoffs it is not in, a season not
+// yet scheduled) stay blank.
+void Draw_Bye(Draw_Context& dc, int nTeam, int32_t week) {
+    if (Is_Playoff_Week(week) || !Has_Regular_Season_Game(nTeam)) return;
+    Draw_Week_Label(dc, week, WHITE);
+    Draw_Coloured_Page_Text(dc, "Bye", WHITE, In_Row(OPPONENT_COLUMN, Row_Top(week)), LEFT_CELL);
+}
+
 void Draw_Week(Draw_Context& dc, int nTeam, int32_t week) {
-    if (Get_Game_Site(nTeam, week) == SITE_NONE) return;
+    if (Get_Game_Site(nTeam, week) == SITE_NONE) {
+        Draw_Bye(dc, nTeam, week);
+        return;
+    }
     const int32_t top = Row_Top(week);
     const bool bHome = Get_Game_Site(nTeam, week) == SITE_HOME;
     const Colour colour = bHome ? WHITE : HIGHLIGHT_YELLOW;
     char text[PAGE_TEXT_SIZE];
-    if (week <= LAST_LABELLED_WEEK) {
-        std::snprintf(text, sizeof text, "Week %d", week + 1);
-        Draw_Coloured_Page_Text(dc, text, colour, In_Row(WEEK_COLUMN, top), CELL);
-    }
+    Draw_Week_Label(dc, week, colour);
     char nickname[PAGE_TEXT_SIZE];
     Team_Nickname(Get_Opponent(nTeam, week), nickname, sizeof nickname);
     std::snprintf(text, sizeof text, bHome ? "%s" : "at %s", nickname);

@@ -7,6 +7,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "news/news_page.h"
+#include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -31,8 +33,11 @@ constexpr char BACKGROUND[] = "News\\Games.jpg";
 constexpr char NO_GAMES_TEXT[] =
     "No games have been played this season.  To simulate games, use the Play menu.";
 constexpr char NO_PLAY_BY_PLAY_TEXT[] =
-    "Can't find Play-By-Play file. Make sure there is a directory labeled 'Output' in your Football "
+    "Can't find Play-By-Play file \"%s\". Make sure there is a directory labeled 'Output' in your Football "
     "Brixo directory before simulating any more games.";
+// A game's file is some 15,000 characters; a longer file is shown in part.
+constexpr std::size_t MAX_PLAY_BY_PLAY_BYTES = 1 << 20;
+constexpr int PLAY_BY_PLAY_FONT = 7; // the fixed-pitch program font
 
 constexpr int TITLE_FONT = 3;
 constexpr int LABEL_FONT = 1;
@@ -390,13 +395,18 @@ void Choose_Game(int slot) {
     Set_Setting(SETTING_SCORING_LIST_TOP, 0);
 }
 
+// The game's play-by-play file, shown in the game's own text window in the
+// fixed-pitch font its columns are laid out for.
 void Open_Play_By_Play(int slot) {
     char name[32];
     std::snprintf(name, sizeof name, "Output\\G-%02d-%03d.txt", Get_Season_Year() % 100, slot);
     const std::filesystem::path path = Game_Path(name);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec) && Platform().Open_With_Desktop(path.string())) return;
-    Show_Message("Error", "%s", NO_PLAY_BY_PLAY_TEXT);
+    std::vector<uint8_t> bytes;
+    if (Read_Regular_File(path, MAX_PLAY_BY_PLAY_BYTES, bytes) != FILE_READ_OK) {
+        Show_Message("Error", NO_PLAY_BY_PLAY_TEXT, path.string().c_str());
+        return;
+    }
+    Platform().Show_Text_Window("Play By Play", std::string(bytes.begin(), bytes.end()), PLAY_BY_PLAY_FONT);
 }
 
 // The team becomes the shown team (and the active human team when it is

@@ -87,8 +87,17 @@ Colour Slot_Colour(int nTeam) {
     return bOut ? COMPUTER_ELIMINATED : COMPUTER_SLOT;
 }
 
-// The slot holding a team whose lines lie at the point, or -1.
+// The slot of the league champion, or -1 before there is one: slot 30, or
+// slot 28 in a league of one conference.
+int Champion_Slot() {
+    if (Slot_Team(CHAMPION_SLOT) != NO_TEAM) return CHAMPION_SLOT;
+    return Get_League_Champion() != NO_TEAM ? CONFERENCE_CHAMPION_SLOT : -1;
+}
+
+// The slot holding a team whose lines lie at the point, or -1. The "World
+// Champions" plate stands for the champion's slot.
 int Slot_At(int32_t x, int32_t y) {
+    if (CHAMPIONS_BOX.Contains(x, y)) return Champion_Slot();
     for (int slot = 0; slot < NUM_SLOTS; ++slot) {
         const Rect first = Slot_Line(slot, 0);
         const Rect lines{first.left, first.top, first.right, first.bottom + SLOT_LINE_HEIGHT};

@@ -103,8 +103,17 @@ class Platform_Backend {
     virtual int Play_Sound_File(const std::filesystem::path& path) = 0;
     // Plays a video full screen to its end; 1 when played, 0 when it could not start.
     virtual int Play_Video_Fullscreen(const std::filesystem::path& path) = 0;
-    // Opens a file or web address with the desktop's default program.
+    // Opens a file or web address with the desktop's default program; false
+    // when the desktop has none or it could not be started.
     virtual bool Open_With_Desktop(const std::string& target) = 0;
+
+    // The desktop's folder chooser, titled (Windows-1252) and opened at start:
+    // the folder picked, or none when the user cancelled.
+    virtual std::optional<std::filesystem::path> Choose_Folder(const std::string& title,
+                                                               const std::filesystem::path& start) = 0;
+    // Shows a text in a read-only window of the game's own, in a program font
+    // (platform/fonts.h), until the user closes it.
+    virtual void Show_Text_Window(const std::string& title, const std::string& text, int nFont) = 0;
 };
 
 // The back end in use, installed by the program (the game, the simulator, a

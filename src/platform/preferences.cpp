@@ -1,5 +1,7 @@
 #include "platform/preferences.h"
 
+#include "platform/atomic_file.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -37,25 +39,10 @@ bool Write_All() {
     const std::filesystem::path& path = File();
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out) return false;
-        for (const auto& [key, value] : g_Preferences.values) out << key << '=' << value << '\n';
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::string text;
+    for (const auto& [key, value] : g_Preferences.values) text += key + '=' + value + '\n';
+    Atomic_File_Writer file;
+    return file.Open(path) && file.Write(text.data(), text.size()) && file.Commit();
 }
 
 bool Has_Line_Break(std::string_view s) {
@@ -100,6 +87,9 @@ bool Set_Preference(std::string_view key, std::string_view value) {
         return false;
     }
     Load();
+    // A value that is already stored needs no write (start-up sets some at every start).
+    const auto it = g_Preferences.values.find(key);
+    if (it != g_Preferences.values.end() && it->second == value) return true;
     const auto before = g_Preferences.values;
     g_Preferences.values[std::string(key)] = value;
     if (Write_All()) return true;

@@ -67,13 +67,32 @@ std::string Windows_1252_To_Utf8(std::string_view text) {
     return utf8;
 }
 
-std::string Utf8_To_Windows_1252(std::string_view text) {
-    std::string bytes;
+namespace {
+
+// Converts text into bytes; with bExact, stops with false at the first byte
+// sequence that is no UTF-8 character or at a character without a byte.
+bool Convert_Utf8(std::string_view text, bool bExact, std::string& bytes) {
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const UTF8_CHARACTER ch = Decode_Utf8(text, i);
-        bytes += static_cast<char>(ch.length > 0 ? Unicode_To_Windows_1252(ch.c) : '?');
+        const uint8_t byte = ch.length > 0 ? Unicode_To_Windows_1252(ch.c) : '?';
+        if (bExact && (ch.length == 0 || (byte == '?' && ch.c != U'?'))) return false;
+        bytes += static_cast<char>(byte);
         i += ch.length > 0 ? ch.length : 1;
     }
+    return true;
+}
+
+} // namespace
+
+std::string Utf8_To_Windows_1252(std::string_view text) {
+    std::string bytes;
+    Convert_Utf8(text, false, bytes);
+    return bytes;
+}
+
+std::optional<std::string> Utf8_To_Windows_1252_Exact(std::string_view text) {
+    std::string bytes;
+    if (!Convert_Utf8(text, true, bytes)) return std::nullopt;
     return bytes;
 }

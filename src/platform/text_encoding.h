@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,6 @@ uint8_t Unicode_To_Windows_1252(char32_t c);
 // byte sequence that is no UTF-8 character becomes '?', one per byte.
 std::string Windows_1252_To_Utf8(std::string_view text);
 std::string Utf8_To_Windows_1252(std::string_view text);
+// The same for text that must arrive unchanged: none when it is not
+// well-formed UTF-8 or holds a character Windows-1252 has no byte for.
+std::optional<std::string> Utf8_To_Windows_1252_Exact(std::string_view text);

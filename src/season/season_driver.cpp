@@ -13,6 +13,7 @@
 #include "platform/page.h"
 #include "platform/platform.h"
 #include "season/playoffs.h"
+#include "season/season_end.h"
 #include "sim/game_driver.h"
 #include "sim/game_statistics.h"
 #include "sim/injuries.h"
@@ -103,7 +104,8 @@ void Play_Week_And_Weekly_Steps() {
         for (int i = 0; i < COMPUTER_TRADE_TRIES; ++i) Run_Step(g_pComputerTrade);
         Set_Setting(SETTING_TRADE_ACCUMULATOR, Get_Setting(SETTING_TRADE_ACCUMULATOR) + COMPUTER_TRADE_TRIES);
     }
-    int32_t week = Get_Week() + 1;
+    const int32_t weekPlayed = Get_Week();
+    int32_t week = weekPlayed + 1;
     Set_Week(week);
     if (Is_Playoff_Week(week)) {
         bool bFirstPlayoffWeek = week == Get_Regular_Season_Weeks();
@@ -113,6 +115,7 @@ void Play_Week_And_Weekly_Steps() {
             Switch_Season_Page(PAGE_PLAYOFFS);
     }
     Redraw_Page();
+    Tell_Season_Ends(weekPlayed);
     Run_Step(g_pWeekPlayed);
 }
 

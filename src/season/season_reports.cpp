@@ -10,12 +10,15 @@
 #include "database/universe.h"
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"
+#include "platform/atomic_file.h"
 #include "platform/error_log.h"
 #include "platform/platform.h"
 #include "platform/progress_window.h"
 #include "season/playoffs.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -50,25 +53,50 @@ constexpr int32_t AWARDS_PROGRESS_STEP = 2;
 
 constexpr char MONEY_HEADING[] = "                                             TICKETS        ATTENDANCE";
 
-// One report file of the finished season: the old file of the name is
-// deleted when it is opened, then every line is appended.
+// One report file of the finished season, gathered line by line and put in
+// place of the old file of the name at once when the report is done, so that
+// another program sharing the game folder never reads half a report. Empty
+// lines and lines over 256 characters are left out, as the log leaves them.
 class Report_File {
   public:
     explicit Report_File(const char* format) {
         char name[32];
         std::snprintf(name, sizeof name, format, Get_Season_Year() % 100);
-        m_Path = Game_Path(name).string();
-        std::error_code ec;
-        std::filesystem::remove(m_Path, ec);
+        m_Path = Game_Path(name);
     }
-    void Line(const char* text) const { Append_Log_Line(m_Path, text); }
-    void Line(const std::string& text) const { Line(text.c_str()); }
+    ~Report_File() { Save(); }
+    Report_File(const Report_File&) = delete;
+    Report_File& operator=(const Report_File&) = delete;
+
+    void Line(const char* text) {
+        if (!text || !*text || std::strlen(text) > MAX_REPORT_LINE) return;
+        m_Text += text;
+        m_Text += '\n';
+    }
+    void Line(const std::string& text) { Line(text.c_str()); }
 
   private:
-    std::string m_Path;
+    static constexpr std::size_t MAX_REPORT_LINE = 256;
+
+    void Save() {
+        if (m_Text.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(m_Path, ec);
+            return;
+        }
+        // Without the output folder there are no reports, as there never were.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(m_Path.parent_path(), ec)) return;
+        Atomic_File_Writer file;
+        if (!file.Open(m_Path) || !file.Write(m_Text.data(), m_Text.size()) || !file.Commit())
+            Report_Unwritten_File(m_Path.string(), errno);
+    }
+
+    std::filesystem::path m_Path;
+    std::string m_Text;
 };
 
-void Write_Playoff_Results(const Report_File& report) {
+void Write_Playoff_Results(Report_File& report) {
     const int maxDivisions = Max_Divisions_Per_League();
     for (int first = 0; first < CHAMPION_SLOT; first += 2) {
         if (first == 0 && maxDivisions == WILD_CARD_DIVISIONS) report.Line("WILD CARD GAMES");
@@ -120,7 +148,7 @@ MILLIONS In_Millions(int32_t value, int32_t million) {
 
 void Write_Standings_Report() {
     if (Get_Setting(SETTING_STANDINGS_REPORT) == 0) return;
-    const Report_File report(STANDINGS_REPORT_FORMAT);
+    Report_File report(STANDINGS_REPORT_FORMAT);
     for (const std::string& line : Standings_Text_Lines(REPORT_COLUMNS)) report.Line(line);
     Write_Playoff_Results(report);
 }
@@ -186,7 +214,7 @@ std::string Award_Line(const AWARD_WINNER& winner) {
 
 void Write_Awards_Report() {
     if (Get_Setting(SETTING_AWARDS_REPORT) == 0) return;
-    const Report_File report(AWARDS_REPORT_FORMAT);
+    Report_File report(AWARDS_REPORT_FORMAT);
     Open_Progress("Creating Output/Awards.txt...", PROGRESS_PERCENT, AWARDS_PROGRESS);
     For_Each_League([&report](int league) {
         char heading[64];
@@ -203,7 +231,7 @@ void Write_Awards_Report() {
 
 void Write_Money_Report() {
     if (Get_Setting(SETTING_FINANCES_REPORT) == 0) return;
-    const Report_File report(MONEY_REPORT_FORMAT);
+    Report_File report(MONEY_REPORT_FORMAT);
     report.Line(MONEY_HEADING);
     char line[TEXT_HELPER_SIZE * 4];
     std::snprintf(line, sizeof line, "End Of %-18d  Cash  Payroll  Price  Revenue   Home    Road",

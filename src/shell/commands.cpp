@@ -146,8 +146,18 @@ void Open_Trade_Screen(int32_t idDialog) {
 }
 
 void New_Game() {
-    if (Game_In_Play() && !Confirm_Leave_Game()) return;
-    if (!New_Game_Dialog()) Welcome_Loop();
+    const bool bInPlay = Game_In_Play();
+    if (bInPlay && !Confirm_Leave_Game()) return;
+    // The screen replaces the game with the league database: a Cancel returns
+    // to the game the user was playing, or to the welcome dialog when none.
+    if (bInPlay) Keep_Game_In_Play();
+    if (New_Game_Dialog()) return;
+    if (!bInPlay) {
+        Welcome_Loop();
+        return;
+    }
+    Return_To_Kept_Game();
+    Show_Game(Get_Setting(SETTING_NEWS_PAGE));
 }
 
 void Resume_Game() {
@@ -298,11 +308,15 @@ void Main_Window_Command(int32_t command) {
     }
 }
 
-void Show_News_Page(int32_t page) {
+void Open_News_Page(int32_t page) {
     Set_Setting(SETTING_NEWS_PAGE, page);
-    Platform().Set_Menu_Item_Label(CMD_HELP_ON_PAGE, Help_Item_Title(page));
     if (page == PAGE_GAMES) Set_Setting(20, 0);
     if (page == PAGE_DRAFT) Prepare_Draft_Page();
+}
+
+void Show_News_Page(int32_t page) {
+    Open_News_Page(page);
+    Platform().Set_Menu_Item_Label(CMD_HELP_ON_PAGE, Help_Item_Title(page));
     if (page == PAGE_CHAMPIONS) Play_Champions_Sound();
     Redraw_Main_Window();
 }

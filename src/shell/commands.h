@@ -10,8 +10,11 @@
 // Carries out a menu command or accelerator.
 void Main_Window_Command(int32_t command);
 
-// Stores the page in setting 26, retitles the Help item and redraws (pages
-// and screens reach it as Show_Page, ui/navigation.h).
+// Stores the page in setting 26 with the state its opening sets (the Games
+// page's scroll, the Draft page's round and year), without drawing it.
+void Open_News_Page(int32_t page);
+// Opens the page, retitles the Help item, plays the Champions page's sound
+// and redraws (pages and screens reach it as Show_Page, ui/navigation.h).
 void Show_News_Page(int32_t page);
 // The page to draw: setting 26, or none while no game is being played.
 int32_t Shown_Page();

@@ -16,10 +16,11 @@ constexpr CONTROL_TEMPLATE OPTIONS_CONTROLS[] = {
     {CTL_CHECK_BOX, IDC_OPTION_SOUND, 7, 35, 130, 10, "Sound Effects"},
     {CTL_CHECK_BOX, IDC_OPTION_UPDATE_CHECK, 7, 49, 130, 10, "Check for Update on Start"},
     {CTL_CHECK_BOX, IDC_OPTION_AUTO_SAVE, 7, 63, 130, 10, "Enable Auto-Save"},
-    {CTL_GROUP_BOX, 1036, 7, 79, 130, 56, "Automatic Text Output"},
-    {CTL_CHECK_BOX, IDC_OPTION_STANDINGS_REPORT, 15, 92, 110, 10, "Standings"},
-    {CTL_CHECK_BOX, IDC_OPTION_AWARDS_REPORT, 15, 106, 110, 10, "Awards"},
-    {CTL_CHECK_BOX, IDC_OPTION_FINANCES_REPORT, 15, 120, 110, 10, "Finances"},
+    {CTL_CHECK_BOX, IDC_OPTION_SEASON_END_MESSAGES, 7, 77, 130, 10, "Season-End Messages"},
+    {CTL_GROUP_BOX, 1036, 7, 93, 130, 56, "Automatic Text Output"},
+    {CTL_CHECK_BOX, IDC_OPTION_STANDINGS_REPORT, 15, 106, 110, 10, "Standings"},
+    {CTL_CHECK_BOX, IDC_OPTION_AWARDS_REPORT, 15, 120, 110, 10, "Awards"},
+    {CTL_CHECK_BOX, IDC_OPTION_FINANCES_REPORT, 15, 134, 110, 10, "Finances"},
     {CTL_PUSH_BUTTON, ID_OK_BUTTON, 145, 7, 50, 14, "&OK", STYLE_DEFAULT},
     {CTL_PUSH_BUTTON, ID_HELP_BUTTON, 145, 25, 50, 14, "&Help"},
 };
@@ -45,6 +46,7 @@ class Options_Handler : public Dialog_Handler {
         for (const SETTING_BOX& box : SETTING_BOXES)
             dialog.Set_Check(box.idControl, Get_Setting(box.setting) != 0);
         dialog.Set_Check(IDC_OPTION_UPDATE_CHECK, Get_Fame_Value(FAME_UPDATE_CHECKS) != UPDATE_CHECKS_OFF);
+        dialog.Set_Check(IDC_OPTION_SEASON_END_MESSAGES, Get_Setting(SETTING_NO_SEASON_END_MESSAGES) == 0);
     }
 
     bool Command(Dialog& dialog, int32_t idControl, int nCode) override {
@@ -71,6 +73,7 @@ class Options_Handler : public Dialog_Handler {
             Set_Setting(box.setting, dialog.Get_Check(box.idControl));
         Set_Fame_Value(FAME_UPDATE_CHECKS, dialog.Get_Check(IDC_OPTION_UPDATE_CHECK) ? 0 : UPDATE_CHECKS_OFF);
         Set_Fame_Value(FAME_NO_INTRO_VIDEO, 0);
+        Set_Setting(SETTING_NO_SEASON_END_MESSAGES, dialog.Get_Check(IDC_OPTION_SEASON_END_MESSAGES) ? 0 : 1);
     }
 };
 
@@ -118,7 +121,7 @@ class Injury_Contingency_Handler : public Dialog_Handler {
     }
 };
 
-const DIALOG_TEMPLATE OPTIONS_TEMPLATE = {IDD_OPTIONS, "Options", 202, 142, OPTIONS_CONTROLS};
+const DIALOG_TEMPLATE OPTIONS_TEMPLATE = {IDD_OPTIONS, "Options", 202, 156, OPTIONS_CONTROLS};
 const DIALOG_TEMPLATE INJURY_CONTINGENCY_TEMPLATE = {IDD_INJURY_CONTINGENCY, "Injury Contingency", 164, 63,
                                                      INJURY_CONTINGENCY_CONTROLS};
 

@@ -3,6 +3,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
+#include "platform/error_log.h"
 #include "platform/platform.h"
 #include "sim/formations.h"
 #include "sim/game_driver.h"
@@ -656,7 +657,10 @@ void Write_Play_By_Play(const GAME_RECORD& g) {
             if (!bSizeKnown || status.st_size > static_cast<off_t>(written)) {
                 [[maybe_unused]] int cut = ::ftruncate(fd, static_cast<off_t>(written));
             }
-            ::close(fd);
+            const int error = errno;
+            if (::close(fd) != 0 || written < g_LogLength) Report_Unwritten_File(path.string(), error);
+        } else {
+            Report_Unwritten_File(path.string(), errno);
         }
     }
     Clear_Play_By_Play();

@@ -47,5 +47,6 @@ void Show_Help(int32_t topic) {
 }
 
 void Open_Web_Site() {
-    Platform().Open_With_Desktop(WEB_SITE);
+    if (!Platform().Open_With_Desktop(WEB_SITE))
+        Show_Message("Football Brixo Online", "The web site %s could not be opened.", WEB_SITE);
 }

@@ -108,6 +108,20 @@ TEST(TextHelpersTest, NumberFormats) {
     for (const auto& c : cases) EXPECT_EQ(Format_With(c.format, c.n), c.expected) << "n = " << c.n;
 }
 
+// Salaries and contracts are stored in thousands and shown in dollars.
+TEST(TextHelpersTest, ThousandsOfDollars) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {8670, "$8,670,000"},   {225, "$225,000"},
+        {-3700, "-$3,700,000"}, {INT64_MIN, "-$9,223,372,036,854,775,808,000"},
+        {0, "$0,000"},
+    };
+    for (const auto& [thousands, expected] : cases) {
+        char text[TEXT_HELPER_SIZE];
+        Format_Thousands_Of_Dollars(thousands, text);
+        EXPECT_STREQ(text, expected) << thousands;
+    }
+}
+
 TEST(TextHelpersTest, FormattersStopAtTheCapacity) {
     char text[8];
     std::memset(text, 'x', sizeof text);

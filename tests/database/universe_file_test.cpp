@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
+#include <sys/stat.h>
 #include <vector>
 #include <zlib.h>
 
@@ -23,6 +24,16 @@ std::vector<uint8_t> Read_Bytes(const std::filesystem::path& path) {
 void Write_Bytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The temporary files of saves left in a folder.
+std::vector<std::string> Temporary_Files(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(".brixo-", 0) == 0) names.push_back(name);
+    }
+    return names;
 }
 
 std::vector<uint8_t> Block_Bytes(const UNIVERSE& block) {
@@ -203,12 +214,66 @@ TEST_F(UniverseFileTest, InterruptedSaveLeavesPreviousFileAndChecksum) {
         Set_File_Fault(fault);
         ASSERT_EQ(Save_Universe_At_Level("kept.brx", 1), SAVE_CANNOT_WRITE) << "fault at " << fault;
         ASSERT_TRUE(Read_Bytes(Game_Path("kept.brx")) == previous) << "fault at " << fault;
-        ASSERT_FALSE(std::filesystem::exists(Game_Path("kept.brx.tmp"))) << "fault at " << fault;
+        ASSERT_TRUE(Temporary_Files(Game_Folder()).empty()) << "fault at " << fault;
         ASSERT_EQ(Live_Universe().settings[SETTING_CHANGE_CHECKSUM], 12345) << "fault at " << fault;
     }
     Set_File_Fault(-1);
     ASSERT_TRUE(Load_Universe("kept.brx"));
     EXPECT_TRUE(Block_Bytes(Live_Universe()) == previousBlock);
+}
+
+TEST_F(UniverseFileTest, EveryLegalNameSavesAndNoOtherFileIsTouched) {
+    // A file of the user's named like a temporary file of the save stays his.
+    Write_Bytes(Game_Path("mine.brx.tmp"), {'m', 'i', 'n', 'e'});
+    Save_Small_League("mine.brx");
+    EXPECT_EQ(Read_Bytes(Game_Path("mine.brx.tmp")), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+    // Names up to the longest a folder holds save and load.
+    for (std::size_t length : {251u, 252u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".brx";
+        ASSERT_EQ(Save_Universe(name), SAVE_OK) << length;
+        EXPECT_TRUE(Load_Universe(name)) << length;
+    }
+    EXPECT_TRUE(Temporary_Files(Game_Folder()).empty());
+}
+
+// A save given a symbolic link replaces the file the user keeps behind it and
+// leaves the link; the replaced file keeps its permissions; a read-only file
+// is not replaced.
+TEST_F(UniverseFileTest, SaveReplacesTheFileBehindALinkAndKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    fs::create_directory(Game_Path("kept"));
+    Save_Small_League("kept/real.brx", 3);
+    fs::create_symlink("kept/real.brx", Game_Path("link.brx"));
+    fs::permissions(Game_Path("kept/real.brx"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    Save_Small_League("link.brx", 4);
+    EXPECT_TRUE(fs::is_symlink(Game_Path("link.brx")));
+    EXPECT_EQ(fs::read_symlink(Game_Path("link.brx")), "kept/real.brx");
+    const std::vector<uint8_t> saved = Read_Bytes(Game_Path("kept/real.brx"));
+    static UNIVERSE s_Read;
+    ASSERT_TRUE(Read_Universe_File("kept/real.brx", s_Read));
+    EXPECT_EQ(s_Read.settings[SETTING_CHANGE_CHECKSUM], Live_Universe().settings[SETTING_CHANGE_CHECKSUM]);
+    EXPECT_EQ(fs::status(Game_Path("kept/real.brx")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    fs::permissions(Game_Path("kept/real.brx"), fs::perms::owner_read | fs::perms::group_read);
+    for (const char* name : {"link.brx", "kept/real.brx"}) {
+        Test_Platform().Clear();
+        Build_Sample_League(5);
+        Live_Universe().settings[SETTING_CHANGE_CHECKSUM] = 77;
+        EXPECT_EQ(Save_Universe(name), SAVE_READ_ONLY) << name;
+        ASSERT_EQ(Test_Platform().messages.size(), 1u) << name;
+        EXPECT_EQ(Test_Platform().messages[0].title, "Read-Only File");
+        EXPECT_EQ(Last_Message_Text(),
+                  "\"" + std::string(name) +
+                      "\" is read-only, so it was not replaced. Save under another name, "
+                      "or make the file writable and save again.");
+        EXPECT_EQ(Live_Universe().settings[SETTING_CHANGE_CHECKSUM], 77) << "the game is still unsaved";
+        EXPECT_TRUE(Read_Bytes(Game_Path("kept/real.brx")) == saved) << name;
+    }
+    EXPECT_TRUE(Temporary_Files(Game_Folder()).empty());
+    EXPECT_TRUE(Temporary_Files(Game_Path("kept")).empty());
 }
 
 TEST_F(UniverseFileTest, SaveThatCannotCreateTheFileReturnsOne) {
@@ -225,9 +290,23 @@ TEST_F(UniverseFileTest, SaveThatCannotCreateTheFileReturnsOne) {
 }
 
 TEST_F(UniverseFileTest, VersionDigits) {
-    const std::pair<const char*, int> cases[] = {{"2198", 2198}, {"2193", 2193}, {"2171", 2171},
-                                                 {"2170", 2170}, {"2165", 2160}, {"2000", 2000},
-                                                 {"1999", 1990}, {"1000", 1000}};
+    const std::pair<const char*, int> cases[] = {
+        {"2198", 2198},
+        {"2193", 2193},
+        {"2171", 2171},
+        {"2170", 2170},
+        {"2165", 2160},
+        {"2000", 2000},
+        {"1999", 1990},
+        {"1000", 1000},
+        // No format: versions after the current one or before the first, and characters
+        // that are not digits (':' would count as ten).
+        {"3198", UNKNOWN_VERSION},
+        {"2398", UNKNOWN_VERSION},
+        {"2199", UNKNOWN_VERSION},
+        {"0999", UNKNOWN_VERSION},
+        {"1:98", UNKNOWN_VERSION},
+        {"2 98", UNKNOWN_VERSION}};
     for (auto [digits, version] : cases) {
         uint8_t header[SHORT_HEADER_SIZE];
         std::memcpy(header, FILE_MAGIC, FILE_MAGIC_LENGTH);
@@ -345,6 +424,50 @@ TEST_F(HostileFileTest, ChunkOfWrongDecodedSize) {
     }
 }
 
+TEST_F(HostileFileTest, VersionDigitsOfNoKnownFormat) {
+    for (const char* digits : {"3198", "2398", "2199", "0999", "1:98"}) {
+        std::vector<uint8_t> bytes = m_Good;
+        std::memcpy(bytes.data() + FILE_MAGIC_LENGTH, digits, 4);
+        Clear_Log();
+        Expect_Rejected(bytes, digits);
+        ASSERT_EQ(Test_Platform().messages.size(), 2u) << digits;
+        EXPECT_EQ(Test_Platform().messages[0].text,
+                  "The file \"bad.brx\" is not a valid Football Brixo file.");
+        EXPECT_NE(
+            Read_Log().find("\"bad.brx\" has the unknown format version \"" + std::string(digits) + "\""),
+            std::string::npos)
+            << digits;
+        EXPECT_FALSE(Read_File_Header("bad.brx", nullptr, nullptr)) << digits;
+    }
+}
+
+// Names that are not regular files are refused at once: a pipe would
+// otherwise keep the program waiting for ever.
+TEST_F(HostileFileTest, NamesThatAreNotFilesAreRefusedWithoutWaiting) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::mkfifo(Game_Path("pipe.brx").c_str(), 0644), 0);
+    fs::create_directory(Game_Path("folder.brx"));
+    fs::create_symlink("/dev/zero", Game_Path("device.brx"));
+    for (const std::string name : {"pipe.brx", "folder.brx", "device.brx"}) {
+        Test_Platform().Clear();
+        EXPECT_FALSE(Load_Universe(name)) << name;
+        ASSERT_EQ(Test_Platform().messages.size(), 2u) << name;
+        EXPECT_EQ(Test_Platform().messages[0].title, "File Load Error");
+        EXPECT_EQ(Test_Platform().messages[0].text, "\"" + name + "\" is not a file.");
+        EXPECT_TRUE(Block_Bytes(Live_Universe()) == m_Live) << name;
+
+        // A look at it for a list says nothing; a save over it is refused.
+        Test_Platform().Clear();
+        static UNIVERSE s_Look;
+        EXPECT_FALSE(Read_File_Header(name, nullptr, nullptr)) << name;
+        EXPECT_FALSE(Peek_Universe_File(name, s_Look)) << name;
+        EXPECT_TRUE(Test_Platform().messages.empty()) << name;
+        EXPECT_EQ(Save_Universe(name), SAVE_CANNOT_CREATE) << name;
+        EXPECT_FALSE(fs::is_regular_file(Game_Path(name))) << name;
+    }
+    EXPECT_TRUE(Temporary_Files(Game_Folder()).empty());
+}
+
 TEST_F(HostileFileTest, MissingFile) {
     Test_Platform().Clear();
     EXPECT_FALSE(Load_Universe("absent.brx"));
@@ -377,9 +500,10 @@ TEST_F(UniverseFileTest, AfterLoadSteps) {
         ++g_DraftCalls;
         g_DraftFile = fileName;
     });
-    Set_Fantasy_Draft_Save_Step([](const std::string& fileName) {
+    Set_Fantasy_Draft_Save_Step([](const std::string& fileName, Atomic_File_Writer&) {
         ++g_DraftSaves;
         g_DraftFile = fileName;
+        return true;
     });
     Set_Menu_Update_Step([] { ++g_MenuCalls; });
     struct CASE {

@@ -13,6 +13,7 @@
 #include "lifecycle/fantasy_draft.h"
 #include "lifecycle/player_generation.h"
 #include "managers/player_valuation.h"
+#include "news/games_page.h"
 #include "platform/dialog.h"
 #include "platform/fonts.h"
 #include "platform/page.h"
@@ -40,6 +41,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSoundEffect>
@@ -143,6 +145,13 @@ void Click_Button(int32_t idDialog, const char* caption) {
     ADD_FAILURE() << "no button " << caption << " in dialog " << idDialog;
 }
 
+// The read-only text of the game's text window in front, or null.
+QPlainTextEdit* Text_Window() {
+    QWidget* pFront = QApplication::activeModalWidget();
+    auto* pText = pFront ? pFront->findChild<QPlainTextEdit*>() : nullptr;
+    return pText && pText->isReadOnly() ? pText : nullptr;
+}
+
 // The main window is in front with no dialog, and no games are being played.
 bool Main_Window_Free() {
     return QApplication::activeModalWidget() == nullptr && !Simulation_Running();
@@ -216,6 +225,8 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
     Set_Preferences_File(game / "preferences.txt");
     int32_t weekPlayed = -1;
     int32_t firstPlayoffWeek = -1;
+    std::string playByPlay;
+    std::string playByPlayFont;
     Rect window{};
     int32_t fontHeight = 0;
     bool bMenuLeftOpen = true;
@@ -234,6 +245,17 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
              fontHeight = Program_Font_Height(TITLE_FONT);
              bMenuLeftOpen = Play_Menu_Stays_Open_When_The_Games_End();
              Main_Window_Command(40045); // One Week
+         }},
+        {Main_Window_Free,
+         [] {
+             Set_Setting(SETTING_GAMES_PAGE_SLOT, 0);
+             Games_Page_Click(SPOT_PLAY_BY_PLAY);
+         }},
+        {[] { return Text_Window() != nullptr; },
+         [&playByPlay, &playByPlayFont] {
+             playByPlay = Text_Window()->toPlainText().toStdString();
+             playByPlayFont = Text_Window()->font().family().toStdString();
+             Text_Window()->window()->close();
          }},
         {Main_Window_Free,
          [&weekPlayed] {
@@ -259,6 +281,11 @@ TEST(DesktopGame, NewGameOneWeekSaveThenScreenshotsOfItsPages) {
     // plays its first week.
     EXPECT_GT(firstPlayoffWeek, 0) << "the new game has a schedule";
     EXPECT_EQ(weekPlayed, 1) << "One Week played the first week";
+    // The first game's play-by-play in the game's own window, read-only, in
+    // the fixed-pitch font of its columns.
+    EXPECT_EQ(playByPlay.rfind("Week 1: ", 0), 0u) << playByPlay.substr(0, 80);
+    EXPECT_NE(playByPlay.find("1st Q"), std::string::npos);
+    EXPECT_EQ(playByPlayFont, "Liberation Mono");
     // The window opens where it was, larger than the page, and the page's
     // fonts are made for that size from the start.
     ASSERT_GT(window.Height(), PAGE_HEIGHT + PAGE_HEIGHT / 4);
@@ -365,6 +392,7 @@ TEST(DesktopGame, ASeasonThenStartNextSeasonThroughTheDraftIntoTheNextSeason) {
     robot.Answer("Make your draft pick.", QMessageBox::Ok);
     robot.Answer("decide all remaining draft picks. Are you sure?", QMessageBox::Yes);
     robot.Answer("Save changes to current game since last save?", QMessageBox::No);
+    robot.Answer("Their season is over.", QMessageBox::Ok);
     EXPECT_EQ(Run_Game(), 0);
     EXPECT_TRUE(robot.Done());
     for (const std::string& message : robot.Messages()) ADD_FAILURE() << "unexpected message: " << message;

@@ -55,4 +55,20 @@ TEST_F(ShowHelpTest, OpensTheInstalledPageWithTheDesktop) {
     EXPECT_EQ(Test_Platform().messages[0].title, "Help");
 }
 
+// A desktop without a program for the page (or the web site) does not leave
+// the user without an answer: the message names what could not be opened.
+TEST_F(ShowHelpTest, ADesktopThatCannotOpenThePageIsReported) {
+    fs::create_directories(m_DataFolder / "help");
+    std::ofstream(m_DataFolder / "help" / "savegame.htm") << "<html></html>";
+    Test_Platform().bDesktopOpens = false;
+    Show_Help(120);
+    ASSERT_EQ(Test_Platform().messages.size(), 1u);
+    EXPECT_EQ(Test_Platform().messages[0].text, "The help page \"" +
+                                                    (m_DataFolder / "help" / "savegame.htm").string() +
+                                                    "\" could not be opened.");
+    Open_Web_Site();
+    ASSERT_EQ(Test_Platform().messages.size(), 2u);
+    EXPECT_NE(Test_Platform().messages[1].text.find(WEB_SITE), std::string::npos);
+}
+
 } // namespace

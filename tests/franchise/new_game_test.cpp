@@ -113,6 +113,41 @@ TEST_F(NewGameTest, ShuffleAndRandomPlayersExcludeEachOther) {
     EXPECT_TRUE(P().refusedActions.empty());
 }
 
+// A game needs a team name and a general manager: Play refuses without them
+// and the screen stays open with the user's choices.
+TEST_F(NewGameTest, PlayRefusesAnEmptyTeamOrManagerName) {
+    struct CASE {
+        const char* nickname;
+        const char* manager;
+        const char* refusal;
+    };
+    const CASE cases[] = {
+        {"", "Pat Quill", "Please give your team a name."},
+        {"   ", "Pat Quill", "Please give your team a name."},
+        {"Flyers", "", "Please enter your name as the team's general manager."},
+        {"Flyers", "  ", "Please enter your name as the team's general manager."},
+        {"", "", "Please give your team a name."},
+    };
+    for (const CASE& c : cases) {
+        P().Clear();
+        P().Script_Dialog(IDD_NEW_GAME, [&c](Headless_Dialog& d) {
+            d.Select_Row(IDC_NEW_GAME_CITY, 3);
+            d.Type_Text(IDC_NEW_GAME_TEAM_NAME, c.nickname);
+            d.Type_Text(IDC_NEW_GAME_MANAGER, c.manager);
+            d.Click(ID_OK_BUTTON);
+            EXPECT_FALSE(d.Ended()) << c.nickname << "/" << c.manager;
+            EXPECT_EQ(d.List_Get_Selection(IDC_NEW_GAME_CITY), 3);
+            d.Cancel();
+        });
+        EXPECT_FALSE(New_Game_Dialog());
+        ASSERT_EQ(P().messages.size(), 1u);
+        EXPECT_EQ(P().messages[0].title, "New Game");
+        EXPECT_EQ(P().messages[0].text, c.refusal);
+        EXPECT_FALSE(Game_In_Play());
+        EXPECT_EQ(Get_Team_Stat(3, TEAM_CONTROL), CONTROL_COMPUTER);
+    }
+}
+
 TEST_F(NewGameTest, PlayStoresTheChoicesAndStartsTheGame) {
     P().Script_Dialog(IDD_NEW_GAME, [](Headless_Dialog& d) {
         d.Select_Row(IDC_NEW_GAME_CITY, 5);

@@ -254,6 +254,9 @@ TEST_F(RenewalTest, WithoutTheScreenTheUserAnswersAQuestion) {
     EXPECT_TRUE(Released());
     ASSERT_EQ(Test_Platform().messages.size(), 1u);
     EXPECT_EQ(Test_Platform().messages[0].buttons, MB_YES_NO);
+    EXPECT_NE(Test_Platform().messages[0].text.find("He asks for 5 years at $2,720,000 a season."),
+              std::string::npos)
+        << Test_Platform().messages[0].text;
 
     // Unscripted, the headless user says yes.
     Set_Vital_Stat(0, 0, VS_CONTRACT_YEARS, 1);
@@ -275,3 +278,42 @@ TEST_F(ContractTest, FreeAgentAskingTermsDefaultToTheIdealContract) {
 }
 
 } // namespace
+
+// The contract on the table for the years in the record: the bonus raised to
+// the demand, the salary for that length, less the bonus grown 12 % a year
+// and spread over the years, rounded as contracts pay. 2720, 1300 and 5 years
+// are the demands of a 25-year-old of worth 2000; 10090, 4300 and 7 years
+// those of a 30-year-old of worth 8000.
+TEST_F(ContractTest, ContractDemandFollowsTheYearsAndTheBonus) {
+    struct CASE {
+        int32_t worth;
+        int32_t age;
+        int32_t experience;
+        int32_t years;
+        int32_t bonus;
+        int32_t wantedBonus;
+        int32_t salary;
+    };
+    const CASE cases[] = {
+        // 2720 - 1300 x 1.12^5 / 5 = 2720 - 458, rounded up to 2270.
+        {2000, 25, 3, 5, 0, 1300, 2270},
+        // Two years beyond his ideal length: 3 % more for each, 2883 - 403.
+        {2000, 25, 3, 7, 0, 1300, 2480},
+        // A bonus above the demand stays, and buys a smaller salary.
+        {2000, 25, 3, 5, 5000, 5000, 960},
+        // At 30 the length itself costs nothing; only the bonus is spread.
+        {8000, 30, 5, 2, 0, 4300, 7400},
+        {8000, 30, 5, 7, 0, 4300, 8740},
+        // The minimum.
+        {0, 22, 0, 3, 0, 0, 225},
+    };
+    for (const CASE& c : cases) {
+        ASSERT_TRUE(Add_Punter_Worth(0, 0, c.worth, c.age)) << c.worth;
+        Set_Vital_Stat(0, 0, VS_EXPERIENCE, c.experience);
+        Set_Vital_Stat(0, 0, VS_CONTRACT_YEARS, c.years);
+        Set_Vital_Stat(0, 0, VS_BONUS, c.bonus);
+        Set_Contract_Demand(0, 0);
+        EXPECT_EQ(Get_Vital_Stat(0, 0, VS_BONUS), c.wantedBonus) << c.worth << " over " << c.years;
+        EXPECT_EQ(Get_Vital_Stat(0, 0, VS_SALARY), c.salary) << c.worth << " over " << c.years;
+    }
+}

@@ -395,7 +395,7 @@ TEST_F(FantasyDraftTest, SavedWithTheGameAndReadBack) {
     EXPECT_EQ(std::memcmp(&Get_Fantasy_Draft_State(), &saved, sizeof saved), 0);
     EXPECT_EQ(Fantasy_Draft_File("Draft Game.brx"), Game_Path("Draft Game.draft"));
     EXPECT_EQ(Fantasy_Draft_File("saves/Draft.Game.brx"), Game_Path("saves/Draft.Game.draft"));
-    ASSERT_EQ(File_Text("Draft Game.draft").size(), sizeof(FANTASY_DRAFT_STATE));
+    ASSERT_EQ(File_Text("Draft Game.draft").size(), sizeof(FANTASY_DRAFT_FILE));
     std::vector<int32_t> destinations;
     for (int s = 0; s < 4; ++s) destinations.push_back(Player_Record(1, s).vital[VS_DESTINATION_TEAM]);
 
@@ -453,14 +453,112 @@ TEST_F(FantasyDraftTest, AStateThatCannotBeReadAbandonsTheDraft) {
         }
         EXPECT_EQ(Test_Platform().Menu_Label(MENU_FANTASY_DRAFT), "&Fantasy Draft...");
     }
-    // The good file reads again; a write that fails is reported.
+    // The good file reads again.
     write(good);
     ASSERT_TRUE(Load_Universe("Broken.brx"));
     EXPECT_EQ(Get_Fantasy_Draft_Phase(), FANTASY_RUNNING);
-    Set_File_Fault(0);
-    Save_Fantasy_Draft("Broken.brx");
-    EXPECT_EQ(Messages().back().text, "Couldn't read Broken.draft for writing.");
-    EXPECT_EQ(File_Text("Broken.draft"), good);
+}
+
+// A save and its draft are written as a pair: a draft file from another save
+// of the game (left by a crash between the two files, or copied) is refused,
+// and a save whose draft cannot be written fails and leaves the old pair.
+class DraftPairTest : public FantasyDraftTest {
+  protected:
+    // A draft saved as "Pair.brx" after one pick, then after more picks.
+    void SetUp() override {
+        FantasyDraftTest::SetUp();
+        Make_League(4);
+        Start_Fantasy_Draft(ORDER_RANDOM, ORDER_SNAKE);
+        Test_Platform().Run_Main_Loop();
+        ASSERT_EQ(Save_Universe("Pair.brx"), SAVE_OK);
+        m_FirstGame = File_Text("Pair.brx");
+        m_FirstDraft = File_Text("Pair.draft");
+        m_FirstState = Get_Fantasy_Draft_State();
+        for (int n = 0; n < 3; ++n) Test_Platform().Run_Main_Loop();
+        ASSERT_EQ(Save_Universe("Pair.brx"), SAVE_OK);
+        Test_Platform().messages.clear();
+    }
+    static void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(Game_Path(name), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    // Loads the pair: true when the draft goes on (from the first save's state).
+    bool Load_Goes_On_From_First_Save() {
+        EXPECT_TRUE(Load_Universe("Pair.brx"));
+        if (Get_Fantasy_Draft_Phase() == FANTASY_NONE) return false;
+        EXPECT_EQ(std::memcmp(&Get_Fantasy_Draft_State(), &m_FirstState, sizeof m_FirstState), 0);
+        return true;
+    }
+
+    std::string m_FirstGame;
+    std::string m_FirstDraft;
+    FANTASY_DRAFT_STATE m_FirstState{};
+};
+
+TEST_F(DraftPairTest, ADraftFromAnotherSaveIsRefused) {
+    const std::string secondGame = File_Text("Pair.brx");
+    const std::string secondDraft = File_Text("Pair.draft");
+    struct CASE {
+        const char* what;
+        const std::string& game;
+        const std::string& draft;
+    };
+    const CASE cases[] = {
+        {"new game, old draft", secondGame, m_FirstDraft},
+        {"old game, new draft", m_FirstGame, secondDraft},
+    };
+    for (const CASE& c : cases) {
+        Write("Pair.brx", c.game);
+        Write("Pair.draft", c.draft);
+        Test_Platform().messages.clear();
+        ASSERT_TRUE(Load_Universe("Pair.brx")) << c.what;
+        EXPECT_EQ(Get_Fantasy_Draft_Phase(), FANTASY_NONE) << c.what;
+        ASSERT_FALSE(Messages().empty()) << c.what;
+        EXPECT_EQ(Messages().back().text, "Pair.draft was written with another save of this game, so the "
+                                          "fantasy draft cannot go on from it. The draft is abandoned.")
+            << c.what;
+        for (int t = 0; t < 4; ++t) {
+            for (int s = 0; s < 4; ++s) EXPECT_EQ(Player_Record(t, s).vital[VS_DESTINATION_TEAM], NO_TEAM);
+        }
+    }
+    // A draft file of the state alone, as written before the pair was bound, still reads.
+    Write("Pair.brx", m_FirstGame);
+    Write("Pair.draft", m_FirstDraft.substr(0, sizeof(FANTASY_DRAFT_STATE)));
+    EXPECT_TRUE(Load_Goes_On_From_First_Save());
+}
+
+TEST_F(DraftPairTest, ASaveWhoseDraftCannotBeWrittenFailsAndKeepsTheOldPair) {
+    // Operations of a save: the header and 100 chunks of the game, the
+    // draft's state, then the flush, close and rename of the game and of the draft.
+    constexpr int GAME_WRITES = 101;
+    struct CASE {
+        const char* what;
+        int fault;
+        bool bDraftMessage;
+    };
+    const CASE cases[] = {
+        {"draft write", GAME_WRITES, true},
+        {"game rename", GAME_WRITES + 3, false},
+    };
+    for (const CASE& c : cases) {
+        Write("Pair.brx", m_FirstGame);
+        Write("Pair.draft", m_FirstDraft);
+        ASSERT_TRUE(Load_Goes_On_From_First_Save()) << c.what;
+        Test_Platform().Run_Main_Loop();
+        Test_Platform().messages.clear();
+        Set_File_Fault(c.fault);
+        EXPECT_EQ(Save_Universe("Pair.brx"), SAVE_CANNOT_WRITE) << c.what;
+        Set_File_Fault(-1);
+        EXPECT_EQ(!Messages().empty() && Messages().back().text == "Couldn't read Pair.draft for writing.",
+                  c.bDraftMessage)
+            << c.what;
+        EXPECT_EQ(File_Text("Pair.brx"), m_FirstGame) << c.what;
+        EXPECT_EQ(File_Text("Pair.draft"), m_FirstDraft) << c.what;
+        EXPECT_TRUE(Load_Goes_On_From_First_Save()) << c.what;
+    }
+    // No temporary file is left behind.
+    for (const auto& entry : std::filesystem::directory_iterator(Game_Folder())) {
+        EXPECT_NE(entry.path().filename().string().rfind(".brixo-", 0), 0u) << entry.path();
+    }
 }
 
 // The default league, built once.

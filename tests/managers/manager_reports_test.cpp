@@ -2,6 +2,7 @@
 #include "valuation_fixture.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -41,7 +42,8 @@ TEST_F(ManagerReportsTest, NeedsListEveryPositionAndMarkHighNeeds) {
     ASSERT_EQ(lines.size(), 3u + NUM_POSITIONS + 2u);
     EXPECT_TRUE(Has_Line_Starting(lines, "QB    1100    1100"));
     EXPECT_TRUE(Has_Line_Starting(lines, "P     1172!"));
-    EXPECT_TRUE(Has_Line_Starting(lines, "Roster value: $"));
+    // Money in dollars with thousands commas, the sign before the dollar sign.
+    EXPECT_THAT(lines.back(), ::testing::MatchesRegex("Roster value: -?\\$[0-9]{1,3}(,[0-9]{3})*"));
 }
 
 } // namespace

@@ -108,7 +108,19 @@ TEST_F(CalendarPageTest, HeaderAndRowsLieAtTheirPageCoordinates) {
     const std::vector<DRAW_CALL> playoff = Row(dc, 92 + 16 * 17 + 4);
     ASSERT_EQ(playoff.size(), 1u) << "not played yet: the opponent only";
     EXPECT_EQ(playoff[0].text, "Dragons");
-    EXPECT_TRUE(Row(dc, 92 + 16 * 2).empty()) << "a week without a game is blank";
+    // A regular week without a game is the team's bye; a playoff week without one is blank.
+    const std::vector<DRAW_CALL> bye = Row(dc, 92 + 16 * 2);
+    ASSERT_EQ(bye.size(), 2u);
+    EXPECT_EQ(bye[0].text, "Week 3");
+    EXPECT_EQ(bye[1].text, "Bye");
+    EXPECT_EQ(bye[1].rect.left, 90);
+    EXPECT_TRUE(Row(dc, 92 + 16 * 18 + 4).empty());
+}
+
+TEST_F(CalendarPageTest, ATeamWithoutAScheduleHasNoByes) {
+    Set_Setting(SETTING_SHOWN_TEAM, 5);
+    const Recording_Context dc = Draw();
+    for (int32_t week = 0; week <= 16; ++week) EXPECT_TRUE(Row(dc, 92 + 16 * week).empty()) << week;
 }
 
 TEST_F(CalendarPageTest, TheHomeTeamSeesTheSameGameFromItsSide) {

@@ -21,7 +21,12 @@ TEST_F(FameFileTest, TheFirstStartCreatesTheDefaultFileOnce) {
     ASSERT_EQ(Create_Fame_File_If_Missing(), 1);
     EXPECT_EQ(Create_Fame_File_If_Missing(), 0);
     EXPECT_EQ(File_Bytes().size(), FAME_FILE_SIZE);
-    EXPECT_NE(Read_Log().find("Rebuilding permanent file."), std::string::npos);
+    // Creating it is no fault; rebuilding an empty one is.
+    EXPECT_NE(Read_Log().find(" Info: Creating permanent file.\n"), std::string::npos) << Read_Log();
+    EXPECT_EQ(Read_Log().find("ERROR"), std::string::npos) << Read_Log();
+    std::ofstream(Fame_File_Path(), std::ios::trunc).flush();
+    ASSERT_EQ(Create_Fame_File_If_Missing(), 1);
+    EXPECT_NE(Read_Log().find(" ERROR: Rebuilding permanent file.\n"), std::string::npos) << Read_Log();
 
     FAME_FILE file;
     ASSERT_TRUE(Read_Fame_File(file));

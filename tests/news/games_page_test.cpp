@@ -375,25 +375,31 @@ TEST_F(GamesPageTest, ScrollingStopsAtTheListsEnds) {
     EXPECT_EQ(Get_Setting(SETTING_SCORING_LIST_TOP), 0);
 }
 
-TEST_F(GamesPageTest, PlayByPlayFileOpensOrIsReportedMissing) {
+// The play-by-play is shown in the game's own text window, whatever the
+// desktop offers; a file that cannot be read is named in the message.
+TEST_F(GamesPageTest, PlayByPlayFileIsShownOrReportedMissing) {
     Set_Setting(SETTING_GAMES_PAGE_SLOT, 2);
+    char name[32];
+    std::snprintf(name, sizeof name, "Output\\G-%02d-002.txt", Get_Season_Year() % 100);
     ASSERT_EQ(Games_Page_Spot_At(300, 160), SPOT_PLAY_BY_PLAY);
     EXPECT_TRUE(Games_Page_Click_At(300, 160));
     ASSERT_EQ(Test_Platform().messages.size(), 1u);
     EXPECT_EQ(Test_Platform().messages[0].title, "Error");
-    EXPECT_EQ(
-        Test_Platform().messages[0].text,
-        "Can't find Play-By-Play file. Make sure there is a directory labeled 'Output' in your Football "
-        "Brixo directory before simulating any more games.");
-    EXPECT_TRUE(Test_Platform().openedTargets.empty());
+    EXPECT_EQ(Test_Platform().messages[0].text,
+              "Can't find Play-By-Play file \"" + Game_Path(name).string() +
+                  "\". Make sure there is a directory labeled 'Output' in your Football Brixo directory "
+                  "before simulating any more games.");
+    EXPECT_TRUE(Test_Platform().textWindows.empty());
 
-    char name[32];
-    std::snprintf(name, sizeof name, "Output\\G-%02d-002.txt", Get_Season_Year() % 100);
     std::filesystem::create_directories(Game_Path(name).parent_path());
-    std::ofstream(Game_Path(name)) << "Week 2: Anchors at Bears\n";
+    std::ofstream(Game_Path(name)) << "Week 2: Anchors at Bears\n 15:00 KICK\n";
+    Test_Platform().bDesktopOpens = false; // a desktop without a text viewer
     EXPECT_TRUE(Games_Page_Click(SPOT_PLAY_BY_PLAY));
-    ASSERT_EQ(Test_Platform().openedTargets.size(), 1u);
-    EXPECT_EQ(Test_Platform().openedTargets[0], Game_Path(name).string());
+    ASSERT_EQ(Test_Platform().textWindows.size(), 1u);
+    EXPECT_EQ(Test_Platform().textWindows[0].title, "Play By Play");
+    EXPECT_EQ(Test_Platform().textWindows[0].text, "Week 2: Anchors at Bears\n 15:00 KICK\n");
+    EXPECT_EQ(Test_Platform().textWindows[0].nFont, 7) << "the fixed-pitch font of its columns";
+    EXPECT_TRUE(Test_Platform().openedTargets.empty());
     EXPECT_EQ(Test_Platform().messages.size(), 1u);
 }
 

@@ -122,4 +122,20 @@ TEST_F(PlayoffsPageTest, ASlotOpensItsTeamOrItsGame) {
     EXPECT_FALSE(Playoffs_Page_Click(270, 90)) << "an empty slot";
 }
 
+// The "World Champions" plate stands for the champion: once the final has
+// been played it opens the championship game, before that it is no spot.
+TEST_F(PlayoffsPageTest, TheChampionsPlateOpensTheChampionshipGame) {
+    EXPECT_FALSE(Playoffs_Page_Click(550, 70));
+    EXPECT_EQ(Playoffs_Page_Cursor(550, 70), CURSOR_ARROW);
+    Play_Test_Game(9, 2, 0, 20, 27); // the final
+    Set_Playoff_Team(28, 0);
+    Set_Playoff_Team(29, 2);
+    Set_Playoff_Team(30, 0);
+    Set_Setting(SETTING_NEWS_PAGE, PAGE_PLAYOFFS);
+    EXPECT_EQ(Playoffs_Page_Cursor(550, 70), CURSOR_131);
+    EXPECT_TRUE(Playoffs_Page_Click(550, 70));
+    EXPECT_EQ(Get_Setting(SETTING_GAMES_PAGE_SLOT), 9);
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_GAMES);
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/atomic_file.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/text_encoding.h"
@@ -43,8 +44,9 @@ TEST_F(PreferencesTest, RefusesKeysAndValuesThatWouldBreakTheFile) {
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheStoredValuesAlone) {
     ASSERT_TRUE(Set_Preference("InitVer", "1"));
-    std::filesystem::create_directories(m_File.string() + ".tmp"); // the temporary file cannot be made
+    Set_File_Fault(0); // the disk refuses the write
     EXPECT_FALSE(Set_Preference("InitVer", "2"));
+    Set_File_Fault(-1);
     EXPECT_EQ(Get_Preference("InitVer"), "1");
     std::ifstream in(m_File);
     std::string line;
@@ -95,6 +97,11 @@ TEST(TextEncodingTest, WholeTextsGoToAndFromUtf8) {
                             {"?", "\U0001F600"},
                             {"?!", "\xF8!"}};
     for (const CASE& c : BAD) EXPECT_EQ(Utf8_To_Windows_1252(c.utf8), c.bytes) << c.utf8;
+    // Text that must arrive unchanged: the good cases convert, every bad one
+    // is refused, and a real question mark is no bad character.
+    for (const CASE& c : CASES) EXPECT_EQ(Utf8_To_Windows_1252_Exact(c.utf8), std::string(c.bytes)) << c.utf8;
+    for (const CASE& c : BAD) EXPECT_EQ(Utf8_To_Windows_1252_Exact(c.utf8), std::nullopt) << c.utf8;
+    EXPECT_EQ(Utf8_To_Windows_1252_Exact("Who?"), "Who?");
 }
 
 } // namespace

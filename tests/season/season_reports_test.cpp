@@ -6,6 +6,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/universe.h"
+#include "platform/error_log.h"
 #include "platform/platform.h"
 #include "season/playoffs.h"
 #include "season/season_reports.h"
@@ -206,6 +207,30 @@ TEST_F(SeasonReportsTest, MoneyLinesShowEveryTeam) {
 
 // With the options off no file is written or deleted; without the Output
 // folder nothing is written and none is made.
+TEST_F(SeasonReportsTest, AReportIsReplacedWholeOrNotAtAllAndAFailureIsSaid) {
+    Make_Team(0, "Boston", "Minutemen", 0);
+    Make_Team(1, "Albany", "Patroons", 4);
+    Compute_Standings();
+    Set_Setting(SETTING_STANDINGS_REPORT, 1);
+    Write_File(STANDINGS_FILE, "old standings");
+    Clear_Output_Failure();
+    Write_Standings_Report();
+    EXPECT_NE(Read_Lines(STANDINGS_FILE).front(), "old standings");
+    EXPECT_FALSE(Output_Failed());
+    for (const auto& entry : fs::directory_iterator(Game_Path("Output")))
+        EXPECT_EQ(entry.path().extension(), ".txt") << "no temporary file is left: " << entry.path();
+
+    // A report that cannot be put in place (a folder stands in its name) is
+    // said, once, and leaves what stood there.
+    fs::remove(Game_Path(STANDINGS_FILE));
+    fs::create_directories(Game_Path(STANDINGS_FILE) / "in the way");
+    Write_Standings_Report();
+    EXPECT_TRUE(Output_Failed());
+    EXPECT_TRUE(fs::is_directory(Game_Path(STANDINGS_FILE) / "in the way"));
+    fs::remove_all(Game_Path(STANDINGS_FILE));
+    Clear_Output_Failure();
+}
+
 TEST_F(SeasonReportsTest, OptionsOffOrNoFolderLeaveTheFilesAlone) {
     Make_Team(0, "Boston", "Minutemen", 0);
     Make_Team(1, "Albany", "Patroons", 4);

@@ -1,7 +1,9 @@
 #include "database/league_structure.h"
+#include "database/team_record.h"
 #include "database/universe_file.h"
 #include "game/fame_file.h"
 #include "game/game_state.h"
+#include "game_folders.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "main_window_test.h"
@@ -16,6 +18,7 @@
 #include "shell/start_up.h"
 #include "test_support.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -199,6 +202,20 @@ TEST_F(CommandsTest, NewsPagesAndTheirHelpItem) {
     EXPECT_NE(P().messages[0].text.find("contents.htm"), std::string::npos);
 }
 
+// Opening a page without drawing it (the screenshot of a page) leaves the
+// state that showing it would: the Draft page shows this season's draft.
+TEST_F(CommandsTest, OpeningAPageSetsItsStateWithoutDrawing) {
+    Set_Setting(39, Get_Season_Year() - 3); // the draft year last shown
+    Set_Setting(20, 5);
+    const std::size_t redraws = P().invalidated.size();
+    Open_News_Page(PAGE_DRAFT);
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_DRAFT);
+    EXPECT_EQ(Get_Setting(39), Get_Season_Year());
+    Open_News_Page(PAGE_GAMES);
+    EXPECT_EQ(Get_Setting(20), 0);
+    EXPECT_EQ(P().invalidated.size(), redraws);
+}
+
 TEST_F(CommandsTest, ThePagesHotSpotsAnswerTheMouse) {
     Show_Page(PAGE_STANDINGS);
     Set_Setting(SETTING_SOUND, 1);
@@ -236,6 +253,34 @@ TEST_F(CommandsTest, NewGameAsksAboutUnsavedChangesInAnyWeek) {
     EXPECT_EQ(P().messages[0].title, "Game Not Saved");
     EXPECT_TRUE(P().dialogs.empty()) << "Cancel keeps the game";
     EXPECT_TRUE(Game_In_Play());
+}
+
+// The New Game screen shows the league database in place of the game: a
+// Cancel there brings back the game the user was playing, unchanged.
+TEST_F(CommandsTest, CancellingNewGameReturnsToTheGameAsItWas) {
+    Write_Database();
+    Set_Week(5);
+    Set_Team_Stat(3, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Setting(SETTING_NEWS_PAGE, PAGE_LEADERS);
+    Rebuild_Player_Index();
+    static UNIVERSE s_Before;
+    std::memcpy(&s_Before, &Live_Universe(), sizeof(UNIVERSE));
+    P().Script_Answers({ID_NO});
+    P().Script_Dialog(IDD_NEW_GAME, [](Headless_Dialog& d) {
+        EXPECT_EQ(Get_Week(), 0) << "the screen shows the database";
+        d.Cancel();
+    });
+    ASSERT_TRUE(P().Press_Accelerator('N', MOD_CTRL));
+    ASSERT_EQ(P().messages.size(), 1u);
+    EXPECT_EQ(P().messages[0].title, "Game Not Saved");
+    ASSERT_EQ(P().dialogs.size(), 1u) << "no welcome dialog";
+    EXPECT_EQ(P().dialogs[0]->Dialog_Id(), IDD_NEW_GAME);
+    EXPECT_TRUE(Game_In_Play());
+    EXPECT_EQ(std::memcmp(&s_Before, &Live_Universe(), sizeof(UNIVERSE)), 0);
+    EXPECT_EQ(Get_Week(), 5);
+    EXPECT_EQ(Get_Team_Stat(3, TEAM_CONTROL), CONTROL_HUMAN);
+    EXPECT_EQ(Get_Setting(SETTING_NEWS_PAGE), PAGE_LEADERS);
+    EXPECT_NE(P().windowTitle.find("Week 6"), std::string::npos) << P().windowTitle;
 }
 
 TEST_F(CommandsTest, TradesCloseAtTheDeadlineUntilTheSeasonIsOver) {

@@ -452,6 +452,15 @@ TEST_F(BrixoSimScreenTest, TheCommandLineRefusesWhatNamesNothingInPlainWords) {
         EXPECT_LT(run.err.size(), 200u) << "a plain message: " << run.err;
     }
     EXPECT_FALSE(fs::exists(out)) << "nothing was written";
+    // Play-by-play files that cannot be written fail the run, said once: out is
+    // a file now, so nothing can be made below it.
+    std::ofstream(out) << "in the way";
+    const PROGRAM_RUN logs =
+        Sim({"play", BRIXO_DATABASE, "--weeks", "1", "--quiet", "--logs", (out / "x").string()});
+    EXPECT_EQ(logs.exitCode, 1);
+    const std::size_t said = logs.err.find("cannot write");
+    ASSERT_NE(said, std::string::npos) << logs.err;
+    EXPECT_EQ(logs.err.find("cannot write", said + 1), std::string::npos) << "said once: " << logs.err;
 }
 
 } // namespace

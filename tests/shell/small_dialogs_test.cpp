@@ -115,6 +115,17 @@ TEST_F(SmallDialogsTest, OptionsShowAndStoreTheSettingsAndPermanentValues) {
     EXPECT_EQ(Get_Fame_Value(FAME_UPDATE_CHECKS), 0);
 }
 
+// The season-end messages, turned off from one of them, are turned on again here.
+TEST_F(SmallDialogsTest, OptionsTurnTheSeasonEndMessagesBackOn) {
+    Set_Setting(SETTING_NO_SEASON_END_MESSAGES, 1);
+    Headless_Dialog& dialog = Run_Command(
+        40061, IDD_OPTIONS, {User_Click(IDC_OPTION_SEASON_END_MESSAGES), User_Click(ID_OK_BUTTON)});
+    EXPECT_EQ(Get_Setting(SETTING_NO_SEASON_END_MESSAGES), 0);
+    EXPECT_EQ(dialog.Get_Check(IDC_OPTION_SEASON_END_MESSAGES), 1);
+    Run_Command(40061, IDD_OPTIONS, {User_Click(IDC_OPTION_SEASON_END_MESSAGES), User_Click(ID_OK_BUTTON)});
+    EXPECT_EQ(Get_Setting(SETTING_NO_SEASON_END_MESSAGES), 1);
+}
+
 TEST_F(SmallDialogsTest, InjuryContingencyKeepsTheLengthSignedByTheCheckBox) {
     const struct {
         int32_t before;

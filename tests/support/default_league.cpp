@@ -51,12 +51,16 @@ void Copy_Default_League() {
     Universe() = Built_League();
 }
 
-void Start_Default_League_Season(bool bComputerManagers) {
+void Start_Default_League_Database() {
     Copy_Default_League();
     Set_Team_Count_Cache(false);
     Rebuild_Player_Index();
     Install_Valuation_Hooks();
     Install_Player_Creation_Hook();
+}
+
+void Start_Default_League_Season(bool bComputerManagers) {
+    Start_Default_League_Database();
     Install_Career_End_Hook();
     if (bComputerManagers) Connect_Computer_Managers();
     Prepare_Simulated_League();

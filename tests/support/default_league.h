@@ -5,6 +5,10 @@
 
 // Copies the default league, as built from its sources, into the active block.
 void Copy_Default_League();
+// The default league as its database holds it, in the active block, with
+// the managers' valuation and the player creation installed (the demands and
+// the depth charts read them); End_Default_League_Season removes them.
+void Start_Default_League_Database();
 // Replaces the active block and installs the managers' valuation, the player
 // creation and (unless told not to) the computer managers' weekly steps, as
 // the programs do. Callers seed the random generator for the season.

@@ -229,7 +229,7 @@ int Headless_Platform::Play_Video_Fullscreen(const std::filesystem::path& path) 
 
 bool Headless_Platform::Open_With_Desktop(const std::string& target) {
     openedTargets.push_back(target);
-    return true;
+    return bDesktopOpens;
 }
 
 bool Headless_Platform::Choose_Menu_Command(int32_t command) {
@@ -295,7 +295,11 @@ void Headless_Platform::Clear() {
     soundsPlayed.clear();
     videosPlayed.clear();
     openedTargets.clear();
+    folderChoices.clear();
+    bDesktopOpens = true;
+    textWindows.clear();
     m_Answers.clear();
+    m_Folders.clear();
     m_DialogScripts.clear();
     m_Posted.clear();
     m_pHandler = nullptr;

@@ -21,6 +21,12 @@ struct Recorded_Message {
     MESSAGE_BUTTONS buttons;
 };
 
+struct Recorded_Text_Window {
+    std::string title;
+    std::string text;
+    int nFont;
+};
+
 // One user action on a dialog, for scripted sequences.
 struct DIALOG_ACTION {
     enum KIND { CLICK, SELECT_ROW, DOUBLE_CLICK_ROW, TYPE_TEXT, SPIN, RESIZE, CANCEL } kind;
@@ -92,6 +98,13 @@ class Headless_Platform : public Platform_Backend {
     int Play_Sound_File(const std::filesystem::path& path) override;
     int Play_Video_Fullscreen(const std::filesystem::path& path) override;
     bool Open_With_Desktop(const std::string& target) override;
+    // Answers the next folder choice from the script; without one the user
+    // cancels.
+    std::optional<std::filesystem::path> Choose_Folder(const std::string& title,
+                                                       const std::filesystem::path& start) override;
+    void Show_Text_Window(const std::string& title, const std::string& text, int nFont) override {
+        textWindows.push_back({title, text, nFont});
+    }
 
     // --- Scripts.
     // Answers given to the next questions, in order; when the script is empty
@@ -103,6 +116,11 @@ class Headless_Platform : public Platform_Backend {
     // script is cancelled at once.
     void Script_Dialog(int32_t idDialog, std::function<void(Headless_Dialog&)> script);
     void Script_Dialog(int32_t idDialog, std::vector<DIALOG_ACTION> actions);
+    // The folders the user picks in the next folder choices, in order (none:
+    // he cancels).
+    void Script_Folders(std::initializer_list<std::optional<std::filesystem::path>> folders) {
+        m_Folders.insert(m_Folders.end(), folders);
+    }
     // A fixed clock for reproducible logs (0: the real clock).
     void Set_Clock(int64_t seconds) { m_Clock = seconds; }
     // When set, messages are also printed to standard error (the command line).
@@ -157,6 +175,14 @@ class Headless_Platform : public Platform_Backend {
     std::vector<std::string> soundsPlayed;
     std::vector<std::string> videosPlayed;
     std::vector<std::string> openedTargets;
+    struct FOLDER_CHOICE {
+        std::string title;
+        std::filesystem::path start;
+    };
+    std::vector<FOLDER_CHOICE> folderChoices;
+    // False: the desktop has no program for what is opened (it is still recorded).
+    bool bDesktopOpens = true;
+    std::vector<Recorded_Text_Window> textWindows;
 
   private:
     struct DIALOG_SCRIPT {
@@ -166,6 +192,7 @@ class Headless_Platform : public Platform_Backend {
     std::size_t Submenu_Start(int position) const;
 
     std::deque<int> m_Answers;
+    std::deque<std::optional<std::filesystem::path>> m_Folders;
     std::deque<DIALOG_SCRIPT> m_DialogScripts;
     std::vector<Headless_Dialog*> m_OpenDialogs; // the innermost last
     std::deque<int32_t> m_Posted;

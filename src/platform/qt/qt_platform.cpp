@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
@@ -28,6 +29,10 @@ constexpr QRect PROGRESS_BAR{20, 55, 210, 25};
 constexpr int PROGRESS_FRAME = 2;
 constexpr int PROGRESS_CAPTION_INDENT = 3;
 constexpr QColor PROGRESS_CAPTION_COLOUR{10, 36, 106};
+// How long the desktop's opener may take to start, and to answer that it
+// found no program.
+constexpr int OPENER_START_MS = 2000;
+constexpr int OPENER_ANSWER_MS = 1500;
 
 QMessageBox::Icon Qt_Icon(MESSAGE_ICON icon) {
     switch (icon) {
@@ -325,7 +330,23 @@ int Qt_Platform::Play_Video_Fullscreen(const std::filesystem::path& path) {
 bool Qt_Platform::Open_With_Desktop(const std::string& target) {
     const QString text = QString::fromStdString(target);
     const QUrl url = text.contains(QStringLiteral("://")) ? QUrl(text) : QUrl::fromLocalFile(text);
-    return QDesktopServices::openUrl(url);
+    // The desktop's opener reports a file with no program for it by failing
+    // at once (QDesktopServices only says whether the opener started). One
+    // still running after a moment has handed the file to a program, which it
+    // may wait for: it is left to finish on its own.
+    auto* pOpener = new QProcess(qApp);
+    pOpener->start(QStringLiteral("xdg-open"), {url.toString()});
+    if (!pOpener->waitForStarted(OPENER_START_MS)) {
+        delete pOpener;
+        return QDesktopServices::openUrl(url);
+    }
+    if (!pOpener->waitForFinished(OPENER_ANSWER_MS)) {
+        QObject::connect(pOpener, &QProcess::finished, pOpener, &QObject::deleteLater);
+        return true;
+    }
+    const bool bOpened = pOpener->exitStatus() == QProcess::NormalExit && pOpener->exitCode() == 0;
+    delete pOpener;
+    return bOpened;
 }
 
 void Qt_Platform::Set_Offscreen_Window(int32_t width, int32_t height) {

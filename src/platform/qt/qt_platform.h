@@ -56,6 +56,9 @@ class Qt_Platform : public Platform_Backend {
     int Play_Sound_File(const std::filesystem::path& path) override;
     int Play_Video_Fullscreen(const std::filesystem::path& path) override;
     bool Open_With_Desktop(const std::string& target) override;
+    std::optional<std::filesystem::path> Choose_Folder(const std::string& title,
+                                                       const std::filesystem::path& start) override;
+    void Show_Text_Window(const std::string& title, const std::string& text, int nFont) override;
 
     // --- For the main window's widgets.
     Main_Window_Handler* Handler() const { return m_pHandler; }
