@@ -92,6 +92,7 @@ class Robot {
             Answer_Box(pBox);
             return;
         }
+        if (Decline_Computer_Offer()) return;
         if (m_Steps.empty() || m_bActing || !m_Steps.front().ready()) return;
         std::function<void()> act = std::move(m_Steps.front().act);
         m_Steps.pop_front();
@@ -119,6 +120,21 @@ class Robot {
         } else {
             pBox->reject();
         }
+    }
+
+    // A computer team's trade offer may come at the end of any week played:
+    // the robot says No Thanks, as a user who is not trading.
+    static bool Decline_Computer_Offer() {
+        QWidget* pFront = QApplication::activeModalWidget();
+        auto* pDialog = dynamic_cast<Dialog*>(pFront);
+        if (!pDialog || pDialog->Dialog_Id() != IDD_TRADE_OFFER) return false;
+        for (QPushButton* pButton : pFront->findChildren<QPushButton*>()) {
+            if (pButton->text() == "&No Thanks") {
+                pButton->click();
+                return true;
+            }
+        }
+        return false;
     }
 
     QTimer m_Timer;
