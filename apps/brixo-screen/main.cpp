@@ -59,20 +59,22 @@ int Read_Script(const std::string& name, SCREEN_SCRIPT& script) {
 int main(int argc, char** argv) {
     CLI::App app{"Football Brixo 2003 screen driver: a saved game's screens run from a script, without a "
                  "display; one JSON object a line for each dialog, message, refused action and sound"};
-    app.footer("Script, one instruction a line (blank lines and # comments skipped):\n"
-               "  command N                  run main-window menu command N\n"
-               "  dialog N ... end           the user's actions in the next dialog N that opens:\n"
-               "    select CONTROL ROW       choose a row (from 0) of a list or drop-down\n"
-               "    double-click CONTROL ROW double-click a row of a list\n"
-               "    click CONTROL            press a button, tick a box, pick a radio\n"
-               "    spin CONTROL STEPS       spin up (positive) or down (negative)\n"
-               "    type CONTROL TEXT        type the rest of the line into an edit box\n"
-               "    resize WIDTH HEIGHT      drag the window to that client size\n"
-               "    cancel                   close the dialog with Escape\n"
-               "  answer yes|no|ok|cancel    the answer to the next question\n"
-               "CONTROL is a control number or a caption in double quotes (\"&\" and case ignored).\n"
-               "Exit codes: 0 done (refused actions are in the output), 1 the game could not be loaded "
-               "or saved, 2 a fault in the script (nothing was run).");
+    app.footer(
+        "Script, one instruction a line (blank lines and # comments skipped):\n"
+        "  command N                  run main-window menu command N\n"
+        "  page X Y                   click the news page at X, Y (of 636 x 438), in turn with the commands\n"
+        "  dialog N ... end           the user's actions in the next dialog N that opens:\n"
+        "    select CONTROL ROW       choose a row (from 0) of a list or drop-down\n"
+        "    double-click CONTROL ROW double-click a row of a list\n"
+        "    click CONTROL            press a button, tick a box, pick a radio\n"
+        "    spin CONTROL STEPS       spin up (positive) or down (negative)\n"
+        "    type CONTROL TEXT        type the rest of the line into an edit box\n"
+        "    resize WIDTH HEIGHT      drag the window to that client size\n"
+        "    cancel                   close the dialog with Escape\n"
+        "  answer yes|no|ok|cancel    the answer to the next question\n"
+        "CONTROL is a control number or a caption in double quotes (\"&\" and case ignored).\n"
+        "Exit codes: 0 done (refused actions are in the output), 1 the game could not be loaded "
+        "or saved, 2 a fault in the script (nothing was run).");
     SCREEN_OPTIONS options;
     app.add_option("SAVE", options.save, "The saved game to resume")->required();
     app.add_option("--script", options.script, "The user's actions, one a line (-: standard input)");

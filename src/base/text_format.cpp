@@ -258,6 +258,10 @@ void Lower_Case(char* text) {
     for (char* p = text; *p; ++p) *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
 }
 
+void Capitalise_First(char* text) {
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+}
+
 namespace {
 // Prefixes the given number of blanks, or as many as the buffer takes.
 void Prefix_Blanks(char* text, std::size_t capacity, std::size_t blanks) {

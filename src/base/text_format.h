@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <type_traits>
 
 inline constexpr std::size_t TEXT_HELPER_SIZE = 128;
 
@@ -58,6 +60,8 @@ bool Is_Vowel(char ch);
 bool Replace_Char(char* text, char from, char to);
 void Upper_Case(char* text);
 void Lower_Case(char* text);
+// The first letter in capitals ("three" becomes "Three").
+void Capitalise_First(char* text);
 // Prefixes blanks until the text is width characters long (or fills the
 // buffer). Returns width - length: negative when the text is already longer,
 // and then it is left unchanged.
@@ -69,3 +73,11 @@ int Pad_Left_Double(char* text, std::size_t capacity, int width);
 // returns 0. Without a separator field receives the whole text, text is left
 // as it is, and the result is 1 (the last field).
 int Split_Field(char* field, std::size_t fieldCapacity, char* text, char separator);
+
+// A formatter above as a string: Formatted(Format_Tenths, 25) is "2.5".
+template <class Number>
+std::string Formatted(void (*format)(Number, char*, std::size_t), std::type_identity_t<Number> n) {
+    char text[TEXT_HELPER_SIZE];
+    format(n, text, sizeof text);
+    return text;
+}

@@ -1,5 +1,6 @@
 #include "database/bulk_moves.h"
 
+#include "base/arithmetic.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "platform/error_log.h"
@@ -149,6 +150,28 @@ int Move_Player_To_Team(int destination, int nTeam, int nPlayer) {
     Remove_Player(nTeam, nPlayer);
     if (Get_League_Value(LV_LOADED)) Open_History_Row(destination, slot, true);
     return slot;
+}
+
+void Step_Through_Team(int* pTeam, int* pPlayer, int direction) {
+    const int step = direction < 0 ? -1 : 1;
+    // A slot past the roster's end counts as its end.
+    const int slot = Min(*pPlayer, Count_Players(*pTeam)) + step;
+    if (slot >= 0 && slot < Count_Players(*pTeam)) {
+        *pPlayer = slot;
+        return;
+    }
+    if (College_Pool_Team(*pTeam)) {
+        constexpr int POOL_TEAMS = COLLEGE_POOL_LAST - COLLEGE_POOL_FIRST + 1;
+        for (int i = 1; i < POOL_TEAMS; ++i) {
+            const int pool =
+                COLLEGE_POOL_FIRST + (*pTeam - COLLEGE_POOL_FIRST + step * i + POOL_TEAMS) % POOL_TEAMS;
+            if (Count_Players(pool) > 0) {
+                *pTeam = pool;
+                break;
+            }
+        }
+    }
+    *pPlayer = step > 0 ? 0 : Max(0, Count_Players(*pTeam) - 1);
 }
 
 int Find_Player_By_Name(int8_t* pSlot, const char* name) {

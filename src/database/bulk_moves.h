@@ -22,6 +22,13 @@ int Move_Player_To_Team(int destination, int nTeam, int nPlayer);
 using Depth_Chart_Function = void (*)();
 void Set_Depth_Chart_Function(Depth_Chart_Function pFunction);
 
+// The player after (direction > 0) or before (direction < 0) *pPlayer of team
+// *pTeam in slot order, round to the other end of the roster. In the college
+// pool the way round leads on to the next pool team with players in the
+// cycle 38, 39, 40, 38 (backwards 38, 40, 39), or stays with the team when
+// the others are empty. The slot is never below 0.
+void Step_Through_Team(int* pTeam, int* pPlayer, int direction);
+
 // "First Last", ignoring case, over teams 0..40 in order: 1 and the position
 // in pSlot[0], pSlot[1], or 0 with NO_TEAM, NO_PLAYER.
 int Find_Player_By_Name(int8_t* pSlot, const char* name);

@@ -313,6 +313,12 @@ int Count_History_Entries(int nTeam, int nPlayer) {
     return n;
 }
 
+int32_t Get_History_Entry(int nTeam, int nPlayer, int position) {
+    const PLAYER_RECORD* pRecord = Checked_Player(nTeam, nPlayer, "Get_History_Entry");
+    if (!pRecord || position < 0 || position >= HISTORY_LIST_LENGTH) return NO_HISTORY_ROW;
+    return Listed_History_Row(*pRecord, position);
+}
+
 bool Has_History_Year(int nTeam, int nPlayer, int32_t year) {
     const PLAYER_RECORD* pRecord = Checked_Player(nTeam, nPlayer, "Has_History_Year");
     if (!pRecord) return false;

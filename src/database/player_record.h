@@ -228,6 +228,10 @@ void Add_To_Current_History(int nTeam, int nPlayer, int stat, int32_t delta);
 int32_t* Current_History_Counters(int nTeam, int nPlayer, bool* pReported);
 void Set_Current_History_Stat(int nTeam, int nPlayer, int stat, int32_t value);
 int Count_History_Entries(int nTeam, int nPlayer);
+// The row at a position of the player's list (0 is the oldest season; the
+// list has no gaps), NO_HISTORY_ROW past its end. Its statistics read as
+// season type FIRST_HISTORY_TYPE + position.
+int32_t Get_History_Entry(int nTeam, int nPlayer, int position);
 bool Has_History_Year(int nTeam, int nPlayer, int32_t year);
 
 // Position classes (NO_GROUP for a position outside 0..13).

@@ -6,8 +6,6 @@
 #include "database/team_record.h"
 #include "database/universe.h"
 
-#include <cctype>
-
 namespace {
 
 const char* const DIFFICULTY_LABELS[] = {"Fan", "Coach", "Manager", "Brixo"};
@@ -108,10 +106,10 @@ void Team_Abbreviation(int nTeam, char* dst, std::size_t capacity) {
 }
 
 void Get_Team_Label(int nTeam, char* dst, std::size_t capacity) {
-    if (nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST) {
+    if (College_Pool_Team(nTeam)) {
         char round[TEXT_HELPER_SIZE];
         Ordinal_Words(Get_Setting(SETTING_DRAFT_ROUND) + 1, round, sizeof round);
-        round[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(round[0])));
+        Capitalise_First(round);
         Write_Text(dst, capacity, "%s Round Draft Pick", round);
     } else if (nTeam == FREE_AGENTS) {
         Write_Text(dst, capacity, "%s", "Free Agent");

@@ -17,6 +17,9 @@ inline constexpr TNUM FREE_AGENTS = 36;
 inline constexpr TNUM HALL_OF_FAME = 37;
 inline constexpr TNUM COLLEGE_POOL_FIRST = 38;
 inline constexpr TNUM COLLEGE_POOL_LAST = 40;
+inline constexpr bool College_Pool_Team(int nTeam) {
+    return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
+}
 inline constexpr int TOTAL_NUMBER_OF_TEAMS = 41; // team blocks 0..40
 inline constexpr int PLAYERS_PER_TEAM = 80;
 inline constexpr int NUM_SETTINGS = 100;

@@ -6,6 +6,7 @@
 #include "database/text_helpers.h"
 #include "managers/depth_chart_edits.h"
 #include "managers/viewed_team.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
@@ -32,18 +33,6 @@ void Append(std::string& row, const char* format, auto... args) {
     char text[2 * TEXT_HELPER_SIZE];
     std::snprintf(text, sizeof text, format, args...);
     row += text;
-}
-
-std::string Tenths(int32_t v) {
-    char text[TEXT_HELPER_SIZE];
-    Format_Tenths(v, text);
-    return text;
-}
-
-std::string Hundredths(int32_t v) {
-    char text[TEXT_HELPER_SIZE];
-    Format_Hundredths(v, text);
-    return text;
 }
 
 // "%s, %s" (last name, first name) with the weeks out " [%d]" of an injured
@@ -75,7 +64,8 @@ std::string Statistics_Line(int nTeam, int nPlayer, int type) {
     std::string line;
     switch (Get_Vital_Stat(nTeam, nPlayer, VS_POSITION)) {
     case POS_QB:
-        Append(line, "%s%%, %d Yards, %d TD, %d Int", Tenths(s(101)).c_str(), s(5), s(6), s(4));
+        Append(line, "%s%%, %d Yards, %d TD, %d Int", Formatted(Format_Tenths, s(101)).c_str(), s(5), s(6),
+               s(4));
         break;
     case POS_RB:
         Append(line, "%d Rushes, %d Yards, %d TD", s(7), s(8), s(9));
@@ -87,11 +77,12 @@ std::string Statistics_Line(int nTeam, int nPlayer, int type) {
     case POS_T:
     case POS_G:
     case POS_C:
-        Append(line, "%s Yards/Rush, %s Sacks", Tenths(s(112)).c_str(), Hundredths(s(141)).c_str());
+        Append(line, "%s Yards/Rush, %s Sacks", Formatted(Format_Tenths, s(112)).c_str(),
+               Formatted(Format_Hundredths, s(141)).c_str());
         break;
     case POS_DE:
     case POS_DT:
-        Append(line, "%d Tackles, %s Sacks", s(2), Tenths(s(140)).c_str());
+        Append(line, "%d Tackles, %s Sacks", s(2), Formatted(Format_Tenths, s(140)).c_str());
         break;
     case POS_LB:
     case POS_CB:
@@ -99,10 +90,10 @@ std::string Statistics_Line(int nTeam, int nPlayer, int type) {
         Append(line, "%d Tackles, %d Knockdowns, %d Int", s(2), s(6), s(7));
         break;
     case POS_K:
-        Append(line, "%d FGs, %s%% Success", s(120), Tenths(s(122)).c_str());
+        Append(line, "%d FGs, %s%% Success", s(120), Formatted(Format_Tenths, s(122)).c_str());
         break;
     case POS_P:
-        Append(line, "%d Punts, Average: %s Yards", s(2), Tenths(s(114)).c_str());
+        Append(line, "%d Punts, Average: %s Yards", s(2), Formatted(Format_Tenths, s(114)).c_str());
         break;
     default:
         break;
@@ -137,9 +128,10 @@ std::string Returner_Row(int nTeam, int nPlayer, int which) {
     std::string returns;
     const int32_t count = Get_Season_Stat(nTeam, nPlayer, Shown_Period(), which == 0 ? 14 : 17);
     if (count > 0) {
-        Append(returns, which == 0 ? "%d Kick Returns - %s Yard Avg." : "%d Punt Returns - %s Yard Avg.",
-               count,
-               Tenths(Get_Season_Stat(nTeam, nPlayer, Shown_Period(), which == 0 ? 117 : 118)).c_str());
+        Append(
+            returns, which == 0 ? "%d Kick Returns - %s Yard Avg." : "%d Punt Returns - %s Yard Avg.", count,
+            Formatted(Format_Tenths, Get_Season_Stat(nTeam, nPlayer, Shown_Period(), which == 0 ? 117 : 118))
+                .c_str());
     }
     std::string row;
     Append(row, "%s (%s) %s", Player_Name(nTeam, nPlayer).c_str(), position, returns.c_str());
@@ -174,10 +166,7 @@ int Selected_Slot(const Dialog& dialog, int32_t idList) {
 
 // The player's scouting report (settings 29 and 30 name him).
 void Open_Scouting_Report(int nTeam, int nPlayer) {
-    if (nPlayer == NO_PLAYER) return;
-    Set_Setting(SETTING_VIEW_TEAM, nTeam);
-    Set_Setting(SETTING_VIEW_SLOT, nPlayer);
-    Do_Dialog_Simple(IDD_SCOUTING_REPORT);
+    if (nPlayer != NO_PLAYER) Show_Scouting_Report(nTeam, nPlayer);
 }
 
 // The screens hold no state of their own: each refill reads the roster of

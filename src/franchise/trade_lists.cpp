@@ -3,20 +3,11 @@
 #include "database/player_record.h"
 #include "database/universe.h"
 #include "managers/user_trades.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
-#include "resources/dialog_numbers.h"
-#include "ui/navigation.h"
 
 #include <algorithm>
 #include <string>
-
-namespace {
-
-// The scouting report's opening without its action button (Go Get,
-// Negotiate...): a nested action would act beside the offer on the table.
-constexpr intptr_t REPORT_WITHOUT_ACTION = 1;
-
-} // namespace
 
 void Fill_Trade_Roster(Dialog& dialog, int32_t idList, int nTeam) {
     const int selected = dialog.List_Get_Selection(idList);
@@ -86,10 +77,7 @@ bool Is_Player_Item(int nTeam, int item) {
 }
 
 void Scout_Trade_Item(int nTeam, int item) {
-    if (!Is_Player_Item(nTeam, item)) return;
-    Set_Setting(SETTING_VIEW_TEAM, nTeam);
-    Set_Setting(SETTING_VIEW_SLOT, item);
-    Do_Dialog(IDD_SCOUTING_REPORT, REPORT_WITHOUT_ACTION);
+    if (Is_Player_Item(nTeam, item)) Show_Scouting_Report_From_Trade(nTeam, item);
 }
 
 int32_t Cash_Box(const Dialog& dialog, int32_t idBox) {

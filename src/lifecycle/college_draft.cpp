@@ -8,6 +8,7 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "database/text_helpers.h"
+#include "lifecycle/contract_offer.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/player_generation.h"
 #include "managers/free_agency.h"
@@ -58,10 +59,6 @@ POOL_LIST Collect_Pool() {
     return pool;
 }
 
-bool Is_Pool_Team(int nTeam) {
-    return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
-}
-
 // The college scores of the class being drafted, by position, lowest first:
 // the players still in the pool and those drafted from it, who stay college
 // players (negative experience) wherever they are until the draft ends. So
@@ -73,7 +70,7 @@ CLASS_SCORES Collect_Class_Scores() {
     for (int t = 0; t <= COLLEGE_POOL_LAST; ++t) {
         if (t == HALL_OF_FAME) continue;
         for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-            if (!Player_Exists(t, s) || (!Is_Pool_Team(t) && Get_Vital_Stat(t, s, VS_EXPERIENCE) >= 0))
+            if (!Player_Exists(t, s) || (!College_Pool_Team(t) && Get_Vital_Stat(t, s, VS_EXPERIENCE) >= 0))
                 continue;
             int32_t position = Get_Vital_Stat(t, s, VS_POSITION);
             if (position >= 0 && position < NUM_POSITIONS)
@@ -92,6 +89,7 @@ int32_t Class_Rank(const std::vector<int32_t>& scores, int32_t score) {
     auto upTo = std::upper_bound(scores.begin(), scores.end(), score) - scores.begin();
     return Mul_Div(1000, static_cast<int32_t>(below + upTo), 2 * static_cast<int32_t>(scores.size()));
 }
+
 int Draft_Round() {
     return Get_Setting(SETTING_DRAFT_ROUND);
 }
@@ -171,7 +169,7 @@ void Place_Draft_Pick(int nTeam, int nPoolTeam, int nPlayer) {
 }
 
 bool Draft_Arguments_Valid(int nTeam, int nPoolTeam, int nPlayer, const char* caller) {
-    if (League_Team_Number(nTeam) && Valid_Team(nTeam) && Is_Pool_Team(nPoolTeam) && nPlayer >= 0 &&
+    if (League_Team_Number(nTeam) && Valid_Team(nTeam) && College_Pool_Team(nPoolTeam) && nPlayer >= 0 &&
         nPlayer < PLAYERS_PER_TEAM && Player_Exists(nPoolTeam, nPlayer))
         return true;
     Log_Error("Invalid argument in %s(%d,%d,%d)", caller, nTeam, nPoolTeam, nPlayer);

@@ -6,12 +6,11 @@
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "database/text_helpers.h"
+#include "lifecycle/contract_offer.h"
 #include "managers/player_valuation.h"
 #include "platform/error_log.h"
 #include "platform/messages.h"
-
-#include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -28,17 +27,10 @@ constexpr int32_t CONTRACT_PREMIUM_AGE = 28;
 // A signing bonus is worth 12 % more for every year it is paid in advance.
 constexpr int32_t BONUS_YEARLY_GROWTH = 1120;
 
-Contract_Negotiation_Function g_pNegotiate = nullptr;
-Asking_Terms_Function g_pAskingTerms = nullptr;
-
 bool Checked_Player_Exists(int nTeam, int nPlayer, const char* op) {
     if (Player_Exists(nTeam, nPlayer)) return true;
     Log_Error("Invalid player in %s(%d,%d)", op, nTeam, nPlayer);
     return false;
-}
-
-bool College_Player(int nTeam) {
-    return nTeam >= COLLEGE_POOL_FIRST && nTeam <= COLLEGE_POOL_LAST;
 }
 
 void Store_Terms(int nTeam, int nPlayer, int32_t salary, int32_t years) {
@@ -47,41 +39,11 @@ void Store_Terms(int nTeam, int nPlayer, int32_t salary, int32_t years) {
     Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_LENGTH, years);
 }
 
-void Pay_Bonus(int nTeam, int32_t bonus) {
-    int64_t cash =
-        static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, FS_CASH)) - 1000 * static_cast<int64_t>(bonus);
-    if (cash < std::numeric_limits<int32_t>::min()) cash = std::numeric_limits<int32_t>::min();
-    Set_Team_Financial_Stat(nTeam, FS_CASH, static_cast<int32_t>(cash));
-}
-
-// "City Nickname" of a league team.
-void Team_Title(int nTeam, char* dst, std::size_t size) {
-    char city[TEAM_STRING_SIZE];
-    char nickname[TEAM_STRING_SIZE];
-    Get_Team_String(city, nTeam, TS_CITY);
-    Get_Team_String(nickname, nTeam, TS_NICKNAME);
-    std::snprintf(dst, size, "%s %s", city, nickname);
-}
-
-// Until the negotiation screen is installed: one question on the terms that
-// stand in the record.
-int Ask_To_Re_Sign(int nTeam, int nPlayer) {
-    char title[2 * TEAM_STRING_SIZE];
-    char name[PLAYER_NAME_SIZE];
-    Team_Title(nTeam, title, sizeof title);
-    Get_Player_Full_Name(nTeam, nPlayer, name);
-    char salary[TEXT_HELPER_SIZE];
-    Format_Thousands_Of_Dollars(Get_Vital_Stat(nTeam, nPlayer, VS_SALARY), salary);
-    return Ask_Question(title, MB_YES_NO,
-                        "The contract of %s has run out. He asks for %d years at %s a season. Re-sign him?",
-                        name, Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS), salary) == ID_YES;
-}
-
 int Renew_With_User(int nTeam, int nPlayer, int32_t salary, int32_t length) {
     if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0) {
-        char title[2 * TEAM_STRING_SIZE];
+        char title[TEXT_HELPER_SIZE];
         char name[PLAYER_NAME_SIZE];
-        Team_Title(nTeam, title, sizeof title);
+        Get_Team_Label(nTeam, title);
         Get_Player_Full_Name(nTeam, nPlayer, name);
         Show_Message(
             title,
@@ -91,9 +53,7 @@ int Renew_With_User(int nTeam, int nPlayer, int32_t salary, int32_t length) {
         return 0;
     }
     Store_Terms(nTeam, nPlayer, salary, length);
-    Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, 0);
-    int bSigned = g_pNegotiate ? g_pNegotiate(nTeam, nPlayer) : Ask_To_Re_Sign(nTeam, nPlayer);
-    if (bSigned) return 1;
+    if (Offer_Contract(nTeam, nPlayer, nTeam) == ID_OK) return 1;
     Release_Player(nTeam, nPlayer);
     return 0;
 }
@@ -124,7 +84,7 @@ int Renew_By_Computer(int nTeam, int nPlayer, int32_t salary, int32_t length, in
     }
     Store_Terms(nTeam, nPlayer, salary, length);
     Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, bonus);
-    Pay_Bonus(nTeam, bonus);
+    Pay_Signing_Bonus(nTeam, bonus);
     return 1;
 }
 
@@ -185,7 +145,7 @@ int32_t Get_Salary_Demand(int nTeam, int nPlayer) {
 
 int32_t Get_Bonus_Demand(int nTeam, int nPlayer) {
     if (!Checked_Player_Exists(nTeam, nPlayer, "Get_Bonus_Demand")) return 0;
-    if (College_Player(nTeam)) return Get_Rookie_Bonus();
+    if (College_Pool_Team(nTeam)) return Get_Rookie_Bonus();
     int32_t c = Mul_Div(Get_Salary_Demand(nTeam, nPlayer) / 2 - MINIMUM_SALARY, 18,
                         Get_Vital_Stat(nTeam, nPlayer, VS_AGE) - 10);
     return Max(0, c - c % 100);
@@ -193,7 +153,7 @@ int32_t Get_Bonus_Demand(int nTeam, int nPlayer) {
 
 int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer) {
     if (!Checked_Player_Exists(nTeam, nPlayer, "Get_Contract_Length_Demand")) return 0;
-    if (College_Player(nTeam)) return Get_Rookie_Years();
+    if (College_Pool_Team(nTeam)) return Get_Rookie_Years();
     int32_t f = 4 * Square_Root(Get_Player_Worth(nTeam, nPlayer)) + 350;
     // Older players want shorter contracts.
     int32_t age = Get_Vital_Stat(nTeam, nPlayer, VS_AGE);
@@ -203,13 +163,14 @@ int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer) {
 
 void Set_Contract_Demand(int nTeam, int nPlayer) {
     if (!Checked_Player_Exists(nTeam, nPlayer, "Set_Contract_Demand")) return;
-    const int32_t years = Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS);
+    // Years beyond any contract (a damaged record) count as the longest one.
+    const int32_t years = Clamp(0, MAXIMUM_CONTRACT_YEARS, Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS));
     const int32_t bonus = Max(Get_Vital_Stat(nTeam, nPlayer, VS_BONUS), Get_Bonus_Demand(nTeam, nPlayer));
     Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, bonus);
     const int32_t perYear = Max(0, CONTRACT_PREMIUM_AGE - Get_Vital_Stat(nTeam, nPlayer, VS_AGE));
     const int32_t extraYears = years - Get_Contract_Length_Demand(nTeam, nPlayer);
     int32_t salary = Mul_Div(Get_Salary_Demand(nTeam, nPlayer), (perYear * extraYears + 100) * 10, 1000);
-    if (College_Player(nTeam)) salary = Mul_Div(Get_Rookie_Salary(), 9, 10) + salary / 10;
+    if (College_Pool_Team(nTeam)) salary = Mul_Div(Get_Rookie_Salary(), 9, 10) + salary / 10;
     if (years > 0 && bonus > 0) {
         int32_t grown = bonus;
         for (int32_t y = 0; y < years; ++y) grown = Mul_Div(grown, BONUS_YEARLY_GROWTH, 1000);
@@ -232,23 +193,4 @@ int Check_Renew_Contract(int nTeam, int nPlayer) {
     }
     if (Is_Human_Team(nTeam)) return Renew_With_User(nTeam, nPlayer, salary, length);
     return Renew_By_Computer(nTeam, nPlayer, salary, length, bonus);
-}
-
-void Set_Contract_Negotiation_Function(Contract_Negotiation_Function pFunction) {
-    g_pNegotiate = pFunction;
-}
-
-void Set_Asking_Terms_Function(Asking_Terms_Function pFunction) {
-    g_pAskingTerms = pFunction;
-}
-
-void Refresh_Asking_Terms(int nTeam, int nPlayer) {
-    if (!Checked_Player_Exists(nTeam, nPlayer, "Refresh_Asking_Terms")) return;
-    if (g_pAskingTerms) {
-        g_pAskingTerms(nTeam, nPlayer);
-        return;
-    }
-    int32_t length = Get_Contract_Length_Demand(nTeam, nPlayer);
-    Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, 0);
-    Store_Terms(nTeam, nPlayer, Get_Salary_Demand(nTeam, nPlayer), length);
 }

@@ -53,22 +53,9 @@ int32_t Get_Contract_Length_Demand(int nTeam, int nPlayer);
 void Set_Contract_Demand(int nTeam, int nPlayer);
 
 // The renewal of a league player whose contract ends: 1 if he re-signed, 0 if
-// he was released to the free agents. A computer team with room on its roster
-// meets the player halfway between his demand and its offer, unless he is
-// past his decline age; otherwise it keeps him only if its offer covers his
-// demand.
+// he was released to the free agents. A human team negotiates through
+// Offer_Contract on his demands, unless it is in debt. A computer team with
+// room on its roster meets the player halfway between his demand and its
+// offer, unless he is past his decline age; otherwise it keeps him only if
+// its offer covers his demand.
 int Check_Renew_Contract(int nTeam, int nPlayer);
-
-// The negotiation with the user for one of his players whose contract ends,
-// on the terms already in the player's record: nonzero when he signed. The
-// contract negotiation screen installs itself here; until then the user is
-// asked whether to re-sign the player on those terms.
-using Contract_Negotiation_Function = int (*)(int nTeam, int nPlayer);
-void Set_Contract_Negotiation_Function(Contract_Negotiation_Function pFunction);
-
-// A free agent's asking terms for the coming season. The contract
-// negotiation installs its rule here; until then he asks for his ideal length
-// at his salary demand, without a bonus.
-using Asking_Terms_Function = void (*)(int nTeam, int nPlayer);
-void Set_Asking_Terms_Function(Asking_Terms_Function pFunction);
-void Refresh_Asking_Terms(int nTeam, int nPlayer);

@@ -3,6 +3,7 @@
 #include "base/arithmetic.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "lifecycle/contract_offer.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/development.h"
 #include "managers/player_valuation.h"

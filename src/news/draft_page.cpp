@@ -5,6 +5,7 @@
 #include "database/text_helpers.h"
 #include "lifecycle/college_draft.h"
 #include "news/league_pages.h"
+#include "news/scouting_report.h"
 #include "platform/page.h"
 #include "resources/dialog_numbers.h"
 #include "ui/back_buffer.h"
@@ -244,9 +245,7 @@ bool Draft_Page_Click(int32_t x, int32_t y) {
     case DRAFT_SPOT_PICK: {
         const PLACE p = Pick_At(x, y);
         Play_Sound("button.wav");
-        Set_Setting(SETTING_VIEW_TEAM, p.nTeam);
-        Set_Setting(SETTING_VIEW_SLOT, p.nPlayer);
-        Do_Dialog_Simple(IDD_SCOUTING_REPORT);
+        Show_Scouting_Report(p.nTeam, p.nPlayer);
         return true;
     }
     default:

@@ -8,6 +8,7 @@
 #include "database/text_helpers.h"
 #include "news/news_page.h"
 #include "platform/atomic_file.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -622,9 +623,7 @@ bool Box_Row_Click(int row) {
                         player))
         return false;
     Play_Sound("button.wav");
-    Set_Setting(SETTING_VIEW_TEAM, player[0]);
-    Set_Setting(SETTING_VIEW_SLOT, player[1]);
-    Do_Dialog_Simple(IDD_SCOUTING_REPORT);
+    Show_Scouting_Report(player[0], player[1]);
     return true;
 }
 

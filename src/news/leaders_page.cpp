@@ -4,6 +4,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "news/league_pages.h"
+#include "news/scouting_report.h"
 #include "platform/page.h"
 #include "resources/dialog_numbers.h"
 #include "ui/back_buffer.h"
@@ -290,9 +291,7 @@ void Leader_Value_Text(int32_t value, int32_t heading, char* dst, std::size_t ca
 bool Leader_Row_Click(int box, int row) {
     if (!Row_Has_Player(box, row)) return false;
     const LEADER_ENTRY e = Get_Leader_Entry(box, row);
-    Set_Setting(SETTING_VIEW_TEAM, e.nTeam);
-    Set_Setting(SETTING_VIEW_SLOT, e.nPlayer);
-    Do_Dialog_Simple(IDD_SCOUTING_REPORT);
+    Show_Scouting_Report(e.nTeam, e.nPlayer);
     return true;
 }
 

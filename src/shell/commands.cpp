@@ -7,13 +7,13 @@
 #include "game/manager_retirement.h"
 #include "game/new_game.h"
 #include "game/saved_games.h"
+#include "game/transactions.h"
 #include "lifecycle/college_draft.h"
 #include "lifecycle/fantasy_draft.h"
 #include "news/league_pages.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
-#include "season/playoffs.h"
 #include "season/schedule_builder.h"
 #include "season/season_driver.h"
 #include "shell/dialog_dispatcher.h"
@@ -134,15 +134,9 @@ bool Refused_While_Simulating(const REFUSAL& refusal) {
     return true;
 }
 
-// The trade screens (Trades, Trading Block) open in commissioner mode,
-// before the trading deadline and once the season is over.
+// The trade screens (Trades, Trading Block) open within the trading window.
 void Open_Trade_Screen(int32_t idDialog) {
-    if (Get_Setting(SETTING_COMMISSIONER) != 0 || Get_Week() < TRADING_DEADLINE_WEEK || Is_Season_Over()) {
-        Do_Dialog_Simple(idDialog);
-        return;
-    }
-    Show_Message("Trading Deadline", "No trades are allowed after week %d of the season.",
-                 TRADING_DEADLINE_WEEK);
+    if (Check_Trading_Deadline()) Do_Dialog_Simple(idDialog);
 }
 
 void New_Game() {

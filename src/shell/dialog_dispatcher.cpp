@@ -1,12 +1,14 @@
 #include "shell/dialog_dispatcher.h"
 
 #include "franchise/budget_screens.h"
+#include "franchise/contract_screens.h"
 #include "franchise/depth_chart_screens.h"
 #include "franchise/franchise_screens.h"
 #include "franchise/trade_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
+#include "news/scouting_report.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
@@ -17,13 +19,36 @@ namespace {
 
 // Every screen by its number.
 const DIALOG_ENTRY* const DIALOG_TABLE[] = {
-    &ABOUT_DIALOG,          &NEW_GAME_DIALOG,        &WELCOME_DIALOG,      &RESUME_GAME_DIALOG,
-    &SAVE_GAME_DIALOG,      &OTHER_TEAM_DIALOG,      &HALL_OF_FAME_DIALOG, &STANDINGS_HEADING_DIALOG,
-    &LEADER_HEADING_DIALOG, &FINANCIAL_STAT_DIALOG,  &OPTIONS_DIALOG,      &INJURY_CONTINGENCY_DIALOG,
-    &SCHEDULE_STAT_DIALOG,  &DATABASE_NOTES_DIALOG,  &TICKETS_DIALOG,      &CONCESSIONS_DIALOG,
-    &BROADCAST_DIALOG,      &EXPENSES_DIALOG,        &OFFENSE_DIALOG,      &DEFENSE_DIALOG,
-    &SPECIAL_TEAMS_DIALOG,  &CHANGE_POSITION_DIALOG, &TRADES_DIALOG,       &TRADE_OFFER_RESPONSE_DIALOG,
-    &TRADE_HINT_DIALOG,     &TRADING_BLOCK_DIALOG,   &TRADE_OFFER_DIALOG,
+    &ABOUT_DIALOG,
+    &NEW_GAME_DIALOG,
+    &WELCOME_DIALOG,
+    &RESUME_GAME_DIALOG,
+    &SAVE_GAME_DIALOG,
+    &OTHER_TEAM_DIALOG,
+    &HALL_OF_FAME_DIALOG,
+    &STANDINGS_HEADING_DIALOG,
+    &LEADER_HEADING_DIALOG,
+    &FINANCIAL_STAT_DIALOG,
+    &OPTIONS_DIALOG,
+    &INJURY_CONTINGENCY_DIALOG,
+    &SCHEDULE_STAT_DIALOG,
+    &DATABASE_NOTES_DIALOG,
+    &TICKETS_DIALOG,
+    &CONCESSIONS_DIALOG,
+    &BROADCAST_DIALOG,
+    &EXPENSES_DIALOG,
+    &OFFENSE_DIALOG,
+    &DEFENSE_DIALOG,
+    &SPECIAL_TEAMS_DIALOG,
+    &CHANGE_POSITION_DIALOG,
+    &SCOUTING_REPORT_DIALOG,
+    &CONTRACT_OFFER_DIALOG,
+    &FREE_AGENTS_DIALOG,
+    &TRADES_DIALOG,
+    &TRADE_OFFER_RESPONSE_DIALOG,
+    &TRADE_HINT_DIALOG,
+    &TRADING_BLOCK_DIALOG,
+    &TRADE_OFFER_DIALOG,
 };
 
 // Screens the menus and pages already lead to but that are not built yet,
@@ -34,9 +59,6 @@ struct SCREEN_TO_COME {
     const char* name;
 };
 constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
-    {IDD_SCOUTING_REPORT, "Scouting Report"},
-    {IDD_FREE_AGENTS, "Free Agents"},
-    {IDD_CONTRACT_OFFER, "Contract Offer"},
     {IDD_FIND_PLAYERS, "Find Players"},
     {IDD_STADIUM_EDITOR, "Stadium Editor"},
     {IDD_EDIT_PLAYER, "Edit Player"},

@@ -2,6 +2,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "database/universe.h"
+#include "news/scouting_report.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
 #include "ui/help_pages.h"
@@ -132,10 +133,8 @@ class Hall_Of_Fame_Handler : public Dialog_Handler {
     static void Scouting(Dialog& dialog) {
         const int row = dialog.List_Get_Selection(IDC_HALL_OF_FAME_LIST);
         if (row == LIST_NONE) return;
-        Set_Setting(SETTING_VIEW_TEAM, HALL_OF_FAME);
-        Set_Setting(SETTING_VIEW_SLOT,
-                    static_cast<int32_t>(dialog.List_Get_Data(IDC_HALL_OF_FAME_LIST, row)));
-        Do_Dialog_Simple(IDD_SCOUTING_REPORT);
+        Show_Scouting_Report(HALL_OF_FAME,
+                             static_cast<int>(dialog.List_Get_Data(IDC_HALL_OF_FAME_LIST, row)));
         Fill(dialog);
     }
 };

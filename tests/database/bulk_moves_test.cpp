@@ -55,6 +55,42 @@ TEST_F(BulkMovesTest, AMoverLandsAfterTheLastPlayerOfHisClass) {
     EXPECT_EQ(Ids(3), (std::vector<int32_t>{20, 40}));
 }
 
+TEST_F(BulkMovesTest, SteppingGoesRoundATeamAndOnThroughTheCollegePool) {
+    Make_Roster(0, {POS_QB, POS_RB, POS_TE}, 10);
+    Make_Roster(COLLEGE_POOL_FIRST, {POS_QB, POS_RB}, 20);
+    Make_Roster(COLLEGE_POOL_LAST, {POS_QB, POS_RB, POS_TE, POS_WR}, 40);
+    struct CASE {
+        int nTeam, nPlayer, direction;
+        int nextTeam, nextPlayer;
+    };
+    const CASE cases[] = {
+        {0, 0, 1, 0, 1},
+        {0, 2, 1, 0, 0},                                  // round to the first
+        {0, 0, -1, 0, 2},                                 // round to the last
+        {0, 7, -1, 0, 2},                                 // a slot past the roster's end counts as its end
+        {COLLEGE_POOL_FIRST, 1, 1, COLLEGE_POOL_LAST, 0}, // 39 is empty
+        {COLLEGE_POOL_LAST, 3, 1, COLLEGE_POOL_FIRST, 0},
+        {COLLEGE_POOL_FIRST, 0, -1, COLLEGE_POOL_LAST, 3},
+        {COLLEGE_POOL_LAST, 0, -1, COLLEGE_POOL_FIRST, 1},      // back over the empty 39
+        {COLLEGE_POOL_FIRST + 1, 0, -1, COLLEGE_POOL_FIRST, 1}, // from the empty team
+        {FREE_AGENTS, 0, -1, FREE_AGENTS, 0},                   // an empty team: slot 0, never -1
+    };
+    for (const CASE& c : cases) {
+        int nTeam = c.nTeam;
+        int nPlayer = c.nPlayer;
+        Step_Through_Team(&nTeam, &nPlayer, c.direction);
+        EXPECT_EQ(nTeam, c.nextTeam) << c.nTeam << "/" << c.nPlayer << " by " << c.direction;
+        EXPECT_EQ(nPlayer, c.nextPlayer) << c.nTeam << "/" << c.nPlayer << " by " << c.direction;
+    }
+    // A pool team alone with players stays itself.
+    for (int s = 0; s < 4; ++s) Clear_Player(COLLEGE_POOL_LAST, s);
+    int nTeam = COLLEGE_POOL_FIRST;
+    int nPlayer = 1;
+    Step_Through_Team(&nTeam, &nPlayer, 1);
+    EXPECT_EQ(nTeam, COLLEGE_POOL_FIRST);
+    EXPECT_EQ(nPlayer, 0);
+}
+
 TEST_F(BulkMovesTest, LeavingTheLeagueFullTeamsAndBadDestinations) {
     Make_Roster(0, {POS_QB, POS_RB, POS_TE, POS_WR}, 10);
     EXPECT_EQ(Move_Player_To_Team(DESTINATION_LEAVE_LEAGUE, 0, 1), NO_PLAYER);

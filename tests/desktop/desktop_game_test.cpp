@@ -3,6 +3,7 @@
 // buttons of the modal dialog in front and answers the message boxes), and the
 // `brixo --screenshot` pictures of the pages of the game it saved.
 #include "database/league_structure.h"
+#include "database/player_record.h"
 #include "database/universe.h"
 #include "database/universe_file.h"
 #include "game/fame_file.h"
@@ -65,23 +66,39 @@ constexpr int TICK_MS = 25;
 constexpr int TITLE_FONT = 6;
 constexpr int WATCHDOG_MS = 120000;
 
+// The dialog in front, when it is the screen of that number.
+Dialog* Screen(int32_t idDialog) {
+    auto* pDialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+    return pDialog && pDialog->Dialog_Id() == idDialog ? pDialog : nullptr;
+}
+
 // What the robot does next: when `ready` says the screen is there, `act`.
 struct STEP {
     std::function<bool()> ready;
     std::function<void()> act;
 };
 
+void Click_Button(int32_t idDialog, const char* caption);
+
 class Robot {
   public:
+    // A computer team's trade offer may come at the end of any week played:
+    // unless told otherwise, the robot says No Thanks, as a user who is not
+    // trading.
     explicit Robot(std::deque<STEP> steps) : m_Steps(std::move(steps)) {
         QObject::connect(&m_Timer, &QTimer::timeout, [this] { Tick(); });
         m_Timer.start(TICK_MS);
+        Answer_Screen(IDD_TRADE_OFFER, [] { Click_Button(IDD_TRADE_OFFER, "&No Thanks"); });
     }
     bool Done() const { return m_Steps.empty(); }
     const std::vector<std::string>& Messages() const { return m_Messages; }
     // Answers for message boxes whose text holds a key; any other box is
     // answered with its default button and noted.
     void Answer(const std::string& key, QMessageBox::StandardButton button) { m_Answers[key] = button; }
+    // What the user does whenever the screen of that number comes to the front.
+    void Answer_Screen(int32_t idDialog, std::function<void()> act) {
+        m_ScreenAnswers[idDialog] = std::move(act);
+    }
 
   private:
     // A timer never fires inside its own handler, so every action runs from
@@ -92,10 +109,16 @@ class Robot {
             Answer_Box(pBox);
             return;
         }
-        if (Decline_Computer_Offer()) return;
-        if (m_Steps.empty() || m_bActing || !m_Steps.front().ready()) return;
-        std::function<void()> act = std::move(m_Steps.front().act);
-        m_Steps.pop_front();
+        if (m_bActing) return;
+        std::function<void()> act;
+        for (const auto& [idDialog, answer] : m_ScreenAnswers) {
+            if (Screen(idDialog)) act = answer;
+        }
+        if (!act) {
+            if (m_Steps.empty() || !m_Steps.front().ready()) return;
+            act = std::move(m_Steps.front().act);
+            m_Steps.pop_front();
+        }
         m_bActing = true;
         QMetaObject::invokeMethod(
             qApp,
@@ -122,32 +145,19 @@ class Robot {
         }
     }
 
-    // A computer team's trade offer may come at the end of any week played:
-    // the robot says No Thanks, as a user who is not trading.
-    static bool Decline_Computer_Offer() {
-        QWidget* pFront = QApplication::activeModalWidget();
-        auto* pDialog = dynamic_cast<Dialog*>(pFront);
-        if (!pDialog || pDialog->Dialog_Id() != IDD_TRADE_OFFER) return false;
-        for (QPushButton* pButton : pFront->findChildren<QPushButton*>()) {
-            if (pButton->text() == "&No Thanks") {
-                pButton->click();
-                return true;
-            }
-        }
-        return false;
-    }
-
     QTimer m_Timer;
     std::deque<STEP> m_Steps;
     std::vector<std::string> m_Messages;
     std::map<std::string, QMessageBox::StandardButton> m_Answers;
+    std::map<int32_t, std::function<void()>> m_ScreenAnswers;
     bool m_bActing = false;
 };
 
-// The dialog in front, when it is the screen of that number.
-Dialog* Screen(int32_t idDialog) {
-    auto* pDialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-    return pDialog && pDialog->Dialog_Id() == idDialog ? pDialog : nullptr;
+bool Button_Enabled(const char* caption) {
+    for (QPushButton* pButton : QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
+        if (pButton->text() == caption) return pButton->isEnabled();
+    }
+    return false;
 }
 
 void Click_Button(int32_t idDialog, const char* caption) {
@@ -404,7 +414,22 @@ TEST(DesktopGame, ASeasonThenStartNextSeasonThroughTheDraftIntoTheNextSeason) {
     robot.Answer("change the default team names", QMessageBox::No);
     robot.Answer("will invalidate your Brixo Rating. Leave anyway?", QMessageBox::Yes);
     robot.Answer("players with expiring contracts", QMessageBox::Yes);
-    robot.Answer("Re-sign him?", QMessageBox::Yes);
+    // Expiring contracts of the user's team come to the Contract Offer screen:
+    // he accepts each once, and declines when the cap or his cash says no.
+    int offers = 0;
+    int32_t triedId = 0;
+    robot.Answer_Screen(IDD_CONTRACT_OFFER, [&offers, &triedId] {
+        const int32_t id =
+            Get_Vital_Stat(Get_Setting(SETTING_VIEW_TEAM), Get_Setting(SETTING_VIEW_SLOT), VS_ID);
+        if (id != triedId && Button_Enabled("&ACCEPT")) {
+            ++offers;
+            triedId = id;
+            Click_Button(IDD_CONTRACT_OFFER, "&ACCEPT");
+        } else {
+            Click_Button(IDD_CONTRACT_OFFER, "&DECLINE");
+        }
+    });
+    robot.Answer("would violate the salary cap", QMessageBox::Ok);
     robot.Answer("Make your draft pick.", QMessageBox::Ok);
     robot.Answer("decide all remaining draft picks. Are you sure?", QMessageBox::Yes);
     robot.Answer("Save changes to current game since last save?", QMessageBox::No);
@@ -412,6 +437,7 @@ TEST(DesktopGame, ASeasonThenStartNextSeasonThroughTheDraftIntoTheNextSeason) {
     EXPECT_EQ(Run_Game(), 0);
     EXPECT_TRUE(robot.Done());
     for (const std::string& message : robot.Messages()) ADD_FAILURE() << "unexpected message: " << message;
+    EXPECT_GT(offers, 0) << "the renewals of the user's expiring contracts";
     EXPECT_EQ(draftMenu, std::vector<std::string>{"&End Draft"});
     EXPECT_EQ(draftTitle, "Football Brixo: " + std::to_string(year + 1) + ", Week 1");
     EXPECT_EQ(weekAfterPlayKey, 0) << "no week is played during the draft";

@@ -8,10 +8,12 @@
 #include "database/player_record.h"
 #include "database/team_record.h"
 #include "finance/finance.h"
+#include "lifecycle/contract_offer.h"
 #include "lifecycle/contracts.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle_support.h"
 #include "managers/player_valuation.h"
+#include "shell/shell_hooks.h"
 #include "test_support.h"
 
 #include <cstring>
@@ -55,9 +57,9 @@ class CareerTest : public ::testing::Test {
         Set_Depth_Chart_Function(nullptr);
         Set_Player_Creation_Function(nullptr);
         Set_Free_Agent_Trim_Function(nullptr);
-        Set_Contract_Negotiation_Function(nullptr);
-        Set_Asking_Terms_Function(nullptr);
         Set_College_Pool_Sort_Function(nullptr);
+        // The screens of the test program, the Contract Offer screen among them.
+        Install_Shell_Hooks();
     }
 
   public:

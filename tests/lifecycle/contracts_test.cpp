@@ -1,5 +1,6 @@
 #include "career_fixture.h"
 #include "database/league_structure.h"
+#include "lifecycle/contract_offer.h"
 #include "lifecycle/contracts.h"
 
 namespace {
@@ -215,7 +216,7 @@ TEST_F(RenewalTest, HumanTeamInDebtLosesThePlayerWithoutANegotiation) {
     Set_Cash(0, -1);
     static int s_Negotiations;
     s_Negotiations = 0;
-    Set_Contract_Negotiation_Function([](int, int) { return ++s_Negotiations; });
+    Set_Contract_Offer_Function([](int, int, int) { return ++s_Negotiations; });
     EXPECT_EQ(Check_Renew_Contract(0, 0), 0);
     EXPECT_TRUE(Released());
     EXPECT_EQ(s_Negotiations, 0);
@@ -231,30 +232,34 @@ TEST_F(RenewalTest, HumanTeamNegotiatesOnTheDemands) {
     Expiring_Player(30);
     Team_Block(0).values[TEAM_CONTROL] = CONTROL_HUMAN;
     Set_Vital_Stat(0, 0, VS_BONUS, 900);
-    // The screen sees the demanded salary and length, without a bonus.
-    static int32_t s_Seen[3];
-    Set_Contract_Negotiation_Function([](int nTeam, int nPlayer) {
+    // The screen sees the demanded salary and length, without a bonus, and
+    // his own team pays.
+    static int32_t s_Seen[4];
+    Set_Contract_Offer_Function([](int nTeam, int nPlayer, int nPayingTeam) {
         s_Seen[0] = Get_Vital_Stat(nTeam, nPlayer, VS_SALARY);
         s_Seen[1] = Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS);
         s_Seen[2] = Get_Vital_Stat(nTeam, nPlayer, VS_BONUS);
+        s_Seen[3] = nPayingTeam;
         return 0;
     });
     EXPECT_EQ(Check_Renew_Contract(0, 0), 0);
     EXPECT_EQ(s_Seen[0], 2720);
     EXPECT_EQ(s_Seen[1], 5);
     EXPECT_EQ(s_Seen[2], 0);
+    EXPECT_EQ(s_Seen[3], 0);
     EXPECT_TRUE(Released());
 }
 
 TEST_F(RenewalTest, WithoutTheScreenTheUserAnswersAQuestion) {
     Expiring_Player(30);
     Team_Block(0).values[TEAM_CONTROL] = CONTROL_HUMAN;
+    Set_Contract_Offer_Function(nullptr);
     Test_Platform().Script_Answers({ID_NO});
     EXPECT_EQ(Check_Renew_Contract(0, 0), 0);
     EXPECT_TRUE(Released());
     ASSERT_EQ(Test_Platform().messages.size(), 1u);
     EXPECT_EQ(Test_Platform().messages[0].buttons, MB_YES_NO);
-    EXPECT_NE(Test_Platform().messages[0].text.find("He asks for 5 years at $2,720,000 a season."),
+    EXPECT_NE(Test_Platform().messages[0].text.find("asks for 5 years at $2,720,000 a season."),
               std::string::npos)
         << Test_Platform().messages[0].text;
 
@@ -263,18 +268,6 @@ TEST_F(RenewalTest, WithoutTheScreenTheUserAnswersAQuestion) {
     m_Id = Get_Vital_Stat(0, 0, VS_ID);
     EXPECT_EQ(Check_Renew_Contract(0, 0), 1);
     EXPECT_FALSE(Released());
-}
-
-TEST_F(ContractTest, FreeAgentAskingTermsDefaultToTheIdealContract) {
-    ASSERT_TRUE(Add_Punter_Worth(FREE_AGENTS, 0, 2000, 25));
-    Set_Vital_Stat(FREE_AGENTS, 0, VS_EXPERIENCE, 3);
-    Set_Vital_Stat(FREE_AGENTS, 0, VS_BONUS, 500);
-    Set_Week(12);
-    Refresh_Asking_Terms(FREE_AGENTS, 0);
-    EXPECT_EQ(Get_Vital_Stat(FREE_AGENTS, 0, VS_SALARY), 2720);
-    EXPECT_EQ(Get_Vital_Stat(FREE_AGENTS, 0, VS_CONTRACT_YEARS), 5);
-    EXPECT_EQ(Get_Vital_Stat(FREE_AGENTS, 0, VS_CONTRACT_LENGTH), 5);
-    EXPECT_EQ(Get_Vital_Stat(FREE_AGENTS, 0, VS_BONUS), 0);
 }
 
 } // namespace

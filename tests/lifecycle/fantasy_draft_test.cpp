@@ -6,6 +6,7 @@
 #include "database/team_record.h"
 #include "database/universe_file.h"
 #include "finance/finance.h"
+#include "game/transactions.h"
 #include "lifecycle/fantasy_draft.h"
 #include "managers/player_valuation.h"
 #include "platform/atomic_file.h"
@@ -206,6 +207,23 @@ TEST_F(FantasyDraftTest, HumanPicksAreScriptedAndChecked) {
     for (const Recorded_Message& m : Messages()) EXPECT_NE(m.title, "Fantasy Draft Complete");
     EXPECT_EQ(Test_Platform().Menu_Label(MENU_FANTASY_DRAFT), "&Fantasy Draft...");
     EXPECT_EQ(Test_Platform().Menu_Label(MENU_COLLEGE_DRAFT), "College &Draft...\tCtrl+C");
+}
+
+TEST_F(FantasyDraftTest, TheScoutingReportDraftsForAHumanTeamOnTheClock) {
+    Make_League(2, {POS_QB});
+    Set_Human(0);
+    Start_Fantasy_Draft(ORDER_ALPHABETICAL, ORDER_REPEAT_FIRST);
+    ASSERT_EQ(Fantasy_Team_On_Clock(), 0);
+    EXPECT_EQ(Player_Action(FREE_AGENTS, 0).action, ACTION_DRAFT_PLAYER);
+    EXPECT_TRUE(Player_Action(FREE_AGENTS, 0).bEnabled);
+    EXPECT_TRUE(Player_Action(0, 1).bEnabled) << "his own team's players go back into the pool";
+    ASSERT_TRUE(Record_Fantasy_Pick(FREE_AGENTS, 0, 0));
+    // Drafted: no more. The computer team on the clock picks by itself.
+    EXPECT_FALSE(Player_Action(FREE_AGENTS, 0).bEnabled);
+    ASSERT_EQ(Fantasy_Team_On_Clock(), 1);
+    EXPECT_EQ(Player_Action(1, 0).action, ACTION_DRAFT_PLAYER);
+    EXPECT_FALSE(Player_Action(1, 0).bEnabled);
+    Abandon_Fantasy_Draft();
 }
 
 TEST_F(FantasyDraftTest, AbandoningLeavesEveryRosterAsItWas) {

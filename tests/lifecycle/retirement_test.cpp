@@ -86,9 +86,9 @@ TEST_F(RetirementTest, ExpiringContractGoesToRenewal) {
     Team_Block(0).values[TEAM_CONTROL] = CONTROL_HUMAN;
     Set_Cash(0, 1000000);
     Set_Vital_Stat(0, 0, VS_CONTRACT_YEARS, 0);
-    Set_Contract_Negotiation_Function([](int nTeam, int nPlayer) {
+    Set_Contract_Offer_Function([](int nTeam, int nPlayer, int) -> int {
         Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS, -1);
-        return 1;
+        return ID_OK;
     });
     EXPECT_EQ(Process_Player_Year(0, 0), 1);
     EXPECT_TRUE(Log_Contains("Check_Renew_Contract yielded negative contract length."));

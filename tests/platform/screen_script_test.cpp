@@ -26,10 +26,11 @@ TEST(ScreenScriptTest, ReadsAWholeScriptInOrder) {
                                      "  answer yes\n"
                                      "end\n"
                                      "dialog 158\n"
-                                     "end\n");
+                                     "end\n"
+                                     "page 100 106\n");
     ASSERT_FALSE(parse.error) << parse.error->line << ": " << parse.error->message;
     const SCREEN_SCRIPT& s = parse.script;
-    EXPECT_EQ(s.commands, (std::vector<SCRIPT_COMMAND>{{40061, 3}, {40077, 10}}));
+    EXPECT_EQ(s.commands, (std::vector<SCRIPT_COMMAND>{{40061, 3}, {40077, 10}, {0, 16, 100, 106}}));
     ASSERT_EQ(s.dialogs.size(), 3u);
     EXPECT_EQ(s.dialogs[0].idDialog, 147);
     EXPECT_EQ(s.dialogs[0].line, 4);
@@ -87,6 +88,11 @@ TEST(ScreenScriptTest, TheFirstFaultNamesItsLine) {
         {"command 99999999999\n", 1, "bad command number \"99999999999\""},
         {"command -40061\n", 1, "bad command number \"-40061\""},
         {"command 40061 now\n", 1, "unexpected \"now\""},
+        {"page 100\n", 1, "missing page y"},
+        {"page 636 10\n", 1, "the page is 636 x 438"},
+        {"page 10 -1\n", 1, "bad page y \"-1\""},
+        {"dialog 147\n page 1 1\nend\n", 2,
+         "\"page\" inside the block of dialog 147 (line 1), which has no \"end\" yet"},
         {"dialog\n", 1, "missing dialog number"},
         {"dialog 0\nend\n", 1, "bad dialog number \"0\""},
         {"dialog 147\n click\nend\n", 2, "missing control number"},

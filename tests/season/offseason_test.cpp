@@ -6,6 +6,7 @@
 #include "database/league_structure.h"
 #include "database/player_record.h"
 #include "database/team_record.h"
+#include "database/text_helpers.h"
 #include "database/universe.h"
 #include "default_league.h"
 #include "lifecycle/college_draft.h"
@@ -14,6 +15,7 @@
 #include "managers/depth_charts.h"
 #include "managers/player_valuation.h"
 #include "platform/platform.h"
+#include "resources/dialog_numbers.h"
 #include "season/new_season.h"
 #include "season/offseason.h"
 #include "season/playoffs.h"
@@ -213,6 +215,63 @@ TEST_F(OffseasonTest, TheOffseasonRunsItsStepsInOrder) {
     EXPECT_EQ(Get_Season_Stat(place[0], place[1], THIS_SEASON, 5), 0);
     EXPECT_FALSE(Draft_Is_Running());
     EXPECT_GE(Count_Players(FREE_AGENTS), 65);
+    EXPECT_EQ(Check_Block_Invariants(), "");
+}
+
+// The user's expiring players come to the Contract Offer screen one by one
+// during the off-season: the one he accepts stays on a new contract, the one
+// he declines goes to the free agents.
+TEST_F(OffseasonTest, AHumanTeamsExpiringPlayersComeToTheContractOffer) {
+    Set_Team_Stat(0, TEAM_CONTROL, CONTROL_HUMAN);
+    for (int t = 0; t < LEAGUE_TEAMS; ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) Set_Vital_Stat(t, s, VS_CONTRACT_YEARS, 3);
+    }
+    const int32_t keptId = Get_Vital_Stat(0, 2, VS_ID);
+    const int32_t releasedId = Get_Vital_Stat(0, 5, VS_ID);
+    Set_Vital_Stat(0, 2, VS_CONTRACT_YEARS, 1);
+    Set_Vital_Stat(0, 5, VS_CONTRACT_YEARS, 1);
+    Set_League_Value(LV_SALARY_CAP, 500000000);
+    Set_Team_Financial_Stat(0, 68, 50000000);
+    struct OFFER {
+        std::string caption;
+        int32_t id;
+    };
+    static std::vector<OFFER> s_Offers;
+    s_Offers.clear();
+    auto note = [](Headless_Dialog& d) {
+        s_Offers.push_back({d.Caption(), Get_Vital_Stat(Get_Setting(SETTING_VIEW_TEAM),
+                                                        Get_Setting(SETTING_VIEW_SLOT), VS_ID)});
+    };
+    Test_Platform().Script_Dialog(IDD_CONTRACT_OFFER, [note](Headless_Dialog& d) {
+        note(d);
+        d.Click(1064); // ACCEPT
+    });
+    Test_Platform().Script_Dialog(IDD_CONTRACT_OFFER, [note](Headless_Dialog& d) {
+        note(d);
+        d.Cancel(); // DECLINE
+    });
+    Set_Human_Draft_Pick_Function([](int nTeam) {
+        for (int t = COLLEGE_POOL_FIRST; t <= COLLEGE_POOL_LAST; ++t) {
+            if (Count_Players(t) > 0) return Record_Draft_Pick(nTeam, t, 0);
+        }
+        return 1;
+    });
+
+    EXPECT_EQ(Process_Offseason(), 0);
+
+    ASSERT_EQ(s_Offers.size(), 2u);
+    char title[TEXT_HELPER_SIZE];
+    Get_Team_Label(0, title);
+    EXPECT_EQ(s_Offers[0].caption, title);
+    EXPECT_EQ(s_Offers[0].id, keptId);
+    EXPECT_EQ(s_Offers[1].id, releasedId);
+    int8_t place[2];
+    ASSERT_TRUE(Find_Player_ID(place, keptId));
+    EXPECT_EQ(place[0], 0);
+    EXPECT_GE(Get_Vital_Stat(place[0], place[1], VS_CONTRACT_YEARS), 1);
+    // Released into the pool, from which a computer team may have signed him since.
+    ASSERT_TRUE(Find_Player_ID(place, releasedId));
+    EXPECT_NE(place[0], 0);
     EXPECT_EQ(Check_Block_Invariants(), "");
 }
 

@@ -105,11 +105,11 @@ class BrixoSimScreenTest : public ::testing::Test {
     PROGRAM_RUN Sim(const std::vector<std::string>& args, const std::string& input = "") {
         return Run(BRIXO_SIM_PROGRAM, args, input);
     }
-    // A new game of the default league, the user running team 5.
-    fs::path New_Game(const std::string& name) {
+    // A new game of the default league, the user running team 5 (or another).
+    fs::path New_Game(const std::string& name, const std::string& team = "5") {
         const fs::path save = m_Folder / name;
         fs::create_directories(save.parent_path());
-        const PROGRAM_RUN run = Sim({"new-game", BRIXO_DATABASE, "--team", "5", "--name", "Pat Quill",
+        const PROGRAM_RUN run = Sim({"new-game", BRIXO_DATABASE, "--team", team, "--name", "Pat Quill",
                                      "--difficulty", "manager", "--seed", "7", "--out", save.string()});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return save;
@@ -461,6 +461,141 @@ TEST_F(BrixoSimScreenTest, TheCommandLineRefusesWhatNamesNothingInPlainWords) {
     const std::size_t said = logs.err.find("cannot write");
     ASSERT_NE(said, std::string::npos) << logs.err;
     EXPECT_EQ(logs.err.find("cannot write", said + 1), std::string::npos) << "said once: " << logs.err;
+}
+
+// The texts drawn in a control of a dialog line.
+std::vector<std::string> Drawn(const Json& dialog, int32_t id) {
+    for (const Json& control : dialog["controls"])
+        if (control["id"] == id && control.contains("drawn"))
+            return control["drawn"].get<std::vector<std::string>>();
+    return {};
+}
+
+std::vector<Json> Dialog_Lines(const std::vector<Json>& lines, int32_t idDialog) {
+    std::vector<Json> dialogs;
+    for (const Json& line : lines)
+        if (line.value("dialog", 0) == idDialog) dialogs.push_back(line);
+    return dialogs;
+}
+
+TEST_F(BrixoSimScreenTest, ALeadersPagePlayerOpensHisScoutingReport) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Mine2.brx";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--seed", "4", "--script", "-", "--out", out.string()},
+            "command 40045\n" // a week's games
+            "command 40032\n" // the Leaders page
+            "page 100 90\n"   // its first leader
+            "dialog 127\n"
+            "  click \"&Done\"\n"
+            "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> reports = Dialog_Lines(Json_Lines(run.out), 127);
+    ASSERT_EQ(reports.size(), 1u) << run.out;
+    const std::vector<std::string> drawn = Drawn(reports[0], 1217);
+    ASSERT_FALSE(drawn.empty()) << reports[0].dump();
+    // The report shows the player settings 29 and 30 remember.
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pAfter);
+    char name[PLAYER_NAME_SIZE];
+    {
+        Universe_Scope scope(*pAfter);
+        Get_Player_Full_Name(Get_Setting(SETTING_VIEW_TEAM), Get_Setting(SETTING_VIEW_SLOT), name);
+    }
+    EXPECT_EQ(drawn[0], name);
+    // A statistics table: its headings, this season's row, the career row.
+    for (const char* text : {"Team", "G", "GS", "2003", "Career"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), text), drawn.end()) << text;
+}
+
+TEST_F(BrixoSimScreenTest, SigningAFreeAgentMovesHimAndPaysHisBonusAndEscapeSignsNobody) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Mine2.brx";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--seed", "4", "--script", "-", "--out", out.string()},
+            "command 40038\n"
+            "dialog 130\n"
+            "  select 1040 1\n"
+            "  click \"&Sign\"\n"
+            "  click \"&Sign\"\n"
+            "end\n"
+            "dialog 132\n"
+            "  cancel\n"
+            "end\n"
+            "dialog 132\n"
+            "  click \"&ACCEPT\"\n"
+            "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    const std::vector<Json> offers = Dialog_Lines(lines, 132);
+    ASSERT_EQ(offers.size(), 2u) << run.out;
+    EXPECT_EQ(offers[0]["result"], 0);
+    EXPECT_EQ(offers[1]["result"], 1);
+    const std::string player = Drawn(offers[1], 1056).at(0);
+    EXPECT_EQ(Drawn(offers[0], 1056).at(0), player) << "the declined player is offered again";
+    const std::string terms = Drawn(offers[1], 1057).at(0);
+    const std::size_t at = terms.find("Signing Bonus: $");
+    ASSERT_NE(at, std::string::npos) << terms;
+    std::string digits;
+    for (std::size_t i = at + 16; i < terms.size() && terms[i] != '\n'; ++i)
+        if (terms[i] != ',') digits += terms[i];
+    const int64_t bonus = std::stoll(digits);
+
+    const std::unique_ptr<UNIVERSE> pBefore = Peek(save);
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pBefore && pAfter);
+    int32_t cashBefore = 0;
+    int playersBefore = 0;
+    {
+        Universe_Scope scope(*pBefore);
+        cashBefore = Get_Team_Financial_Stat(5, FS_CASH);
+        playersBefore = Count_Players(5);
+    }
+    Universe_Scope scope(*pAfter);
+    EXPECT_EQ(Get_Team_Financial_Stat(5, FS_CASH), cashBefore - bonus);
+    EXPECT_EQ(Count_Players(5), playersBefore + 1);
+    bool bOnRoster = false;
+    for (int s = 0; s < Count_Players(5); ++s) {
+        char name[PLAYER_NAME_SIZE];
+        Get_Player_Full_Name(5, s, name);
+        bOnRoster |= player == name;
+    }
+    EXPECT_TRUE(bOnRoster) << player;
+}
+
+TEST_F(BrixoSimScreenTest, OverTheCapAcceptIsRefusedAndTheOfferStaysOpen) {
+    // Denver has the least room under the cap: it signs the dearest free
+    // agents until a contract would break the cap.
+    const fs::path save = New_Game("Mine.brx", "7");
+    std::string script;
+    for (int i = 0; i < 10; ++i)
+        script += "command 40038\ndialog 130\n  select 1040 0\n  click \"&Sign\"\nend\n"
+                  "dialog 132\n  click \"&ACCEPT\"\n  click \"&DECLINE\"\nend\n";
+    const PROGRAM_RUN run = Sim({"screen", save.string(), "--seed", "4", "--script", "-"}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    std::size_t message = lines.size();
+    for (std::size_t i = 0; i < lines.size() && message == lines.size(); ++i)
+        if (lines[i].contains("message") && lines[i]["message"]["title"] == "Salary Cap") message = i;
+    ASSERT_LT(message, lines.size()) << run.out;
+    const std::string text = lines[message]["message"]["text"];
+    EXPECT_EQ(text.rfind("That contract would violate the salary cap by $", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 4), ",000") << text;
+    // The offer stayed open under the message: DECLINE then closed it, and
+    // the player is still at the head of the pool.
+    ASSERT_LT(message + 2, lines.size());
+    const Json& offer = lines[message + 1];
+    EXPECT_EQ(offer["dialog"], 132);
+    EXPECT_EQ(offer["result"], 0);
+    const Json& pool = lines[message + 2];
+    EXPECT_EQ(pool["dialog"], 130);
+    const std::string player = Drawn(offer, 1056).at(0);
+    for (const Json& control : pool["controls"]) {
+        if (control["id"] == 1040) {
+            const std::string first = control["rows"][0];
+            EXPECT_EQ(first.rfind(player + "\t", 0), 0u) << first;
+        }
+    }
 }
 
 } // namespace

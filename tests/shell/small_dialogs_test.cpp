@@ -264,13 +264,16 @@ TEST_F(SmallDialogsTest, TheHallListsPlayersFromTheSeasonAfterTheirInduction) {
     // list keeps its selection.
     Set_Setting(SETTING_SEASON_INDEX, Get_Setting(SETTING_SEASON_INDEX) + 1);
     P().messages.clear();
-    Headless_Dialog& next =
-        Run_Command(40042, IDD_HALL_OF_FAME,
-                    {User_Select_Row(IDC_HALL_OF_FAME_LIST, 1), User_Click(IDC_HALL_OF_FAME_SCOUTING)});
+    P().Script_Dialog(IDD_HALL_OF_FAME,
+                      {User_Select_Row(IDC_HALL_OF_FAME_LIST, 1), User_Click(IDC_HALL_OF_FAME_SCOUTING)});
+    Main_Window_Command(40042);
+    ASSERT_GE(P().dialogs.size(), 2u);
+    Headless_Dialog& next = *P().dialogs[P().dialogs.size() - 2];
+    ASSERT_EQ(next.Dialog_Id(), IDD_HALL_OF_FAME);
+    EXPECT_EQ(P().Last_Dialog()->Dialog_Id(), IDD_SCOUTING_REPORT);
     EXPECT_EQ(Get_Setting(SETTING_VIEW_TEAM), HALL_OF_FAME);
     EXPECT_EQ(Get_Setting(SETTING_VIEW_SLOT), 1);
-    ASSERT_EQ(P().messages.size(), 1u);
-    EXPECT_EQ(P().messages[0].title, "Scouting Report") << "the scouting report is not built yet";
+    EXPECT_TRUE(P().messages.empty());
     EXPECT_EQ(next.List_Count(IDC_HALL_OF_FAME_LIST), 2);
     EXPECT_EQ(next.List_Get_Selection(IDC_HALL_OF_FAME_LIST), 1);
     EXPECT_TRUE(next.Is_Enabled(IDC_HALL_OF_FAME_SCOUTING));

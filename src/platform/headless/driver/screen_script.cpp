@@ -6,6 +6,7 @@
 #include "game/fame_file.h"
 #include "game/saved_games.h"
 #include "lifecycle/player_templates.h"
+#include "platform/page.h"
 #include "platform/text_encoding.h"
 #include "shell/commands.h"
 #include "shell/game_window.h"
@@ -18,6 +19,7 @@
 #include <deque>
 #include <istream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
@@ -175,6 +177,15 @@ void Read_Line(std::string_view line, int lineNumber, SCREEN_SCRIPT& script,
         const int32_t command = reader.Number("command number", 1);
         reader.Expect_End();
         script.commands.push_back({command, lineNumber});
+    } else if (verb == "page") {
+        Not_In_Block();
+        const int32_t x = reader.Number("page x", 0);
+        const int32_t y = reader.Number("page y", 0);
+        reader.Expect_End();
+        if (x >= PAGE_WIDTH || y >= PAGE_HEIGHT)
+            throw Script_Fault{"the page is " + std::to_string(PAGE_WIDTH) + " x " +
+                               std::to_string(PAGE_HEIGHT)};
+        script.commands.push_back({0, lineNumber, x, y});
     } else if (verb == "dialog") {
         Not_In_Block();
         const int32_t idDialog = reader.Number("dialog number", 1);
@@ -226,7 +237,27 @@ constexpr const char* KIND_NAMES[] = {"button", "check",    "radio",  "edit",   
                                       "spin",   "progress", "static", "picture", "group"};
 static_assert(std::size(KIND_NAMES) == CTL_GROUP_BOX + 1, "a name for every kind of control");
 
-Json Control_Json(const Headless_Dialog& dialog, const CONTROL_TEMPLATE& control) {
+// The texts the handler draws in each owner-drawn control other than a
+// list, by control number, in drawing order.
+using DRAWN_TEXTS = std::map<int32_t, std::vector<std::string>>;
+
+bool Drawn_By_Handler(const CONTROL_TEMPLATE& control) {
+    return control.kind == CTL_PICTURE_FRAME ||
+           ((control.style & STYLE_OWNER_DRAW) && !Is_List_Kind(control.kind));
+}
+
+DRAWN_TEXTS Drawn_Texts(Headless_Dialog& dialog, const DIALOG_TEMPLATE& dialogTemplate) {
+    DRAWN_TEXTS drawn;
+    for (const CONTROL_TEMPLATE& control : dialogTemplate.controls) {
+        if (!Drawn_By_Handler(control)) continue;
+        std::vector<std::string>& texts = drawn[control.id];
+        for (const DRAW_CALL& call : dialog.Draw_Control(control.id))
+            if (call.kind == DRAW_TEXT && !call.text.empty()) texts.push_back(call.text);
+    }
+    return drawn;
+}
+
+Json Control_Json(const Headless_Dialog& dialog, const CONTROL_TEMPLATE& control, const DRAWN_TEXTS& drawn) {
     const int32_t id = control.id;
     Json json = {{"id", id}, {"kind", KIND_NAMES[control.kind]}};
     if (Has_Caption(control.kind)) json["caption"] = Utf8(dialog.Get_Text(id));
@@ -244,13 +275,19 @@ Json Control_Json(const Headless_Dialog& dialog, const CONTROL_TEMPLATE& control
         json["checked"] = dialog.Get_Check(id) != 0;
     if (control.kind == CTL_SPIN) json["position"] = dialog.Spin_Get_Position(id);
     if (control.kind == CTL_PROGRESS_BAR) json["position"] = dialog.Progress_Position(id);
+    if (const auto texts = drawn.find(id); texts != drawn.end()) {
+        Json lines = Json::array();
+        for (const std::string& text : texts->second) lines.push_back(Utf8(text));
+        json["drawn"] = std::move(lines);
+    }
     return json;
 }
 
-Json Dialog_Json(const Headless_Dialog& dialog, const DIALOG_TEMPLATE& dialogTemplate) {
+Json Dialog_Json(const Headless_Dialog& dialog, const DIALOG_TEMPLATE& dialogTemplate,
+                 const DRAWN_TEXTS& drawn) {
     Json controls = Json::array();
     for (const CONTROL_TEMPLATE& control : dialogTemplate.controls)
-        controls.push_back(Control_Json(dialog, control));
+        controls.push_back(Control_Json(dialog, control, drawn));
     return {{"dialog", dialog.Dialog_Id()},
             {"caption", Utf8(dialog.Caption())},
             {"result", dialog.Result()},
@@ -308,24 +345,26 @@ class Script_Platform final : public Headless_Platform {
         const SCRIPT_DIALOG* pBlock = Take_Block(dialogTemplate.id);
         const bool bCapture = m_Capture && !bCaptured && dialogTemplate.id == m_idCapture;
         bool bActed = false;
-        if (pBlock || bCapture) {
-            Script_Dialog(dialogTemplate.id, [&](Headless_Dialog& dialog) {
-                bActed = true;
-                if (pBlock) {
-                    for (const SCRIPT_ACTION& action : pBlock->actions) Act(dialog, dialogTemplate, action);
-                }
-                if (bCapture && !dialog.Ended()) {
-                    bCaptured = true;
-                    m_Capture(dialog, dialogTemplate, handler);
-                }
-            });
-        }
+        DRAWN_TEXTS drawn;
+        // What the handler draws is read after the user's actions, while it
+        // still serves the dialog.
+        Script_Dialog(dialogTemplate.id, [&](Headless_Dialog& dialog) {
+            bActed = true;
+            if (pBlock) {
+                for (const SCRIPT_ACTION& action : pBlock->actions) Act(dialog, dialogTemplate, action);
+            }
+            if (bCapture && !dialog.Ended()) {
+                bCaptured = true;
+                m_Capture(dialog, dialogTemplate, handler);
+            }
+            drawn = Drawn_Texts(dialog, dialogTemplate);
+        });
         const int result = Headless_Platform::Run_Dialog(dialogTemplate, handler, initParam);
         Headless_Dialog& dialog = *dialogs[index];
         // A dialog that closed as it opened had no time for the user.
         if (pBlock && !bActed)
             for (const SCRIPT_ACTION& action : pBlock->actions) Refuse(dialog, action, "closed");
-        Emit(Dialog_Json(dialog, dialogTemplate));
+        Emit(Dialog_Json(dialog, dialogTemplate, drawn));
         return result;
     }
 
@@ -529,7 +568,12 @@ int Run_Screen_Script(const SCREEN_SCRIPT& script, const SCREEN_RUN& run) {
     platform.Run_Until_Idle();
     for (const SCRIPT_COMMAND& command : script.commands) {
         if (platform.bQuit) break;
-        Main_Window_Command(command.command);
+        if (command.command == 0) {
+            platform.Mouse(MOUSE_LEFT_CLICK, Page_To_Client_X(command.pageX),
+                           Page_To_Client_Y(command.pageY));
+        } else {
+            Main_Window_Command(command.command);
+        }
         platform.Run_Until_Idle();
     }
     if (run.idOpen != 0 && !platform.bQuit && !platform.bCaptured) {

@@ -2,12 +2,15 @@
 // the user does in the dialogs that open and the answers to the questions
 // asked, run on a saved game through the real main window and screens with
 // the headless back end. What happens is written as it happens, one JSON
-// object a line: every dialog as it closed, every message and question,
-// every action refused, every sound, and the saved game.
+// object a line: every dialog as it closed (with the texts its handler
+// draws in its pictures and owner-drawn controls), every message and
+// question, every action refused, every sound, and the saved game.
 //
 // A script, one instruction a line (blank lines and lines starting with '#'
 // are skipped):
 //   command N                  runs main-window menu command N (in turn)
+//   page X Y                   clicks the news page at page point X, Y (in
+//                              turn with the commands)
 //   dialog N ... end           the user's actions in the next dialog N to open
 //     select CONTROL ROW       chooses a row (0-based) of a list or drop-down
 //     double-click CONTROL ROW
@@ -57,9 +60,12 @@ struct SCRIPT_DIALOG {
     bool operator==(const SCRIPT_DIALOG&) const = default;
 };
 
+// A menu command, or (command 0) a click on the news page at page units x, y.
 struct SCRIPT_COMMAND {
     int32_t command = 0;
     int line = 0;
+    int32_t pageX = 0;
+    int32_t pageY = 0;
     bool operator==(const SCRIPT_COMMAND&) const = default;
 };
 
