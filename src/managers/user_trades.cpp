@@ -15,7 +15,6 @@
 #include "managers/viewed_team.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -134,7 +133,7 @@ void Player_Row(int nTeam, int nPlayer, char* dst, std::size_t capacity) {
     int32_t salary = Get_Vital_Stat(nTeam, nPlayer, VS_SALARY);
     if (League_Team_Number(nTeam)) salary = Max(salary, MINIMUM_SALARY);
     char money[TEXT_HELPER_SIZE];
-    Format_Dollars(salary * 1000, money);
+    Format_Thousands_Of_Dollars(salary, money);
     Pad_Left(money, sizeof money, 10);
     Write_Text(dst, capacity, "%s\t%s\t%2d\t%s\t%2d", shownName, position,
                Get_Vital_Stat(nTeam, nPlayer, VS_AGE), money,
@@ -322,7 +321,7 @@ void Describe_Trade_Side(const TRADE_OFFER& offer, int side, char* dst, std::siz
         used = std::strlen(dst);
         if (bCut) break;
     }
-    dst[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(dst[0])));
+    Capitalise_First(dst);
 }
 
 void Cap_Room_Text(int nTeam, char* dst, std::size_t capacity) {
