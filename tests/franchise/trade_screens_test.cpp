@@ -10,6 +10,7 @@
 #include "database/text_helpers.h"
 #include "default_league.h"
 #include "franchise/trade_screens.h"
+#include "game/game_state.h"
 #include "managers/depth_charts.h"
 #include "managers/trading_block.h"
 #include "managers/user_trades.h"
@@ -312,6 +313,25 @@ TEST_F(TradeScreensTest, ChoosingAPartnerClearsTheTableAndWarnsOfTheCap) {
     Team_Nickname(nPartner, b);
     EXPECT_EQ(P().messages[0].text, std::string("A trade cannot be constructed between ") + a + " and " + b +
                                         " that would satify the league salary cap.");
+}
+
+// An offer left on the table in one game never opens in the next: its items
+// are slots of the other game's rosters.
+TEST_F(TradeScreensTest, AGameSetInPlayStartsWithAnEmptyTable) {
+    TRADE_OFFER& left = Current_Trade_Offer();
+    Clear_Trade_Offer(left);
+    left.teamA = 3;
+    left.teamB = PARTNER;
+    Add_Trade_Item(left, 0, 4);
+    Add_Trade_Item(left, 1, 2);
+    Set_Game_In_Play(true);
+    // A new game's partner setting is NO_TEAM, the sign of an offer kept.
+    Set_Setting(SETTING_TRADE_PARTNER, NO_TEAM);
+    Headless_Dialog& closed = Run(IDD_TRADES, [](Headless_Dialog&) {});
+    EXPECT_EQ(Current_Trade_Offer().teamA, USER);
+    EXPECT_EQ(closed.List_Count(IDC_TRADE_OFFER_A), 0);
+    EXPECT_EQ(closed.List_Count(IDC_TRADE_OFFER_B), 0);
+    Set_Game_In_Play(false);
 }
 
 TEST_F(TradeScreensTest, TheWindowOpensAsTallAsTheMainWindowAndKeepsItsHeight) {
