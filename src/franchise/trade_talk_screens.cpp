@@ -140,13 +140,6 @@ constexpr CONTROL_TEMPLATE OFFER_CONTROLS[] = {
     {CTL_PUSH_BUTTON, ID_CANCEL_BUTTON, 181, 136, 92, 14, "&No Thanks", STYLE_DEFAULT},
 };
 
-int Count_Human_Teams() {
-    int n = 0;
-    for (int t = 0; t < LEAGUE_TEAMS; ++t)
-        if (Valid_Team(t) && Is_Human_Team(t)) ++n;
-    return n;
-}
-
 // The players one side gives, "%s (%s)".
 void Fill_Players(Dialog& dialog, int32_t idList, const TRADE_OFFER& offer, int side) {
     const int nTeam = side == 0 ? offer.teamA : offer.teamB;
