@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         "    resize WIDTH HEIGHT      drag the window to that client size\n"
         "    cancel                   close the dialog with Escape\n"
         "  answer yes|no|ok|cancel    the answer to the next question\n"
+        "  folder PATH                the folder picked in the next folder chooser (none left: cancelled)\n"
         "CONTROL is a control number or a caption in double quotes (\"&\" and case ignored).\n"
         "Exit codes: 0 done (refused actions are in the output), 1 the game could not be loaded "
         "or saved, 2 a fault in the script (nothing was run).");

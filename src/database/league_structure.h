@@ -9,8 +9,9 @@
 #include <cstdint>
 
 inline constexpr int DIVISIONS_PER_LEAGUE = 4;
-// The most teams one league (conference) may hold.
+// The most teams one league (conference) may hold, and the whole database.
 inline constexpr int MAX_TEAMS_PER_LEAGUE = 18;
+inline constexpr int MAX_DATABASE_TEAMS = 32;
 inline constexpr int STANDING_PLACES = 13;
 inline constexpr int NO_DIVISION = 8; // the division of teams 36..40
 inline constexpr int32_t ELIMINATED = INT32_MIN;

@@ -219,6 +219,10 @@ void Erase_Team(int nTeam) {
         Log_Error("Invalid nTeam passed to Erase_Team().");
         return;
     }
+    // The players go with the team, and so do their history rows.
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        if (Player_Exists(nTeam, s)) Free_Player_History(nTeam, s);
+    }
     std::memset(&Team_Block(nTeam), 0, sizeof(TEAM_BLOCK));
     Team_Block(nTeam).values[TEAM_CONTROL] = CONTROL_NONE;
     int order[LEAGUE_TEAMS];

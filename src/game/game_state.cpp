@@ -2,6 +2,7 @@
 
 #include "database/universe.h"
 #include "managers/trades.h"
+#include "platform/messages.h"
 #include "season/season_driver.h"
 
 namespace {
@@ -26,4 +27,17 @@ bool Simulation_Running() {
 
 void Set_Draft_Ending(bool bEnding) {
     g_bDraftEnding = bEnding;
+}
+
+int32_t Set_Commissioner_Mode(int32_t nValue) {
+    Set_Setting(SETTING_COMMISSIONER, nValue);
+    if (nValue != 0 && Get_Setting(SETTING_RATING_WARNING) != 0) {
+        if (Ask_Question("Commissioner Mode", MB_YES_NO,
+                         "This will invalidate your Brixo Rating. Continue?") == ID_YES) {
+            Set_Setting(SETTING_RATING_WARNING, 0);
+        } else {
+            Set_Setting(SETTING_COMMISSIONER, 0);
+        }
+    }
+    return Get_Setting(SETTING_COMMISSIONER);
 }

@@ -107,6 +107,21 @@ void Auto_Save_Game() {
     }
 }
 
+bool Save_Own_Database() {
+    const std::string path = Game_Path(DATABASE_FILE).string();
+    if (Save_Universe(path) != SAVE_OK) {
+        Show_Message("File Write Error",
+                     "%s was unable to write your league database \"%s\". The team names were not saved.",
+                     PRODUCT_NAME, path.c_str());
+        return false;
+    }
+    Show_Message(
+        "League Database",
+        "The team names have been saved in your own league database, \"%s\". New games start from it.",
+        path.c_str());
+    return true;
+}
+
 void Describe_Game(char* dst, std::size_t capacity) {
     int teams = 0;
     int humans = 0;

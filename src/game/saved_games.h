@@ -42,6 +42,12 @@ int Save_Game_As(const std::string& name);
 void Name_Game_After_File(const std::filesystem::path& file);
 // Called after the off-season: writes the game under its own name.
 void Auto_Save_Game();
+// Writes the league in memory as the user's own league database,
+// "Universe.dat" in the game folder, which later starts and new games read
+// instead of the installed one, and tells the user where it went or that it
+// could not be written (the user has edited its team names). True when it
+// was written.
+bool Save_Own_Database();
 // "%d teams - %d players (%s)" with several human teams, else "%s - %s (%s)"
 // with the human team's name, the manager's name and the difficulty.
 void Describe_Game(char* dst, std::size_t capacity);

@@ -42,7 +42,6 @@ constexpr int32_t PROGRESS_STEPS = 100;
 constexpr int32_t IMPORTED_TEAM_CASH = 15000000;
 // League value 1 of a league whose statistics were imported.
 constexpr int32_t IMPORTED_LEAGUE = 1000;
-constexpr int MAX_IMPORTED_TEAMS = 32;
 // The problems listed in the error; a count says how many more there were.
 constexpr std::size_t LISTED_PROBLEMS = 3;
 constexpr std::size_t PROBLEM_TEXT_LIMIT = 100;
@@ -472,8 +471,8 @@ class Stats_Importer {
         const int file = STATS_TEAMS;
         int perLeague[NUM_LEAGUES] = {};
         for (const CSV_ROW& row : rows) {
-            if (m_Teams == MAX_IMPORTED_TEAMS) {
-                Fail(file, row, "more than " + std::to_string(MAX_IMPORTED_TEAMS) + " teams");
+            if (m_Teams == MAX_DATABASE_TEAMS) {
+                Fail(file, row, "more than " + std::to_string(MAX_DATABASE_TEAMS) + " teams");
                 break;
             }
             const std::string abbreviation = Matched_Text(row.fields[TC_ABBREVIATION]);

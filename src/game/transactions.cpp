@@ -44,10 +44,7 @@ SIGNING_RESULT Sign_Free_Agent_For_User(int nSigningTeam, int nPlayer) {
     // A full roster is told before the negotiation, so that no bonus is paid
     // for a player who cannot join.
     if (Count_Players(nSigningTeam) >= PLAYERS_PER_TEAM) {
-        char name[PLAYER_NAME_SIZE];
-        Get_Player_Full_Name(FREE_AGENTS, nPlayer, name);
-        Show_Message("Too Many Players",
-                     "Your team is currently full. You must release a player before you add %s.", name);
+        Report_Full_Roster(FREE_AGENTS, nPlayer);
         return SIGNING_ROSTER_FULL;
     }
     if (Negotiate_Contract(FREE_AGENTS, nPlayer, nSigningTeam) != ID_OK) return SIGNING_DECLINED;

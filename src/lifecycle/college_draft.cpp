@@ -31,33 +31,15 @@ namespace {
 
 Human_Draft_Pick_Function g_pHumanPick = nullptr;
 New_Season_Function g_pNewSeason = nullptr;
+Draft_Page_Function g_pDraftPage = nullptr;
 
-constexpr int POOL_TEAMS = COLLEGE_POOL_LAST - COLLEGE_POOL_FIRST + 1;
-constexpr int POOL_SLOTS = POOL_TEAMS * PLAYERS_PER_TEAM;
 constexpr int32_t CHAMPION_BASE = 10000;
 constexpr int32_t FINALIST_BASE = 20000;
 constexpr int32_t OTHER_BASE = 30000;
 // Progress steps of the signing round at the end of the draft.
 constexpr int32_t SPREE_STEPS = 2 * LEAGUE_TEAMS;
-
-struct POOL_SLOT {
-    int nTeam;
-    int nPlayer;
-};
-struct POOL_LIST {
-    std::array<POOL_SLOT, POOL_SLOTS> slots;
-    int count = 0;
-};
-
-// The occupied pool slots as one list: team 38, then 39, then 40.
-POOL_LIST Collect_Pool() {
-    POOL_LIST pool;
-    for (int t = COLLEGE_POOL_FIRST; t <= COLLEGE_POOL_LAST; ++t) {
-        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
-            if (Player_Exists(t, s)) pool.slots[static_cast<size_t>(pool.count++)] = {t, s};
-    }
-    return pool;
-}
+// College years by experience -4..-1.
+constexpr const char* COLLEGE_YEARS[] = {"Fr", "So", "Jr", "Sr"};
 
 // The college scores of the class being drafted, by position, lowest first:
 // the players still in the pool and those drafted from it, who stay college
@@ -190,11 +172,46 @@ void Pause_For_Human_Pick(int nTeam) {
 
 } // namespace
 
+POOL_LIST Collect_College_Pool() {
+    POOL_LIST pool;
+    for (int t = COLLEGE_POOL_FIRST; t <= COLLEGE_POOL_LAST; ++t) {
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s)
+            if (Player_Exists(t, s)) pool.slots[static_cast<size_t>(pool.count++)] = {t, s};
+    }
+    return pool;
+}
+
+void College_Pool_Row_Text(int nPoolTeam, int nPlayer, char* dst, std::size_t capacity) {
+    char name[PLAYER_NAME_SIZE];
+    Get_Player_Sort_Name(nPoolTeam, nPlayer, name);
+    char position[TEXT_HELPER_SIZE];
+    Position_Abbreviation(Get_Vital_Stat(nPoolTeam, nPlayer, VS_POSITION), position);
+    Pad_Left_Double(position, sizeof position, 2);
+    const int32_t experience = Get_Vital_Stat(nPoolTeam, nPlayer, VS_EXPERIENCE);
+    char year[TEXT_HELPER_SIZE] = "";
+    if (experience >= -4 && experience <= -1)
+        std::snprintf(year, sizeof year, "%s", COLLEGE_YEARS[experience + 4]);
+    Pad_Left_Double(year, sizeof year, 2);
+    const int32_t inches = Get_Vital_Stat(nPoolTeam, nPlayer, VS_HEIGHT);
+    char height[TEXT_HELPER_SIZE];
+    std::snprintf(height, sizeof height, "%d-%d", inches / 12, inches % 12);
+    Pad_Left_Double(height, sizeof height, 3);
+    char weight[TEXT_HELPER_SIZE];
+    std::snprintf(weight, sizeof weight, "%d", Get_Vital_Stat(nPoolTeam, nPlayer, VS_WEIGHT));
+    Pad_Left_Double(weight, sizeof weight, 3);
+    char college[TEXT_HELPER_SIZE];
+    Get_College(nPoolTeam, nPlayer, college);
+    std::snprintf(dst, capacity, "%s\t%s\t%s\t%s\t%s\t%s\t", name, position, year, height, weight, college);
+}
+
 void Set_Human_Draft_Pick_Function(Human_Draft_Pick_Function pFunction) {
     g_pHumanPick = pFunction;
 }
 void Set_New_Season_Function(New_Season_Function pFunction) {
     g_pNewSeason = pFunction;
+}
+void Set_Draft_Page_Function(Draft_Page_Function pFunction) {
+    g_pDraftPage = pFunction;
 }
 
 void Start_College_Draft() {
@@ -239,6 +256,7 @@ int Current_Pick_Owner() {
 }
 
 void Run_Computer_Picks() {
+    if (g_pDraftPage) g_pDraftPage();
     while (Draft_Is_Running()) {
         int owner = Current_Pick_Owner();
         if (owner != NO_TEAM && Valid_Team(owner) && Is_Human_Team(owner) && g_pHumanPick) {
@@ -253,6 +271,7 @@ void Run_Computer_Picks() {
             Make_Computer_Pick(owner);
         }
         Advance_Draft_Pick();
+        if (g_pDraftPage && Draft_Is_Running()) g_pDraftPage();
     }
 }
 
@@ -265,7 +284,7 @@ int Choose_Draft_Player(int nTeam, int* pPoolTeam, int* pPlayer) {
     }
     TEAM_NEEDS needs;
     Get_Team_Needs(nTeam, needs);
-    POOL_LIST pool = Collect_Pool();
+    POOL_LIST pool = Collect_College_Pool();
     CLASS_SCORES classScores = Collect_Class_Scores();
     int64_t best = 0;
     for (int i = 0; i < pool.count; ++i) {
@@ -310,14 +329,33 @@ void Make_Computer_Pick(int nTeam) {
 int Record_Draft_Pick(int nTeam, int nPoolTeam, int nPlayer) {
     if (!Draft_Arguments_Valid(nTeam, nPoolTeam, nPlayer, "Record_Draft_Pick")) return 0;
     if (Count_Players(nTeam) >= PLAYERS_PER_TEAM) {
-        char name[PLAYER_NAME_SIZE];
-        Get_Player_Full_Name(nPoolTeam, nPlayer, name);
-        Show_Message("Too Many Players",
-                     "Your team is currently full. You must release a player before you add %s.", name);
+        Report_Full_Roster(nPoolTeam, nPlayer);
         return 0;
     }
     Place_Draft_Pick(nTeam, nPoolTeam, nPlayer);
     return 1;
+}
+
+int Human_Pick_On_Clock() {
+    const int owner = Current_Pick_Owner();
+    return owner != NO_TEAM && Valid_Team(owner) && Is_Human_Team(owner) ? owner : NO_TEAM;
+}
+
+USER_DRAFT_RESULT Draft_For_User(int nPoolTeam, int nPlayer) {
+    const int nTeam = Human_Pick_On_Clock();
+    if (nTeam == NO_TEAM) return USER_PICK_NOT_ON_CLOCK;
+    if (!College_Pool_Team(nPoolTeam) || !Player_Exists(nPoolTeam, nPlayer)) return USER_PICK_NOT_IN_POOL;
+    // A full roster is told before any negotiation, so that no bonus is paid
+    // for a player who cannot join.
+    if (Count_Players(nTeam) >= PLAYERS_PER_TEAM) {
+        Report_Full_Roster(nPoolTeam, nPlayer);
+        return USER_PICK_ROSTER_FULL;
+    }
+    Refresh_Asking_Terms(nPoolTeam, nPlayer);
+    if (Negotiate_Contract(nPoolTeam, nPlayer, nTeam) != ID_OK) return USER_PICK_DECLINED;
+    if (!Record_Draft_Pick(nTeam, nPoolTeam, nPlayer)) return USER_PICK_ROSTER_FULL;
+    Advance_Draft_Pick();
+    return USER_PICK_MADE;
 }
 
 void Advance_Draft_Pick() {
@@ -383,7 +421,7 @@ void Finish_College_Draft() {
 void Sort_College_Pool() {
     Open_Progress("Sorting College Players...", PROGRESS_PERCENT, 1);
     bool bByPosition = Get_Setting(SETTING_FREE_AGENTS_BY_POSITION) != 0;
-    POOL_LIST pool = Collect_Pool();
+    POOL_LIST pool = Collect_College_Pool();
     auto key = [bByPosition](const POOL_SLOT& slot) {
         int32_t css = Get_Vital_Stat(slot.nTeam, slot.nPlayer, VS_COLLEGE_SCORE);
         return bByPosition ? css + 14000 - 1000 * Get_Vital_Stat(slot.nTeam, slot.nPlayer, VS_POSITION) : css;

@@ -136,6 +136,13 @@ void Set_Contract_Offer_Function(Contract_Offer_Function pFunction) {
     g_pOfferScreen = pFunction;
 }
 
+void Report_Full_Roster(int nTeam, int nPlayer) {
+    char name[PLAYER_NAME_SIZE];
+    Get_Player_Full_Name(nTeam, nPlayer, name);
+    Show_Message("Too Many Players",
+                 "Your team is currently full. You must release a player before you add %s.", name);
+}
+
 int Negotiate_Contract(int nTeam, int nPlayer, int nSigningTeam) {
     constexpr int TERMS[] = {VS_SALARY, VS_CONTRACT_YEARS, VS_CONTRACT_LENGTH, VS_BONUS};
     int32_t kept[std::size(TERMS)];

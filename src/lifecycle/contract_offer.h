@@ -72,6 +72,11 @@ int Offer_Contract(int nTeam, int nPlayer, int nSigningTeam);
 // the player signs on the terms that stand.
 using Contract_Offer_Function = int (*)(int nTeam, int nPlayer, int nPayingTeam);
 void Set_Contract_Offer_Function(Contract_Offer_Function pFunction);
+// The user's signing refused before any negotiation because the team that
+// would take the player already holds 80: "Your team is currently full. You
+// must release a player before you add %s." (his full name), titled "Too
+// Many Players".
+void Report_Full_Roster(int nTeam, int nPlayer);
 // Offer_Contract on the player's present terms; when the user does not
 // accept, his salary, contract years, length and bonus are as they were.
 int Negotiate_Contract(int nTeam, int nPlayer, int nSigningTeam);

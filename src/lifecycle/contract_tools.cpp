@@ -29,10 +29,33 @@ void Balance_Team_Payroll(int nTeam) {
     }
 }
 
+void Recalculate_Contract(int nTeam, int nPlayer) {
+    const int32_t length = Get_Contract_Length_Demand(nTeam, nPlayer);
+    const int32_t left = Max(0, Get_Vital_Stat(nTeam, nPlayer, VS_EXPERIENCE)) % length;
+    Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_LENGTH, length);
+    Set_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS, left == 0 ? length : left);
+    Set_Vital_Stat(nTeam, nPlayer, VS_BONUS, 0);
+    // His demand for those years with his bonus demand; the bonus he gets is
+    // set from the salary afterwards.
+    Set_Contract_Demand(nTeam, nPlayer);
+    Set_Vital_Stat(
+        nTeam, nPlayer, VS_BONUS,
+        static_cast<int32_t>(static_cast<int64_t>(length) * Get_Vital_Stat(nTeam, nPlayer, VS_SALARY) / 3));
+}
+
 } // namespace
 
 void Balance_Payrolls() {
     for (int t = 0; t < LEAGUE_TEAMS; ++t) {
         if (Valid_Team(t)) Balance_Team_Payroll(t);
+    }
+}
+
+void Recalculate_Contracts() {
+    for (int t = 0; t < LEAGUE_TEAMS; ++t) {
+        if (!Valid_Team(t)) continue;
+        for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+            if (Player_Exists(t, s)) Recalculate_Contract(t, s);
+        }
     }
 }

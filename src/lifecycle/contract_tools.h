@@ -12,3 +12,10 @@ inline constexpr int32_t BALANCED_PAYROLL = 67545;
 // the difference in cash, and every salary and signing bonus of its roster is
 // scaled by the same factor, the salaries rounded as contracts pay them.
 void Balance_Payrolls();
+
+// Every league player gets the contract he asks for now: his ideal length,
+// the years of it his experience leaves (a whole contract when it divides
+// evenly), the salary he demands for those years with his bonus demand, and
+// then a signing bonus of a third of that salary for every year of the
+// length.
+void Recalculate_Contracts();

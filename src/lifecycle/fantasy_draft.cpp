@@ -28,12 +28,6 @@ void Tell_Observer(bool bActive) {
     if (g_pObserver) g_pObserver(bActive);
 }
 
-// Settings of the board of picks: its team filter (N = all teams) and its
-// position filter (14 = any position).
-constexpr int SETTING_BOARD_TEAM = 86;
-constexpr int SETTING_BOARD_POSITION = 87;
-constexpr int LV_ANNOUNCE_PICKS = LV_FANTASY_DRAFT_VALUE;
-
 FANTASY_DRAFT_STATE g_State;
 Human_Fantasy_Pick_Function g_pHumanPick = nullptr;
 // A pick message is on its way to the main window (one at a time).
@@ -210,6 +204,49 @@ int Fantasy_Team_On_Clock() {
     }
     int t = g_State.pickTeams[g_State.round][g_State.pick];
     return t >= 0 && t < teams ? t : NO_TEAM;
+}
+
+bool Fantasy_Pick_Made(int round, int pick) {
+    return round < g_State.round || (round == g_State.round && pick < g_State.pick);
+}
+
+int List_Fantasy_Board(int teamFilter, int positionFilter, FANTASY_BOARD_ROW* pRows) {
+    const int teams = Count_Teams();
+    const bool bByTeam = teamFilter >= 0 && teamFilter < teams;
+    const bool bByPosition = positionFilter >= 0 && positionFilter < NUM_POSITIONS;
+    int count = 0;
+    for (int r = 0; r < FANTASY_ROUNDS; ++r) {
+        for (int k = 0; k < teams; ++k) {
+            FANTASY_BOARD_ROW row{r, k, g_State.pickTeams[r][k], Fantasy_Pick_Made(r, k), {NO_TEAM, 0}};
+            if (bByTeam && row.nTeam != teamFilter) continue;
+            if (row.bMade) Find_Player_ID(row.player, g_State.pickIds[r][k]);
+            if (bByPosition && (!row.bMade || row.player[0] == NO_TEAM ||
+                                Get_Vital_Stat(row.player[0], row.player[1], VS_POSITION) != positionFilter))
+                continue;
+            pRows[count++] = row;
+        }
+    }
+    return count;
+}
+
+void Fantasy_Board_Row_Text(const FANTASY_BOARD_ROW& row, char* dst, std::size_t capacity) {
+    char round[TEXT_HELPER_SIZE];
+    std::snprintf(round, sizeof round, "%d", row.round + 1);
+    Pad_Left_Double(round, sizeof round, 2);
+    if (!row.bMade) {
+        char team[TEXT_HELPER_SIZE];
+        Get_Team_Label(row.nTeam, team);
+        std::snprintf(dst, capacity, "%s\t[%s]\t", round, team);
+        return;
+    }
+    char name[PLAYER_NAME_SIZE] = "";
+    char position[TEXT_HELPER_SIZE] = "";
+    if (row.player[0] != NO_TEAM) {
+        Get_Player_Sort_Name(row.player[0], row.player[1], name);
+        Position_Abbreviation(Get_Vital_Stat(row.player[0], row.player[1], VS_POSITION), position);
+    }
+    Pad_Left_Double(position, sizeof position, 2);
+    std::snprintf(dst, capacity, "%s\t%s\t%s", round, name, position);
 }
 
 void Start_Fantasy_Draft(int32_t firstOrder, int32_t laterOrder) {

@@ -28,6 +28,9 @@ enum FANTASY_ORDER : int32_t {
     ORDER_REVERSE_FIRST = 7,
 };
 
+// League-state value 5: each pick is announced in a message box.
+inline constexpr int LV_ANNOUNCE_PICKS = LV_FANTASY_DRAFT_VALUE;
+
 // League-state value 4.
 enum FANTASY_DRAFT_PHASE : int32_t { FANTASY_NONE = 0, FANTASY_RUNNING = 1, FANTASY_AUTOMATIC = 2 };
 
@@ -72,6 +75,32 @@ const FANTASY_DRAFT_STATE& Get_Fantasy_Draft_State();
 int32_t Get_Fantasy_Draft_Phase();
 // The team on the clock, NO_TEAM while no draft runs or when the rounds are over.
 int Fantasy_Team_On_Clock();
+
+// The board of picks (the Fantasy Draft Order screen) filters by the team on
+// the clock (setting 86: a league team, or the number of league teams for
+// all of them) and by the player's position (setting 87: 0..13, or POS_ANY).
+inline constexpr int SETTING_BOARD_TEAM = 86;
+inline constexpr int SETTING_BOARD_POSITION = 87;
+
+// One pick of the board: made (its player found by his ID) or still to come.
+struct FANTASY_BOARD_ROW {
+    int round; // 0-based
+    int pick;  // 0-based, within the round
+    int nTeam; // the team picking there
+    bool bMade;
+    int8_t player[2]; // team and slot of the player taken, NO_TEAM when not made or not found
+};
+// A pick counts as made when its round is before the current one, or it is
+// in the current round before the current pick.
+bool Fantasy_Pick_Made(int round, int pick);
+// Every pick of the draft round by round, with the filters: a team keeps the
+// picks it makes, a position (0..13) only the made picks of a player of that
+// position. pRows has room for FANTASY_ROUNDS x LEAGUE_TEAMS rows; the count.
+int List_Fantasy_Board(int teamFilter, int positionFilter, FANTASY_BOARD_ROW* pRows);
+// A board row: the round from 1 (padded to 2), then a made pick's player
+// (sort name) and position (padded to 2), or "[%s]" with the label of the
+// team on the clock; separated by tabs.
+void Fantasy_Board_Row_Text(const FANTASY_BOARD_ROW& row, char* dst, std::size_t capacity);
 
 // Starts a draft over the league teams and handles its first pick. Whether
 // each pick is announced is league-state value 5, set by the caller.

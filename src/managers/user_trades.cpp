@@ -11,6 +11,7 @@
 #include "database/team_record.h"
 #include "database/text_helpers.h"
 #include "managers/depth_charts.h"
+#include "managers/roster_list.h"
 #include "managers/valuation_support.h"
 #include "managers/viewed_team.h"
 
@@ -120,24 +121,6 @@ int First_Other_Team(int nTeam) {
 bool Valid_Trade_Teams(const TRADE_OFFER& offer) {
     return Team_In_Range(offer.teamA) && Team_In_Range(offer.teamB) && offer.teamA != offer.teamB &&
            Valid_Team(offer.teamA) && Valid_Team(offer.teamB);
-}
-
-void Player_Row(int nTeam, int nPlayer, char* dst, std::size_t capacity) {
-    char name[PLAYER_NAME_SIZE];
-    Get_Player_Sort_Name(nTeam, nPlayer, name);
-    char shownName[PLAYER_NAME_SIZE + 2];
-    Write_Text(shownName, sizeof shownName, Contract_Expiring(nTeam, nPlayer) ? "(%s)" : "%s", name);
-    char position[TEXT_HELPER_SIZE];
-    Position_Abbreviation(Get_Vital_Stat(nTeam, nPlayer, VS_POSITION), position);
-    Pad_Left(position, sizeof position, 5);
-    int32_t salary = Get_Vital_Stat(nTeam, nPlayer, VS_SALARY);
-    if (League_Team_Number(nTeam)) salary = Max(salary, MINIMUM_SALARY);
-    char money[TEXT_HELPER_SIZE];
-    Format_Thousands_Of_Dollars(salary, money);
-    Pad_Left(money, sizeof money, 10);
-    Write_Text(dst, capacity, "%s\t%s\t%2d\t%s\t%2d", shownName, position,
-               Get_Vital_Stat(nTeam, nPlayer, VS_AGE), money,
-               Get_Vital_Stat(nTeam, nPlayer, VS_CONTRACT_YEARS));
 }
 
 // Each side's player items by the ID of the player and its pick items by
@@ -261,7 +244,7 @@ bool Trade_Roster_Row(int nTeam, int item, char* dst, std::size_t capacity) {
     dst[0] = '\0';
     const TRADE_ITEM resolved = Resolve_Trade_Item(nTeam, item);
     if (resolved.kind == ITEM_PLAYER) {
-        Player_Row(nTeam, resolved.nPlayer, dst, capacity);
+        Roster_Row_Text(nTeam, resolved.nPlayer, dst, capacity);
         return true;
     }
     if (resolved.kind != ITEM_PICK) return false;

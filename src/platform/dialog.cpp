@@ -15,6 +15,16 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
+// The whole text, blanks around it aside, as a decimal number of the type.
+template <typename T> T Parse_Int(const std::string& text, bool* pbOk) {
+    const std::string_view s = Trimmed(text);
+    T value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const bool bOk = !s.empty() && ec == std::errc{} && end == s.data() + s.size();
+    if (pbOk) *pbOk = bOk;
+    return bOk ? value : 0;
+}
+
 } // namespace
 
 int32_t Dialog_X_To_Pixels(int32_t x, DIALOG_UNITS units) {
@@ -32,13 +42,11 @@ Rect Control_Pixel_Rect(const CONTROL_TEMPLATE& control, DIALOG_UNITS units) {
 }
 
 int32_t Dialog::Get_Int(int32_t id, bool* pbOk) const {
-    const std::string text = Get_Text(id);
-    const std::string_view s = Trimmed(text);
-    int32_t value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    const bool bOk = !s.empty() && ec == std::errc{} && end == s.data() + s.size();
-    if (pbOk) *pbOk = bOk;
-    return bOk ? value : 0;
+    return Parse_Int<int32_t>(Get_Text(id), pbOk);
+}
+
+int64_t Dialog::Get_Int64(int32_t id, bool* pbOk) const {
+    return Parse_Int<int64_t>(Get_Text(id), pbOk);
 }
 
 void Dialog::Set_Int(int32_t id, int32_t value) {

@@ -84,6 +84,9 @@ class Dialog {
     virtual void Set_Text(int32_t id, std::string_view text) = 0;
     // The text read as a signed decimal number; false in *pbOk when it is not one.
     int32_t Get_Int(int32_t id, bool* pbOk = nullptr) const;
+    // The same in 64 bits, for figures typed beyond the range of the field
+    // that are then brought within it.
+    int64_t Get_Int64(int32_t id, bool* pbOk = nullptr) const;
     void Set_Int(int32_t id, int32_t value);
     virtual void Set_Text_Limit(int32_t id, int32_t maxChars) = 0;
 

@@ -20,6 +20,7 @@
 #include "shell/fantasy_draft_menus.h"
 #include "shell/menus.h"
 #include "shell/start_up.h"
+#include "tools/tools_screens.h"
 #include "ui/back_buffer.h"
 #include "ui/help_pages.h"
 #include "ui/updater.h"
@@ -174,17 +175,11 @@ void Retire_Command() {
 void League_Editor() {
     Do_Dialog_Simple(IDD_LEAGUE_EDITOR);
     if (Get_Setting(SETTING_COMMISSIONER) == 0) return;
-    bool bChanged = false;
-    const int32_t page = Get_Setting(SETTING_NEWS_PAGE);
-    if (page == PAGE_STANDINGS || page == PAGE_PLAYOFFS) {
-        Compute_Standings();
-        bChanged = true;
-    }
-    if (Get_Week() == 0) {
-        Fill_NFL_Schedule();
-        bChanged = true;
-    }
-    if (bChanged) Redraw_Main_Window();
+    // Teams may have come, gone or changed divisions: the standings follow
+    // them whatever page is shown, and before the first week the schedule.
+    Compute_Standings();
+    if (Get_Week() == 0) Fill_NFL_Schedule();
+    Redraw_Main_Window();
 }
 
 // The computer's picks and the season's set-up run progress windows that
@@ -289,7 +284,9 @@ void Main_Window_Command(int32_t command) {
         Fantasy_Draft();
         break;
     case CMD_ADVANCED_TOOLS:
-        Do_Dialog_Simple(IDD_ADVANCED_TOOLS);
+        // A tool that put the league database in the place of the game
+        // leaves the user to start or resume one.
+        if (Advanced_Tools()) Welcome_Loop();
         break;
     case CMD_CHECK_VERSION:
         if (Get_Fame_Value(FAME_UPDATE_CHECKS) != UPDATE_CHECKS_OFF) Start_Updater(true);

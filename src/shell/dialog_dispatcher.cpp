@@ -3,7 +3,9 @@
 #include "franchise/budget_screens.h"
 #include "franchise/contract_screens.h"
 #include "franchise/depth_chart_screens.h"
+#include "franchise/draft_screens.h"
 #include "franchise/franchise_screens.h"
+#include "franchise/roster_screens.h"
 #include "franchise/trade_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
@@ -13,6 +15,7 @@
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
+#include "tools/tools_screens.h"
 #include "ui/back_buffer.h"
 
 namespace {
@@ -41,9 +44,17 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &DEFENSE_DIALOG,
     &SPECIAL_TEAMS_DIALOG,
     &CHANGE_POSITION_DIALOG,
+    &ROSTER_DIALOG,
+    &HISTORY_DIALOG,
+    &DRAFT_DIALOG,
+    &FANTASY_DRAFT_ORDER_DIALOG,
+    &START_FANTASY_DRAFT_DIALOG,
     &SCOUTING_REPORT_DIALOG,
     &CONTRACT_OFFER_DIALOG,
     &FREE_AGENTS_DIALOG,
+    &LEAGUE_EDITOR_DIALOG,
+    &TEAM_NAMES_DIALOG,
+    &ADVANCED_TOOLS_DIALOG,
     &TRADES_DIALOG,
     &TRADE_OFFER_RESPONSE_DIALOG,
     &TRADE_HINT_DIALOG,
@@ -59,19 +70,9 @@ struct SCREEN_TO_COME {
     const char* name;
 };
 constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
-    {IDD_FIND_PLAYERS, "Find Players"},
-    {IDD_STADIUM_EDITOR, "Stadium Editor"},
-    {IDD_EDIT_PLAYER, "Edit Player"},
-    {IDD_TEAM_NAMES, "Team Names"},
-    {IDD_LEAGUE_EDITOR, "League Editor"},
-    {IDD_EDIT_CITY, "City Editor"},
+    {IDD_FIND_PLAYERS, "Find Players"}, {IDD_STADIUM_EDITOR, "Stadium Editor"},
+    {IDD_EDIT_PLAYER, "Edit Player"},   {IDD_EDIT_CITY, "City Editor"},
     {IDD_RENAME_CITY, "Rename City"},
-    {IDD_START_FANTASY_DRAFT, "Fantasy Draft"},
-    {IDD_FANTASY_DRAFT_ORDER, "Draft Picks"},
-    {IDD_DRAFT, "College Draft"},
-    {IDD_HISTORY, "History"},
-    {IDD_ADVANCED_TOOLS, "Advanced Tools"},
-    {IDD_ROSTER, "Roster"},
 };
 
 const SCREEN_TO_COME* Find_Screen_To_Come(int32_t idDialog) {

@@ -1,7 +1,7 @@
 #include "base/arithmetic.h"
 #include "database/universe.h"
 #include "game/fame_file.h"
-#include "platform/messages.h"
+#include "game/game_state.h"
 #include "resources/dialog_numbers.h"
 #include "shell/small_dialogs.h"
 #include "ui/help_pages.h"
@@ -138,16 +138,3 @@ std::unique_ptr<Dialog_Handler> Create_Injury_Contingency_Handler() {
 const DIALOG_ENTRY OPTIONS_DIALOG = {IDD_OPTIONS, &OPTIONS_TEMPLATE, Create_Options_Handler};
 const DIALOG_ENTRY INJURY_CONTINGENCY_DIALOG = {IDD_INJURY_CONTINGENCY, &INJURY_CONTINGENCY_TEMPLATE,
                                                 Create_Injury_Contingency_Handler};
-
-int32_t Set_Commissioner_Mode(int32_t nValue) {
-    Set_Setting(SETTING_COMMISSIONER, nValue);
-    if (nValue != 0 && Get_Setting(SETTING_RATING_WARNING) != 0) {
-        if (Ask_Question("Commissioner Mode", MB_YES_NO,
-                         "This will invalidate your Brixo Rating. Continue?") == ID_YES) {
-            Set_Setting(SETTING_RATING_WARNING, 0);
-        } else {
-            Set_Setting(SETTING_COMMISSIONER, 0);
-        }
-    }
-    return Get_Setting(SETTING_COMMISSIONER);
-}

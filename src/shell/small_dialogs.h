@@ -15,11 +15,6 @@ extern const DIALOG_ENTRY OTHER_TEAM_DIALOG;
 extern const DIALOG_ENTRY ABOUT_DIALOG;
 extern const DIALOG_ENTRY HALL_OF_FAME_DIALOG;
 
-// Stores commissioner mode (setting 50). Turning it on while the Brixo
-// Rating still counts (setting 49) asks first: Yes forfeits the rating, No
-// leaves commissioner mode off. Returns the value setting 50 ends with.
-int32_t Set_Commissioner_Mode(int32_t nValue);
-
 enum OPTIONS_CONTROL : int32_t {
     IDC_OPTION_UPDATE_CHECK = 1022,
     IDC_OPTION_COMMISSIONER = 1023,

@@ -21,6 +21,7 @@
 #include "shell/dialog_dispatcher.h"
 #include "shell/game_window.h"
 #include "shell/menus.h"
+#include "tools/tools_screens.h"
 #include "ui/back_buffer.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -89,13 +90,7 @@ void Offer_Team_Names(bool bFirstRun) {
                   "enter team names."
                 : "You have some blank team names. Please take a minute to complete your team names.");
     }
-    if (!Load_Universe(Database_File())) return;
-    Redraw_Main_Window();
-    Set_Setting(SETTING_SHOWN_LEAGUE, 0);
-    const int first = Do_Dialog_Simple(IDD_TEAM_NAMES);
-    Set_Setting(SETTING_SHOWN_LEAGUE, 1);
-    const int second = Do_Dialog_Simple(IDD_TEAM_NAMES);
-    if (first != 0 || second != 0) Save_Universe(Game_Path(DATABASE_FILE).string());
+    Edit_Database_Team_Names();
 }
 
 // The college draft waits at a human team's pick: the user makes it in the
@@ -103,6 +98,12 @@ void Offer_Team_Names(bool bFirstRun) {
 // the computer (Play, End Draft).
 int Wait_For_Users_Pick(int) {
     return 0;
+}
+
+// The computer teams' picks go by on the draft page, each one painted.
+void Show_Draft_Page() {
+    Show_News_Page(PAGE_DRAFT);
+    Platform().Drain_Messages();
 }
 
 int Start_Up() {
@@ -166,6 +167,7 @@ void Welcome_Loop() {
 
 void Connect_Game_Window() {
     Set_Human_Draft_Pick_Function(Wait_For_Users_Pick);
+    Set_Draft_Page_Function(Show_Draft_Page);
     Set_Week_Changed_Handler(Update_Title);
     Set_Menu_Update_Step(Update_Game_Menus);
     Install_Play_Command_Window({Set_Play_Menu_Stop, Update_Title, Show_Page, Redraw_Main_Window});

@@ -90,3 +90,15 @@ void Strip_List_Extensions(Dialog& dialog, int32_t idList) {
     }
     dialog.List_Select(idList, selection);
 }
+
+void Select_Row_By_Text(Dialog& dialog, int32_t idList, const std::string& text) {
+    const int count = dialog.List_Count(idList);
+    int row = count > 0 ? 0 : LIST_NONE;
+    for (int r = 0; r < count; ++r) {
+        if (dialog.List_Get_Text(idList, r) == text) {
+            row = r;
+            break;
+        }
+    }
+    dialog.List_Select(idList, row);
+}

@@ -4,6 +4,7 @@
 #include "platform/dialog.h"
 
 #include <cstdint>
+#include <string>
 
 // Control 1132 (a list or combo box): every team's label, the row's number
 // the team; the team of setting 28 selected; disabled when there are no teams.
@@ -28,6 +29,11 @@ void Fill_Grade_Combo(Dialog& dialog, int32_t idCombo);
 // Removes from every row its last '.' and what follows (a row without one
 // stays), keeping the selection.
 void Strip_List_Extensions(Dialog& dialog, int32_t idList);
+
+// After a list was refilled: the row whose text is the text given (the text
+// of the row selected before the refill) is selected again, otherwise the
+// first row (none in an empty list).
+void Select_Row_By_Text(Dialog& dialog, int32_t idList, const std::string& text);
 
 // The letter grade of index i: 14 grades "F " .. "A+", clamped.
 const char* Grade_Letter(int32_t i);

@@ -1,5 +1,6 @@
 #include "database/game_record_access.h"
 #include "database/league_structure.h"
+#include "database/player_record.h"
 #include "database/team_permutation.h"
 #include "database/team_record.h"
 #include "test_league.h"
@@ -76,6 +77,26 @@ TEST(TeamPermutationTest, EraseMovesTheLaterTeamsDown) {
     Erase_Team(FREE_AGENTS);
     EXPECT_NE(Read_Log().find("Invalid nTeam passed to Erase_Team()."), std::string::npos);
     EXPECT_EQ(Count_Teams(), 9);
+}
+
+TEST(TeamPermutationTest, ErasedPlayersTakeTheirHistoryRowsWithThem) {
+    Start_Test_League();
+    for (int t = 0; t < 3; ++t) {
+        Make_Tagged_Team(t, "C", "N");
+        Make_Player(t, 0, t + 1, POS_QB);
+    }
+    int32_t rows[3][2];
+    for (int t = 0; t < 3; ++t) {
+        rows[t][0] = Open_History_Row(t, 0, false);
+        rows[t][1] = Open_History_Row(t, 0, true);
+        for (int32_t row : rows[t]) Set_History_Year(row, 2001);
+    }
+    Erase_Team(1);
+    for (int32_t row : rows[1]) EXPECT_EQ(Get_History_Year(row), 0) << "freed: " << row;
+    for (int t : {0, 2}) {
+        for (int32_t row : rows[t]) EXPECT_EQ(Get_History_Year(row), 2001) << "kept: " << row;
+    }
+    EXPECT_EQ(Count_History_Entries(1, 0), 2) << "the third team, now number 1, keeps its list";
 }
 
 TEST(TeamPermutationTest, CompactMovesExistingTeamsDownInOrder) {
@@ -218,6 +239,8 @@ void Fill_Random_League(std::mt19937& rng, int teams) {
         }
         for (int s = 0; s < 3; ++s) {
             PLAYER_RECORD& p = Player_Record(t, s);
+            for (auto& h : p.history) h = NO_HISTORY_ROW;
+            p.currentHistory = NO_HISTORY_ROW;
             p.vital[0] = t * 100 + s + 1;
             p.vital[13] = (any_team() + 1) * 10000 + 1990 + pick(20);
             p.vital[26] = pick(3) ? any_team() : FREE_AGENTS;

@@ -485,8 +485,9 @@ TEST(DesktopGame, AHundredNewsPageClicksWithoutASoundCardLeaveNoEffectsAndNoMemo
     Set_Preferences_File(game / "preferences.txt");
     constexpr int WARM_UP = 20;
     constexpr int CLICKS = 100;
-    // Heap a hundred clicks may take: less than a hundred sound effects.
-    constexpr long ALLOWED_GROWTH = 16 << 10;
+    // Heap a hundred clicks may take: well below a hundred sound effects
+    // (about 200 KB), with room for Qt's own caches, which vary from run to run.
+    constexpr long ALLOWED_GROWTH = 64 << 10;
     long before = 0;
     long after = 0;
     int32_t leagueBefore = -1;

@@ -2,6 +2,7 @@
 // scripted human team and traded picks, the report and the end of the draft.
 #include "base/random.h"
 #include "database/bulk_moves.h"
+#include "database/financial_stats.h"
 #include "database/league_builder.h"
 #include "database/league_sources.h"
 #include "database/league_structure.h"
@@ -10,11 +11,13 @@
 #include "database/text_helpers.h"
 #include "finance/finance.h"
 #include "lifecycle/college_draft.h"
+#include "lifecycle/contract_offer.h"
 #include "lifecycle/name_files.h"
 #include "lifecycle/player_generation.h"
 #include "lifecycle/player_templates.h"
 #include "lifecycle_support.h"
 #include "managers/player_valuation.h"
+#include "shell/shell_hooks.h"
 #include "test_league.h"
 #include "test_support.h"
 
@@ -267,6 +270,157 @@ TEST_F(CollegeDraftTest, TheDraftWaitsForTheUserUntilHeEndsIt) {
     }
     EXPECT_EQ(humanPicks, DRAFT_ROUNDS);
     EXPECT_EQ(Check_Block_Invariants(), "");
+}
+
+TEST_F(CollegeDraftTest, PoolRowsShowClassHeightWeightAndCollege) {
+    Make_Player(COLLEGE_POOL_FIRST, 0, 5555, POS_QB);
+    Set_First_Name(COLLEGE_POOL_FIRST, 0, "Joe");
+    Set_Last_Name(COLLEGE_POOL_FIRST, 0, "Smith");
+    char college[] = "Ohio State";
+    Set_College(COLLEGE_POOL_FIRST, 0, college);
+    const struct {
+        int position;
+        int32_t experience, height, weight;
+        const char* row;
+    } CASES[] = {
+        {POS_QB, -1, 75, 305, "Smith, Joe\tQB\tSr\t6-3\t305\tOhio State\t"},
+        {POS_K, -4, 70, 95, "Smith, Joe\t  K\tFr\t5-10\t  95\tOhio State\t"},
+        {POS_DE, -3, 76, 260, "Smith, Joe\tDE\tSo\t6-4\t260\tOhio State\t"},
+        {POS_CB, -2, 72, 190, "Smith, Joe\tCB\tJr\t6-0\t190\tOhio State\t"},
+    };
+    for (const auto& c : CASES) {
+        Set_Vital_Stat(COLLEGE_POOL_FIRST, 0, VS_POSITION, c.position);
+        Set_Vital_Stat(COLLEGE_POOL_FIRST, 0, VS_EXPERIENCE, c.experience);
+        Set_Vital_Stat(COLLEGE_POOL_FIRST, 0, VS_HEIGHT, c.height);
+        Set_Vital_Stat(COLLEGE_POOL_FIRST, 0, VS_WEIGHT, c.weight);
+        char row[256];
+        College_Pool_Row_Text(COLLEGE_POOL_FIRST, 0, row, sizeof row);
+        EXPECT_STREQ(row, c.row);
+    }
+}
+
+// The user's pick: made for the human team on the clock only, refused before
+// any negotiation when that team is full, and left unmade, with his terms
+// as they were, when he declines.
+int g_ContractCalls = 0;
+int g_ContractAnswer = 0;
+int g_ContractTeam = NO_TEAM;
+int Scripted_Contract(int, int, int nTeam) {
+    ++g_ContractCalls;
+    g_ContractTeam = nTeam;
+    return g_ContractAnswer;
+}
+
+class UserDraftTest : public CollegeDraftTest {
+  protected:
+    void SetUp() override {
+        CollegeDraftTest::SetUp();
+        g_ContractCalls = 0;
+        g_ContractAnswer = ID_OK;
+        g_ContractTeam = NO_TEAM;
+        Set_Contract_Offer_Function(Scripted_Contract);
+        Set_Human_Draft_Pick_Function(Waiting_Human_Pick);
+    }
+    void TearDown() override {
+        Install_Shell_Hooks(); // the Contract Offer screen again
+        CollegeDraftTest::TearDown();
+    }
+    static int32_t Pick_Number() {
+        return Get_Setting(SETTING_DRAFT_ROUND) * 100 + Get_Setting(SETTING_DRAFT_PICK);
+    }
+};
+
+TEST_F(UserDraftTest, NobodyIsTakenFromThePoolWithoutAHumanPickOnTheClock) {
+    Set_Team_Stat(HUMAN, TEAM_CONTROL, CONTROL_HUMAN);
+    Create_College_Class();
+    ASSERT_FALSE(Draft_Is_Running());
+    EXPECT_EQ(Human_Pick_On_Clock(), NO_TEAM);
+    EXPECT_EQ(Draft_For_User(COLLEGE_POOL_FIRST, 0), USER_PICK_NOT_ON_CLOCK);
+
+    // A computer team's pick on the clock.
+    Compute_Draft_Order();
+    Set_Setting(SETTING_DRAFT_ROUND, 0);
+    Set_Setting(SETTING_DRAFT_PICK, 0);
+    ASSERT_NE(Current_Pick_Owner(), HUMAN);
+    EXPECT_EQ(Human_Pick_On_Clock(), NO_TEAM);
+    EXPECT_EQ(Draft_For_User(COLLEGE_POOL_FIRST, 0), USER_PICK_NOT_ON_CLOCK);
+    EXPECT_EQ(g_ContractCalls, 0);
+    EXPECT_TRUE(Player_Exists(COLLEGE_POOL_FIRST, 0));
+    Set_Setting(SETTING_DRAFT_ROUND, NO_DRAFT_ROUND);
+}
+
+TEST_F(UserDraftTest, ThePickGoesToTheHumanOwnerOfThePickNotTheActiveTeam) {
+    constexpr int ACTIVE = 7;
+    Set_Team_Stat(HUMAN, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Team_Stat(ACTIVE, TEAM_CONTROL, CONTROL_HUMAN);
+    Set_Setting(SETTING_ACTIVE_HUMAN_TEAM, ACTIVE);
+    Start_College_Draft();
+    const int owner = Current_Pick_Owner();
+    ASSERT_EQ(Human_Pick_On_Clock(), owner);
+    const int other = owner == HUMAN ? ACTIVE : HUMAN;
+    const int32_t id = Get_Vital_Stat(COLLEGE_POOL_FIRST, 0, VS_ID);
+    const int before = Count_Players(owner);
+    const int otherBefore = Count_Players(other);
+    const int32_t pick = Pick_Number();
+
+    EXPECT_EQ(Draft_For_User(COLLEGE_POOL_FIRST, 0), USER_PICK_MADE);
+    EXPECT_EQ(g_ContractTeam, owner);
+    EXPECT_EQ(Count_Players(owner), before + 1);
+    EXPECT_EQ(Count_Players(other), otherBefore);
+    int8_t place[2];
+    Find_Player_ID(place, id);
+    EXPECT_EQ(place[0], owner);
+    EXPECT_EQ(Get_Vital_Stat(place[0], place[1], VS_DRAFT_TEAM_YEAR),
+              (owner + 1) * 10000 + Get_Season_Year());
+    EXPECT_EQ(Pick_Number(), pick + 1);
+    Set_Setting(SETTING_DRAFT_ROUND, NO_DRAFT_ROUND);
+}
+
+TEST_F(UserDraftTest, AFullRosterIsRefusedOnceBeforeAnyNegotiation) {
+    Set_Team_Stat(HUMAN, TEAM_CONTROL, CONTROL_HUMAN);
+    Start_College_Draft();
+    ASSERT_EQ(Human_Pick_On_Clock(), HUMAN);
+    for (int s = 0; Count_Players(HUMAN) < PLAYERS_PER_TEAM; ++s) {
+        if (!Player_Exists(HUMAN, s)) Make_Player(HUMAN, s, 900000 + s, POS_LB);
+    }
+    const int32_t cash = Get_Team_Financial_Stat(HUMAN, FS_CASH);
+    const int32_t pick = Pick_Number();
+    const std::size_t messages = Test_Platform().messages.size();
+    char name[PLAYER_NAME_SIZE];
+    Get_Player_Full_Name(COLLEGE_POOL_FIRST, 0, name);
+
+    EXPECT_EQ(Draft_For_User(COLLEGE_POOL_FIRST, 0), USER_PICK_ROSTER_FULL);
+    EXPECT_EQ(g_ContractCalls, 0);
+    ASSERT_EQ(Test_Platform().messages.size(), messages + 1);
+    EXPECT_EQ(Test_Platform().messages.back().title, "Too Many Players");
+    EXPECT_EQ(Test_Platform().messages.back().text,
+              std::string("Your team is currently full. You must release a player before you add ") + name +
+                  ".");
+    EXPECT_TRUE(Player_Exists(COLLEGE_POOL_FIRST, 0));
+    EXPECT_EQ(Get_Team_Financial_Stat(HUMAN, FS_CASH), cash);
+    EXPECT_EQ(Pick_Number(), pick);
+    Set_Setting(SETTING_DRAFT_ROUND, NO_DRAFT_ROUND);
+}
+
+TEST_F(UserDraftTest, ADeclinedContractLeavesThePickToMake) {
+    Set_Team_Stat(HUMAN, TEAM_CONTROL, CONTROL_HUMAN);
+    Start_College_Draft();
+    ASSERT_EQ(Human_Pick_On_Clock(), HUMAN);
+    g_ContractAnswer = 0;
+    const int before = Count_Players(HUMAN);
+    const int32_t pick = Pick_Number();
+    Refresh_Asking_Terms(COLLEGE_POOL_FIRST, 1);
+    const PLAYER_RECORD terms = Player_Record(COLLEGE_POOL_FIRST, 1);
+    EXPECT_EQ(Draft_For_User(COLLEGE_POOL_FIRST, 1), USER_PICK_DECLINED);
+    for (int v : {VS_SALARY, VS_CONTRACT_YEARS, VS_CONTRACT_LENGTH, VS_BONUS})
+        EXPECT_EQ(Get_Vital_Stat(COLLEGE_POOL_FIRST, 1, v), terms.vital[v]) << v;
+    EXPECT_EQ(g_ContractCalls, 1);
+    EXPECT_EQ(Count_Players(HUMAN), before);
+    EXPECT_EQ(Pick_Number(), pick);
+    EXPECT_EQ(Draft_For_User(COLLEGE_POOL_FIRST, PLAYERS_PER_TEAM - 1), USER_PICK_NOT_IN_POOL);
+    EXPECT_EQ(Draft_For_User(FREE_AGENTS, 0), USER_PICK_NOT_IN_POOL);
+    EXPECT_EQ(g_ContractCalls, 1);
+    Set_Setting(SETTING_DRAFT_ROUND, NO_DRAFT_ROUND);
 }
 
 TEST_F(CollegeDraftTest, AnEmptyPoolPassesEveryPickAndEndsTheDraft) {

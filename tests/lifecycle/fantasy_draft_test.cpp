@@ -209,6 +209,62 @@ TEST_F(FantasyDraftTest, HumanPicksAreScriptedAndChecked) {
     EXPECT_EQ(Test_Platform().Menu_Label(MENU_COLLEGE_DRAFT), "College &Draft...\tCtrl+C");
 }
 
+// The board of every pick: made picks with their player, picks to come with
+// the team on the clock, and the two filters.
+TEST_F(FantasyDraftTest, TheBoardListsEveryPickAndFiltersByTeamAndPosition) {
+    Make_League(3, {POS_QB});
+    Set_First_Name(FREE_AGENTS, 0, "Joe");
+    Set_Last_Name(FREE_AGENTS, 0, "Namath");
+    Set_Human(0);
+    Set_Human(2);
+    Set_Human_Fantasy_Pick_Function(Human_Pick);
+    g_HumanPicks = {FREE_AGENTS, 0};
+    Start_Fantasy_Draft(ORDER_ALPHABETICAL, ORDER_SNAKE);
+    Test_Platform().Run_Main_Loop(); // team 1, a computer team, picks; team 2 is on the clock
+    ASSERT_EQ(Fantasy_Team_On_Clock(), 2);
+    EXPECT_TRUE(Fantasy_Pick_Made(0, 1));
+    EXPECT_FALSE(Fantasy_Pick_Made(0, 2));
+    EXPECT_FALSE(Fantasy_Pick_Made(1, 0));
+
+    std::vector<FANTASY_BOARD_ROW> rows(FANTASY_ROUNDS * LEAGUE_TEAMS);
+    auto list = [&rows](int team, int position) {
+        rows.resize(FANTASY_ROUNDS * LEAGUE_TEAMS);
+        rows.resize(static_cast<std::size_t>(List_Fantasy_Board(team, position, rows.data())));
+        std::vector<std::string> texts;
+        for (const FANTASY_BOARD_ROW& row : rows) {
+            char text[128];
+            Fantasy_Board_Row_Text(row, text, sizeof text);
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    std::vector<std::string> all = list(3, POS_ANY);
+    ASSERT_EQ(all.size(), std::size_t{FANTASY_ROUNDS * 3});
+    EXPECT_EQ(all[0], "  1\tNamath, Joe\tQB");
+    EXPECT_EQ(all[2], "  1\t[Camden Comets]\t");
+    EXPECT_EQ(all[3], "  2\t[Camden Comets]\t"); // the snake turns
+    EXPECT_EQ(all[28], "10\t[Boise Badgers]\t");
+    EXPECT_TRUE(rows[1].bMade);
+    EXPECT_EQ(rows[1].nTeam, 1);
+    EXPECT_NE(rows[1].player[0], NO_TEAM);
+
+    std::vector<std::string> mine = list(0, POS_ANY);
+    ASSERT_EQ(mine.size(), std::size_t{FANTASY_ROUNDS});
+    EXPECT_EQ(mine[0], all[0]);
+    for (const FANTASY_BOARD_ROW& row : rows) EXPECT_EQ(row.nTeam, 0);
+
+    // A position keeps only the made picks of that position.
+    std::vector<std::string> quarterbacks = list(3, POS_QB);
+    ASSERT_FALSE(quarterbacks.empty());
+    EXPECT_EQ(quarterbacks[0], all[0]);
+    for (const FANTASY_BOARD_ROW& row : rows) {
+        EXPECT_TRUE(row.bMade);
+        EXPECT_EQ(Get_Vital_Stat(row.player[0], row.player[1], VS_POSITION), POS_QB);
+    }
+    EXPECT_TRUE(list(2, POS_QB).empty());
+    Abandon_Fantasy_Draft();
+}
+
 TEST_F(FantasyDraftTest, TheScoutingReportDraftsForAHumanTeamOnTheClock) {
     Make_League(2, {POS_QB});
     Set_Human(0);

@@ -45,6 +45,20 @@ TEST(ScreenScriptTest, ReadsAWholeScriptInOrder) {
     EXPECT_EQ(s.answers, (std::vector<SCRIPT_ANSWER>{{ID_NO, 9}, {ID_YES, 12}}));
 }
 
+TEST(ScreenScriptTest, FoldersAreTheRestOfTheLineInScriptOrder) {
+    const SCRIPT_PARSE parse = Parse("folder /home/pat/my stats  \n"
+                                     "command 40094\n"
+                                     "dialog 175\n"
+                                     "  folder ../Import\n"
+                                     "end\n");
+    ASSERT_FALSE(parse.error) << parse.error->line << ": " << parse.error->message;
+    EXPECT_EQ(parse.script.folders,
+              (std::vector<SCRIPT_FOLDER>{{"/home/pat/my stats", 1}, {"../Import", 4}}));
+    const SCRIPT_PARSE empty = Parse("folder   \n");
+    ASSERT_TRUE(empty.error);
+    EXPECT_EQ(empty.error->message, "missing folder");
+}
+
 TEST(ScreenScriptTest, ReadsEachDialogAction) {
     const struct {
         const char* line;

@@ -316,8 +316,8 @@ TEST_F(CommandsTest, AScreenNotBuiltYetIsNamedAndNeverAnUnknownNumber) {
         int32_t command;
         const char* title;
     };
-    for (const CASE& c : {CASE{40056, "Find Players"}, CASE{40096, "Roster"}, CASE{40085, "College Draft"},
-                          CASE{40094, "Advanced Tools"}, CASE{40078, "City Editor"}}) {
+    for (const CASE& c :
+         {CASE{40056, "Find Players"}, CASE{40055, "Stadium Editor"}, CASE{40078, "City Editor"}}) {
         P().messages.clear();
         Main_Window_Command(c.command);
         ASSERT_EQ(P().messages.size(), 1u) << c.command;

@@ -100,4 +100,19 @@ TEST_F(ListFillersTest, GradesAndExtensions) {
     });
 }
 
+// A refilled list selects the row of the text selected before, or the first.
+TEST_F(ListFillersTest, ARefilledListSelectsTheSameTextOrTheFirstRow) {
+    Run(LISTS, [](Dialog& d) {
+        Select_Row_By_Text(d, 1301, "");
+        EXPECT_EQ(d.List_Get_Selection(1301), LIST_NONE) << "an empty list";
+        for (const char* row : {"Adams", "Baker", "Clark"}) d.List_Add(1301, row);
+        Select_Row_By_Text(d, 1301, "Clark");
+        EXPECT_EQ(d.List_Get_Selection(1301), 2);
+        Select_Row_By_Text(d, 1301, "clark");
+        EXPECT_EQ(d.List_Get_Selection(1301), 0) << "the text must be the same";
+        Select_Row_By_Text(d, 1301, "");
+        EXPECT_EQ(d.List_Get_Selection(1301), 0);
+    });
+}
+
 } // namespace

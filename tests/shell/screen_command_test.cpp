@@ -9,6 +9,7 @@
 #include "database/text_helpers.h"
 #include "database/universe.h"
 #include "database/universe_file.h"
+#include "lifecycle/college_draft.h"
 #include "managers/user_trades.h"
 #include "platform/platform.h"
 
@@ -351,6 +352,166 @@ TEST_F(BrixoSimScreenTest, AReserveQuarterbackSwappedInStartsAndThrowsInTheNextW
     EXPECT_GT(reserveAttempts, starterAttempts) << "the new starter threw the team's passes";
 }
 
+// The messages of a run, by title.
+std::vector<std::string> Message_Texts(const std::string& out, const std::string& title) {
+    std::vector<std::string> texts;
+    for (const Json& line : Json_Lines(out)) {
+        if (line.contains("message") && line["message"]["title"] == title)
+            texts.push_back(line["message"]["text"]);
+    }
+    return texts;
+}
+
+// A team erased, then one added and named on the league of 31, with the
+// league's figures corrected: the new league plays a season soundly.
+TEST_F(BrixoSimScreenTest, TheLeagueEditorAddsANamedTeamThatPlaysASeason) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path erased = m_Folder / "Erased.brx";
+    PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-", "--out", erased.string()}, "answer yes\n"
+                                                                                  "answer ok\n"
+                                                                                  "command 40079\n"
+                                                                                  "dialog 159\n"
+                                                                                  "  select 1132 0\n"
+                                                                                  "  click \"erase team\"\n"
+                                                                                  "  click \"done\"\n"
+                                                                                  "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path added = m_Folder / "Added.brx";
+    run =
+        Sim({"screen", erased.string(), "--script", "-", "--out", added.string()}, "command 40079\n"
+                                                                                   "dialog 159\n"
+                                                                                   "  click \"add team\"\n"
+                                                                                   "  type 1200 Springfield\n"
+                                                                                   "  type 1201 Atoms\n"
+                                                                                   "  type 1202 SPR\n"
+                                                                                   "  type 1240 15\n"
+                                                                                   "  type 1241 25000000\n"
+                                                                                   "  click \"done\"\n"
+                                                                                   "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Message_Texts(run.out, "Invalid Entry"),
+              (std::vector<std::string>{"'Games per season' has been set to 14.",
+                                        "'Salary Cap' has been set to $30 million."}));
+    const std::unique_ptr<UNIVERSE> pErased = Peek(erased);
+    const std::unique_ptr<UNIVERSE> pAdded = Peek(added);
+    ASSERT_TRUE(pErased && pAdded);
+    int before = 0;
+    {
+        Universe_Scope scope(*pErased);
+        before = Count_Teams();
+    }
+    Universe_Scope scope(*pAdded);
+    EXPECT_EQ(Count_Teams(), before + 1);
+    int nTeam = NO_TEAM;
+    for (int t = 0; t < Count_Teams(); ++t) {
+        char abbreviation[TEAM_STRING_SIZE];
+        Get_Team_String(abbreviation, t, TS_ABBREVIATION);
+        EXPECT_STRNE(abbreviation, "XXX") << t;
+        if (std::string(abbreviation) == "SPR") nTeam = t;
+    }
+    ASSERT_NE(nTeam, NO_TEAM);
+    char label[TEXT_HELPER_SIZE];
+    Get_Team_Label(nTeam, label);
+    EXPECT_STREQ(label, "Springfield Atoms");
+    EXPECT_EQ(Count_Players(nTeam), 53);
+    EXPECT_EQ(Get_Stadium_Value(nTeam, SV_CAPACITY), 55000);
+    EXPECT_EQ(Get_League_Value(LV_GAMES_PER_SEASON), 14);
+    EXPECT_EQ(Get_League_Value(LV_SALARY_CAP), 30000000);
+
+    const fs::path played = m_Folder / "Played.brx";
+    run = Sim(
+        {"play", added.string(), "--season", "--check", "--quiet", "--seed", "3", "--out", played.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(Peek(played)) << "the season saves and loads";
+}
+
+TEST_F(BrixoSimScreenTest, TheLeagueEditorIsNotLeftWithFewerThanTwoTeams) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path two = m_Folder / "Two.brx";
+    std::string script = "answer yes\n";
+    for (int n = 0; n < 30; ++n) script += "answer ok\n";
+    script += "command 40079\ndialog 159\n";
+    for (int n = 0; n < 30; ++n) script += "  click \"erase team\"\n";
+    script += "  click \"done\"\nend\n";
+    PROGRAM_RUN run = Sim({"screen", save.string(), "--script", "-", "--out", two.string()}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = Sim({"screen", two.string(), "--script", "-"}, "answer ok\n"
+                                                         "command 40079\n"
+                                                         "dialog 159\n"
+                                                         "  click \"erase team\"\n"
+                                                         "  click \"done\"\n"
+                                                         "  type 1201 Still Open\n"
+                                                         "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> refusals = Message_Texts(run.out, "Invalid League");
+    ASSERT_FALSE(refusals.empty()) << run.out;
+    EXPECT_EQ(refusals[0], "There must always be at least two teams. You must create one or more teams in "
+                           "order to leave the League Editor.");
+    bool bTyped = false;
+    for (const Json& line : Json_Lines(run.out)) {
+        if (line.value("dialog", 0) == 159) bTyped = Control(line, 1201)["text"] == "Still Open";
+    }
+    EXPECT_TRUE(bTyped) << "the editor stayed open after Done: " << run.out;
+}
+
+TEST_F(BrixoSimScreenTest, TheAdvancedToolsBalanceThePayrollsAndRecalculateTheContracts) {
+    const fs::path save = New_Game("Mine.brx");
+    const auto Run_Tool = [&](const std::string& tool, const fs::path& out) {
+        const PROGRAM_RUN run = Sim({"screen", save.string(), "--script", "-", "--out", out.string()},
+                                    "command 40094\ndialog 175\n  click \"" + tool + "\"\nend\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+        EXPECT_TRUE(pAfter) << tool;
+        return pAfter;
+    };
+    const std::unique_ptr<UNIVERSE> pBalanced = Run_Tool("balance payrolls", m_Folder / "Balanced.brx");
+    const std::unique_ptr<UNIVERSE> pRecalculated =
+        Run_Tool("recalculate contracts", m_Folder / "Recalculated.brx");
+    ASSERT_TRUE(pBalanced && pRecalculated);
+    {
+        Universe_Scope scope(*pBalanced);
+        ASSERT_EQ(Count_Teams(), 32);
+        for (int t = 0; t < Count_Teams(); ++t) {
+            EXPECT_NEAR(Get_Team_Financial_Stat(t, FS_PAYROLL), 67545, 675) << t;
+            for (int s = 0; s < Count_Players(t); ++s)
+                ASSERT_GE(Player_Record(t, s).vital[VS_SALARY], 225) << t << " " << s;
+        }
+    }
+    Universe_Scope scope(*pRecalculated);
+    for (int t = 0; t < Count_Teams(); ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) {
+            const int32_t length = Get_Vital_Stat(t, s, VS_CONTRACT_LENGTH);
+            const int32_t left = Get_Vital_Stat(t, s, VS_CONTRACT_YEARS);
+            ASSERT_TRUE(length >= 2 && length <= 7) << t << " " << s << ": " << length;
+            ASSERT_TRUE(left >= 1 && left <= length) << t << " " << s << ": " << left;
+        }
+    }
+}
+
+TEST_F(BrixoSimScreenTest, ImportStatsTakesTheFolderTheScriptPicks) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Imported.brx";
+    const fs::path folder = fs::path(BRIXO_FIXTURES) / "stats" / "valid";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--script", "-", "--out", out.string()}, "command 40094\n"
+                                                                               "dialog 175\n"
+                                                                               "  click \"import stats\"\n"
+                                                                               "end\n"
+                                                                               "folder " +
+                                                                                   folder.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[1], (Json{{"folder", {{"title", "Import Stats"}, {"chosen", folder.string()}}}}));
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pAfter);
+    Universe_Scope scope(*pAfter);
+    EXPECT_EQ(Count_Teams(), 4);
+    EXPECT_EQ(Get_League_Value(LV_BASE_YEAR), 2002);
+}
+
 // A trade made on the Trades screen is in the saved game: each team holds the
 // other's player.
 TEST_F(BrixoSimScreenTest, ATradeSignedOnTheTradesScreenIsInTheSavedGame) {
@@ -596,6 +757,158 @@ TEST_F(BrixoSimScreenTest, OverTheCapAcceptIsRefusedAndTheOfferStaysOpen) {
             EXPECT_EQ(first.rfind(player + "\t", 0), 0u) << first;
         }
     }
+}
+
+// The rows of a list of a dialog line.
+std::vector<std::string> Rows(const Json& dialog, int32_t id) {
+    return Control(dialog, id)["rows"].get<std::vector<std::string>>();
+}
+
+// A season played to the college draft, which waits at the user's pick; his
+// first pick made in the Draft screen with his rookie contract accepted; the
+// computer picks to his next pick; then his roster and his first season's
+// history.
+TEST_F(BrixoSimScreenTest, TheUserDraftsInTheDraftScreenAfterASeason) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path played = m_Folder / "Played.brx";
+    const fs::path drafting = m_Folder / "Drafting.brx";
+    const fs::path picked = m_Folder / "Picked.brx";
+    // The regular season and the playoffs.
+    PROGRAM_RUN run = Sim({"screen", save.string(), "--seed", "3", "--script", "-", "--out", played.string()},
+                          "command 40048\ncommand 40048\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Start Next Season: the off-season (every renewal declined), the draft.
+    run = Sim({"screen", played.string(), "--seed", "3", "--script", "-", "--out", drafting.string()},
+              "answer yes\ncommand 40048\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_NE(run.out.find("Make your draft pick."), std::string::npos) << run.out;
+
+    run = Sim({"screen", drafting.string(), "--seed", "3", "--script", "-", "--out", picked.string()},
+              "command 40085\n"
+              "dialog 170\n"
+              "  select 1010 0\n"
+              "  click \"&Draft\"\n"
+              "end\n"
+              "dialog 132\n"
+              "  click \"&ACCEPT\"\n"
+              "end\n"
+              "command 40096\n"
+              "command 40091\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    const std::vector<Json> drafts = Dialog_Lines(lines, 170);
+    ASSERT_EQ(drafts.size(), 1u) << run.out;
+    ASSERT_EQ(Dialog_Lines(lines, 132).size(), 1u);
+    EXPECT_EQ(Dialog_Lines(lines, 132)[0]["result"], 1);
+    const std::string rookie = Drawn(Dialog_Lines(lines, 132)[0], 1056).at(0);
+
+    // Nobody taken is still in the pool: the user's pick and the computer's.
+    const std::unique_ptr<UNIVERSE> pPicked = Peek(picked);
+    ASSERT_TRUE(pPicked);
+    Universe_Scope scope(*pPicked);
+    ASSERT_TRUE(Draft_Is_Running());
+    EXPECT_EQ(Current_Pick_Owner(), 5) << "the draft waits at the user's next pick";
+    std::vector<std::string> taken;
+    int found = NO_PLAYER;
+    for (int s = 0; s < Count_Players(5); ++s) {
+        char name[PLAYER_NAME_SIZE];
+        Get_Player_Full_Name(5, s, name);
+        if (rookie == name) found = s;
+    }
+    ASSERT_NE(found, NO_PLAYER) << rookie << " joined the team";
+    EXPECT_EQ(Get_Vital_Stat(5, found, VS_DRAFT_TEAM_YEAR), 6 * 10000 + Get_Season_Year());
+    EXPECT_GT(Get_Vital_Stat(5, found, VS_CONTRACT_YEARS), 1);
+    for (int t = 0; t < Count_Teams(); ++t) {
+        for (int s = 0; s < Count_Players(t); ++s) {
+            if (Get_Vital_Stat(t, s, VS_DRAFT_TEAM_YEAR) % 10000 != Get_Season_Year() ||
+                Get_Vital_Stat(t, s, VS_EXPERIENCE) >= 0)
+                continue;
+            char name[PLAYER_NAME_SIZE];
+            Get_Player_Sort_Name(t, s, name);
+            taken.push_back(name);
+        }
+    }
+    ASSERT_GT(taken.size(), 1u);
+    for (const std::string& row : Rows(drafts[0], 1010)) {
+        const std::string name = row.substr(0, row.find('\t'));
+        EXPECT_EQ(std::find(taken.begin(), taken.end(), name), taken.end()) << name << " was taken";
+    }
+
+    const std::vector<Json> rosters = Dialog_Lines(lines, 177);
+    ASSERT_EQ(rosters.size(), 1u);
+    char sortName[PLAYER_NAME_SIZE];
+    Get_Player_Sort_Name(5, found, sortName);
+    const std::vector<std::string> roster = Rows(rosters[0], 1010);
+    EXPECT_TRUE(std::any_of(roster.begin(), roster.end(), [&](const std::string& row) {
+        return row.rfind(sortName, 0) == 0;
+    })) << sortName;
+    const std::vector<Json> histories = Dialog_Lines(lines, 174);
+    ASSERT_EQ(histories.size(), 1u);
+    EXPECT_EQ(Rows(histories[0], 1010).size(), 1u);
+    EXPECT_EQ(Control(histories[0], 1023)["caption"].get<std::string>().find("n/a"), std::string::npos);
+}
+
+// A new game with the Fantasy Draft option: the orders chosen in Start
+// Fantasy Draft, the user's picks through the scouting report, the board of
+// picks, the computer's remaining picks, and a week of the new league played
+// with every invariant kept.
+TEST_F(BrixoSimScreenTest, ANewGameWithAFantasyDraftPlaysAWeek) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path drafted = m_Folder / "Drafted.brx";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--seed", "3", "--script", "-", "--out", drafted.string()},
+            "command 40018\n"
+            "dialog 105\n"
+            "  click \"Fantasy Draft\"\n"
+            "  click 1\n"
+            "end\n"
+            "dialog 165\n"
+            "  click \"Alphabetical\"\n"
+            "  click \"Snake (Alternate 'Reverse' and 'Repeat')\"\n"
+            "  click 1\n"
+            "end\n"
+            "command 40096\n"
+            "dialog 177\n"
+            "  double-click 1010 0\n"
+            "end\n"
+            "dialog 127\n"
+            "  click \"&Draft Player\"\n"
+            "end\n"
+            "command 40096\n"
+            "dialog 177\n"
+            "  double-click 1010 1\n"
+            "end\n"
+            "dialog 127\n"
+            "  click \"&Draft Player\"\n"
+            "end\n"
+            "command 40085\n"
+            "answer yes\n"
+            "command 40088\n"
+            "command 40045\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_EQ(Dialog_Lines(lines, 165).size(), 1u) << run.out;
+    const std::vector<Json> boards = Dialog_Lines(lines, 169);
+    ASSERT_EQ(boards.size(), 1u) << run.out;
+    const std::vector<std::string> picks = Rows(boards[0], 1010);
+    ASSERT_GT(picks.size(), 64u);
+    // The user's picks came first and last of the first two rounds (the snake).
+    const std::vector<std::string> roster = Rows(Dialog_Lines(lines, 177).at(0), 1010);
+    EXPECT_EQ(picks[0].substr(picks[0].find('\t') + 1, picks[0].rfind('\t') - picks[0].find('\t') - 1),
+              roster[0].substr(0, roster[0].find('\t')));
+    EXPECT_EQ(picks[63].substr(picks[63].find('\t') + 1, picks[63].rfind('\t') - picks[63].find('\t') - 1),
+              roster[1].substr(0, roster[1].find('\t')));
+    EXPECT_NE(picks[64].find('['), std::string::npos) << "the third round was still to come";
+
+    const std::unique_ptr<UNIVERSE> pDrafted = Peek(drafted);
+    ASSERT_TRUE(pDrafted);
+    {
+        Universe_Scope scope(*pDrafted);
+        EXPECT_EQ(Get_League_Value(LV_FANTASY_DRAFT_STATE), 0);
+        EXPECT_EQ(Get_Week(), 1);
+    }
+    const PROGRAM_RUN week = Sim({"play", drafted.string(), "--weeks", "1", "--check", "--quiet"});
+    EXPECT_EQ(week.exitCode, 0) << week.out << week.err;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "database/text_helpers.h"
 #include "database/universe.h"
 #include "game/fame_file.h"
+#include "game/game_state.h"
 #include "lifecycle/retirement.h"
 #include "main_window_test.h"
 #include "platform/fonts.h"

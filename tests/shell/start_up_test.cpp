@@ -10,6 +10,7 @@
 #include "resources/dialog_numbers.h"
 #include "shell/start_up.h"
 #include "test_support.h"
+#include "tools/tools_screens.h"
 #include "ui/help_pages.h"
 #include "ui/updater.h"
 
@@ -30,6 +31,7 @@ class StartUpTest : public Game_Folders_Test {
         // Start-up makes the college draft wait for the user; the rest of the
         // suite drafts without a user.
         Set_Human_Draft_Pick_Function(nullptr);
+        Set_Draft_Page_Function(nullptr);
         Set_Game_In_Play(false);
         Game_Folders_Test::TearDown();
     }
@@ -65,6 +67,24 @@ TEST_F(StartUpTest, TheFirstRunCreatesThePermanentFileAndOffersTheTeamNames) {
     P().Clear();
     EXPECT_EQ(Run_Game(), 0);
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(StartUpTest, TheFirstRunsTeamNamesGoToTheUsersOwnDatabase) {
+    P().Script_Answers({ID_YES});
+    P().Script_Dialog(IDD_TEAM_NAMES, {User_Cancel()});
+    P().Script_Dialog(IDD_TEAM_NAMES,
+                      {User_Type_Text(IDC_NAMES_NICKNAME_FIRST, "Eagle Rays"), User_Click(ID_OK_BUTTON)});
+    EXPECT_EQ(Run_Game(), 0);
+    EXPECT_EQ(Dialogs_Run(), (std::vector<int32_t>{IDD_TEAM_NAMES, IDD_TEAM_NAMES, IDD_WELCOME}));
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1].title, "League Database");
+    EXPECT_EQ(Database_File(), (m_GameFolder / DATABASE_FILE).string());
+    ASSERT_TRUE(Load_Universe(Database_File()));
+    char nickname[TEAM_STRING_SIZE];
+    Get_Team_String(nickname, 4, TS_NICKNAME);
+    EXPECT_STREQ(nickname, "Eagle Rays") << "the first team of the second league";
+    Get_Team_String(nickname, 0, TS_NICKNAME);
+    EXPECT_STREQ(nickname, "Anchors");
 }
 
 TEST_F(StartUpTest, CancellingNewGameReturnsToTheWelcomeDialog) {

@@ -29,6 +29,7 @@ void Main_Window_Test::TearDown() {
     Set_Menu_Update_Step(nullptr);
     Install_Play_Command_Window({});
     Set_Human_Draft_Pick_Function(nullptr);
+    Set_Draft_Page_Function(nullptr);
     Set_Game_In_Play(false);
     Game_Folders_Test::TearDown();
 }

@@ -107,7 +107,10 @@ class Row_Delegate : public QStyledItemDelegate {
                                        : option.palette.text().color());
             pPainter->setFont(option.font);
             const std::vector<int> tabs = m_pDialog->Tab_Pixels(m_Id);
-            const QStringList parts = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+            QStringList parts = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+            // A row whose texts each end with a tab: the last text runs on to
+            // the row's end, not to a tab stop beyond it.
+            while (parts.size() > 1 && parts.back().isEmpty()) parts.removeLast();
             for (qsizetype i = 0; i < parts.size(); ++i) {
                 const int x =
                     option.rect.left() + TEXT_INSET + (i == 0 ? 0 : tabs[static_cast<std::size_t>(i - 1)]);

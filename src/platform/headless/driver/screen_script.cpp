@@ -204,6 +204,10 @@ void Read_Line(std::string_view line, int lineNumber, SCREEN_SCRIPT& script,
             throw Script_Fault{"the answer is yes, no, ok or cancel, not " + Quoted(word)};
         reader.Expect_End();
         script.answers.push_back({it->answer, lineNumber});
+    } else if (verb == "folder") {
+        const std::string_view path = reader.Rest();
+        if (path.empty()) throw Script_Fault{"missing folder"};
+        script.folders.push_back({std::string(path), lineNumber});
     } else {
         const auto it = std::find_if(std::begin(ACTION_VERBS), std::end(ACTION_VERBS),
                                      [&](const ACTION_VERB& a) { return a.verb == verb; });
@@ -316,7 +320,8 @@ class Script_Platform final : public Headless_Platform {
   public:
     Script_Platform(const SCREEN_SCRIPT& script, const SCREEN_RUN& run)
         : m_Json(*run.pJson), m_Capture(run.capture), m_idCapture(run.idCapture),
-          m_Answers(script.answers.begin(), script.answers.end()) {
+          m_Answers(script.answers.begin(), script.answers.end()),
+          m_Folders(script.folders.begin(), script.folders.end()) {
         for (const SCRIPT_DIALOG& block : script.dialogs) m_Blocks.push_back(&block);
     }
 
@@ -368,6 +373,18 @@ class Script_Platform final : public Headless_Platform {
         return result;
     }
 
+    std::optional<std::filesystem::path> Choose_Folder(const std::string& title,
+                                                       const std::filesystem::path& start) override {
+        if (!m_Folders.empty()) {
+            Script_Folders({std::filesystem::path(m_Folders.front().path)});
+            m_Folders.pop_front();
+        }
+        const std::optional<std::filesystem::path> folder = Headless_Platform::Choose_Folder(title, start);
+        Emit({{"folder",
+               {{"title", Utf8(title)}, {"chosen", folder ? Json(folder->string()) : Json(nullptr)}}}});
+        return folder;
+    }
+
     int Play_Sound_File(const std::filesystem::path& path) override {
         Emit({{"sound", path.filename().string()}});
         return Headless_Platform::Play_Sound_File(path);
@@ -400,6 +417,9 @@ class Script_Platform final : public Headless_Platform {
         for (const SCRIPT_ANSWER& answer : m_Answers)
             problems << PROBLEM_PREFIX << "line " << answer.line
                      << ": no question was left for this answer\n";
+        for (const SCRIPT_FOLDER& folder : m_Folders)
+            problems << PROBLEM_PREFIX << "line " << folder.line
+                     << ": no folder chooser was left for this folder\n";
     }
 
     // The dialog to capture has been seen.
@@ -497,6 +517,7 @@ class Script_Platform final : public Headless_Platform {
     Dialog_Capture m_Capture;
     int32_t m_idCapture;
     std::deque<SCRIPT_ANSWER> m_Answers;
+    std::deque<SCRIPT_FOLDER> m_Folders;
     std::vector<const SCRIPT_DIALOG*> m_Blocks; // not taken yet, in script order
     int m_Pending = 0;
 };

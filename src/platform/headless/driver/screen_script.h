@@ -20,10 +20,13 @@
 //     resize WIDTH HEIGHT      the user drags the window to that client size
 //     cancel                   closes the dialog with Escape
 //   answer yes|no|ok|cancel    the answer to the next question
+//   folder PATH                the folder picked in the next folder chooser
 // CONTROL is a control number or a caption in double quotes, compared
-// without '&' and case. Dialog actions and answers are queued before the
-// first command runs: each dialog block goes to the next dialog of its
-// number that opens, each answer to the next question, in script order.
+// without '&' and case. Dialog actions, answers and folders are queued before
+// the first command runs: each dialog block goes to the next dialog of its
+// number that opens, each answer to the next question, each folder to the
+// next folder chooser, in script order; a chooser with no folder left is
+// cancelled.
 #pragma once
 
 #include "platform/dialog_controls.h"
@@ -75,10 +78,17 @@ struct SCRIPT_ANSWER {
     bool operator==(const SCRIPT_ANSWER&) const = default;
 };
 
+struct SCRIPT_FOLDER {
+    std::string path; // UTF-8, as the file system takes it
+    int line = 0;
+    bool operator==(const SCRIPT_FOLDER&) const = default;
+};
+
 struct SCREEN_SCRIPT {
     std::vector<SCRIPT_COMMAND> commands;
     std::vector<SCRIPT_DIALOG> dialogs;
     std::vector<SCRIPT_ANSWER> answers;
+    std::vector<SCRIPT_FOLDER> folders;
 };
 
 struct SCRIPT_ERROR {
