@@ -62,6 +62,12 @@ bool Is_Computer_Team(int nTeam) {
     return Valid_Team(nTeam) && Team_Block(nTeam).values[TEAM_CONTROL] == CONTROL_COMPUTER;
 }
 
+int Count_Human_Teams() {
+    int n = 0;
+    for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) n += Is_Human_Team(nTeam);
+    return n;
+}
+
 int32_t Get_Team_Stat(int nTeam, int index) {
     if (!Team_In_Range(nTeam)) {
         Log_Error("nTeam out of bounds in Get_Team_Stat()");

@@ -31,6 +31,8 @@ void Set_Team_Stat_All(int index, int32_t value);
 // An existing team controlled by the user, or by the computer.
 bool Is_Human_Team(int nTeam);
 bool Is_Computer_Team(int nTeam);
+// The league teams the user runs.
+int Count_Human_Teams();
 // Value index of the team's city record.
 int32_t Get_Team_City_Stat(int nTeam, int index);
 

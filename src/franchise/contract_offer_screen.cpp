@@ -5,13 +5,16 @@
 #include "franchise/contract_screens.h"
 #include "lifecycle/contract_offer.h"
 #include "news/scouting_report.h"
+#include "platform/fonts.h"
 #include "platform/platform.h"
 #include "resources/dialog_numbers.h"
 
 namespace {
 
-constexpr int NAME_FONT = 2;
-constexpr int TERMS_FONT = 1;
+// The panels are sized in dialog units, so their texts are in the dialog's
+// own font: the program fonts grow with the main window and would overflow.
+constexpr int NAME_FONT = DIALOG_FONT;
+constexpr int TERMS_FONT = DIALOG_FONT;
 constexpr int32_t FRAME_RADIUS = 8;
 constexpr int32_t PANEL_INSET = 6;
 constexpr Colour PANEL_FILL{244, 244, 252};

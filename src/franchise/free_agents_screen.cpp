@@ -52,12 +52,6 @@ std::string Free_Agent_Row(int nPlayer) {
     return row;
 }
 
-int Count_Human_Teams() {
-    int n = 0;
-    for (int nTeam = 0; nTeam < LEAGUE_TEAMS; ++nTeam) n += Valid_Team(nTeam) && Is_Human_Team(nTeam);
-    return n;
-}
-
 class Free_Agents_Handler : public Dialog_Handler {
   public:
     void Init(Dialog& dialog, intptr_t) override {

@@ -1,6 +1,7 @@
 #include "game/game_state.h"
 
 #include "database/universe.h"
+#include "managers/trades.h"
 #include "platform/messages.h"
 #include "season/season_driver.h"
 
@@ -15,6 +16,9 @@ bool Game_In_Play() {
 
 void Set_Game_In_Play(bool bInPlay) {
     g_bGameInPlay = bInPlay;
+    // The offer left on the trade screens' table names roster slots of the
+    // game it was made in: a game set up or resumed starts with an empty one.
+    if (bInPlay) Clear_Trade_Offer(Current_Trade_Offer());
 }
 
 bool Simulation_Running() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 bool Game_In_Play();
+// A game set in play (set up, resumed) also empties the trade screens' table.
 void Set_Game_In_Play(bool bInPlay);
 
 // Games are being simulated (setting 33, or a Play command of the season

@@ -26,23 +26,6 @@ constexpr int32_t USER_ACCEPT_VALUE = 1000;
 constexpr int MAX_DRAWS = 10;
 constexpr int MAX_FAILURES = 3;
 
-using DESIRABILITY = int32_t[PLAYERS_PER_TEAM];
-
-// How much more team nOther wants each of nTeam's players than nTeam does.
-void Compute_Desirability(int nTeam, const TEAM_NEEDS& own, int nOther, const TEAM_NEEDS& other,
-                          DESIRABILITY& desirability) {
-    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
-        desirability[s] = 0;
-        if (!Player_Exists(nTeam, s)) continue;
-        int position = Get_Vital_Stat(nTeam, s, VS_POSITION);
-        if (!Known_Position(position)) continue;
-        int32_t o = other.need[Need_Index(position, Get_Player_Category(nOther, nTeam, s))];
-        int32_t w = own.need[Need_Index(position, Get_Player_Category(nTeam, nTeam, s))];
-        if (w >= KEEP_NEED) continue;
-        desirability[s] = Max(0, Mul_Div(1000, o, w) - 1000);
-    }
-}
-
 bool Position_On_Side(const TRADE_OFFER& offer, int side, int position) {
     int nTeam = side == 0 ? offer.teamA : offer.teamB;
     const int8_t* items = side == 0 ? offer.itemsA : offer.itemsB;
@@ -50,33 +33,6 @@ bool Position_On_Side(const TRADE_OFFER& offer, int side, int position) {
         TRADE_ITEM resolved = Resolve_Trade_Item(nTeam, items[i]);
         if (resolved.kind == ITEM_PLAYER && Get_Vital_Stat(nTeam, resolved.nPlayer, VS_POSITION) == position)
             return true;
-    }
-    return false;
-}
-
-// Adds a player of the list's team, drawn with probability proportional to
-// his desirability; a side never holds two players of one position.
-bool Add_Weighted_Player(TRADE_OFFER& offer, int side, DESIRABILITY& desirability) {
-    int nTeam = side == 0 ? offer.teamA : offer.teamB;
-    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
-        int32_t sum = 0;
-        for (int32_t d : desirability) sum += d;
-        if (sum == 0) return false;
-        int32_t r = Random_Index(sum);
-        int slot = 0;
-        for (int32_t running = desirability[0]; running <= r && slot < PLAYERS_PER_TEAM - 1;)
-            running += desirability[++slot];
-        if (!Can_Add_Trade_Item(offer, side, slot)) continue;
-        if (Position_On_Side(offer, side, Get_Vital_Stat(nTeam, slot, VS_POSITION))) {
-            desirability[slot] = 0;
-            continue;
-        }
-        TRADE_OFFER before = offer;
-        Add_Trade_Item(offer, side, slot);
-        if (Validate_Trade(offer)) return true;
-        offer = before;
-        desirability[slot] = 0;
-        return false;
     }
     return false;
 }
@@ -146,6 +102,45 @@ bool Build_Acceptable_Trade(TRADE_OFFER& offer, int32_t gainB, int32_t marginA) 
 }
 
 } // namespace
+
+void Compute_Desirability(int nTeam, const TEAM_NEEDS& own, int nOther, const TEAM_NEEDS& other,
+                          DESIRABILITY& desirability) {
+    for (int s = 0; s < PLAYERS_PER_TEAM; ++s) {
+        desirability[s] = 0;
+        if (!Player_Exists(nTeam, s)) continue;
+        int position = Get_Vital_Stat(nTeam, s, VS_POSITION);
+        if (!Known_Position(position)) continue;
+        int32_t o = other.need[Need_Index(position, Get_Player_Category(nOther, nTeam, s))];
+        int32_t w = own.need[Need_Index(position, Get_Player_Category(nTeam, nTeam, s))];
+        if (w >= KEEP_NEED) continue;
+        desirability[s] = Max(0, Mul_Div(1000, o, w) - 1000);
+    }
+}
+
+bool Add_Weighted_Player(TRADE_OFFER& offer, int side, DESIRABILITY& desirability) {
+    int nTeam = side == 0 ? offer.teamA : offer.teamB;
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+        int32_t sum = 0;
+        for (int32_t d : desirability) sum += d;
+        if (sum == 0) return false;
+        int32_t r = Random_Index(sum);
+        int slot = 0;
+        for (int32_t running = desirability[0]; running <= r && slot < PLAYERS_PER_TEAM - 1;)
+            running += desirability[++slot];
+        if (!Can_Add_Trade_Item(offer, side, slot)) continue;
+        if (Position_On_Side(offer, side, Get_Vital_Stat(nTeam, slot, VS_POSITION))) {
+            desirability[slot] = 0;
+            continue;
+        }
+        TRADE_OFFER before = offer;
+        Add_Trade_Item(offer, side, slot);
+        if (Validate_Trade(offer)) return true;
+        offer = before;
+        desirability[slot] = 0;
+        return false;
+    }
+    return false;
+}
 
 int32_t Build_Computer_Trade(TRADE_OFFER& offer, const TEAM_NEEDS& needsA, const TEAM_NEEDS& needsB) {
     if (!Valid_Team(offer.teamA) || !Valid_Team(offer.teamB)) return NO_TRADE_VALUE;

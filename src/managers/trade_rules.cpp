@@ -152,6 +152,15 @@ void Add_Trade_Item(TRADE_OFFER& offer, int side, int item) {
     Side_Items(offer, side)[Count_Trade_Items(offer, side)] = static_cast<int8_t>(item);
 }
 
+void Remove_Trade_Item(TRADE_OFFER& offer, int side, int index) {
+    if (!Valid_Side(side, "Remove_Trade_Item")) return;
+    const int count = Count_Trade_Items(offer, side);
+    if (index < 0 || index >= count) return;
+    int8_t* items = Side_Items(offer, side);
+    std::copy(items + index + 1, items + count, items + index);
+    items[count - 1] = NO_TRADE_ITEM;
+}
+
 int Validate_Trade(const TRADE_OFFER& offer, char* message) {
     char local[TRADE_MESSAGE_SIZE];
     if (!message) message = local;

@@ -24,6 +24,9 @@ bool Can_Add_Trade_Item(const TRADE_OFFER& offer, int side, int item);
 // Writes the item into the first free position; a full list or an item
 // Can_Add_Trade_Item refuses leaves the offer unchanged.
 void Add_Trade_Item(TRADE_OFFER& offer, int side, int item);
+// Takes the item at a place of the side's list off and closes the gap; a
+// place without an item leaves the offer unchanged.
+void Remove_Trade_Item(TRADE_OFFER& offer, int side, int index);
 
 // 1 when the trade is legal, else 0 and, for a reason the user can act on,
 // an explanation in message (TRADE_MESSAGE_SIZE bytes; may be null).
@@ -31,6 +34,20 @@ int Validate_Trade(const TRADE_OFFER& offer, char* message = nullptr);
 // Carries out a legal trade on rosters, draft picks and cash; 1 when done, 0
 // (logged, nothing changed) when the offer is illegal or cannot be fitted.
 int Implement_Trade(const TRADE_OFFER& offer);
+
+// How much more another team wants each of a team's players than the team
+// itself does, by roster slot: the weights of the weighted draws below.
+using DESIRABILITY = int32_t[PLAYERS_PER_TEAM];
+// The desirability of nTeam's players for a trade with nOther, from both
+// teams' needs; 0 for an empty slot and for a position nTeam badly needs.
+void Compute_Desirability(int nTeam, const TEAM_NEEDS& own, int nOther, const TEAM_NEEDS& other,
+                          DESIRABILITY& desirability);
+// Adds to the list of side (0 team A, 1 team B) a player of that side's team,
+// drawn with probability proportional to his desirability; a side never
+// holds two players of one position. A player whose addition would make the
+// offer illegal is not added, and his desirability becomes 0. True when a
+// player was added.
+bool Add_Weighted_Player(TRADE_OFFER& offer, int side, DESIRABILITY& desirability);
 
 // The computer managers' search. Extends an offer whose teams are set with
 // players the two teams can spare, first to raise both teams' gain, then to

@@ -84,7 +84,6 @@ constexpr SCREEN_COMMAND SCREEN_COMMANDS[] = {
     {CMD_INJURY_CONTINGENCY, IDD_INJURY_CONTINGENCY},
     {CMD_CITY_EDITOR, IDD_EDIT_CITY},
     {CMD_DATABASE_NOTES, IDD_DATABASE_NOTES},
-    {CMD_TRADING_BLOCK, IDD_TRADING_BLOCK},
     {CMD_HISTORY, IDD_HISTORY},
     {CMD_ROSTER, IDD_ROSTER},
 };
@@ -136,8 +135,9 @@ bool Refused_While_Simulating(const REFUSAL& refusal) {
     return true;
 }
 
-void Trades() {
-    if (Check_Trading_Deadline()) Do_Dialog_Simple(IDD_TRADES);
+// The trade screens (Trades, Trading Block) open within the trading window.
+void Open_Trade_Screen(int32_t idDialog) {
+    if (Check_Trading_Deadline()) Do_Dialog_Simple(idDialog);
 }
 
 void New_Game() {
@@ -251,7 +251,10 @@ void Main_Window_Command(int32_t command) {
         Exit_Game();
         break;
     case CMD_TRADES:
-        Trades();
+        Open_Trade_Screen(IDD_TRADES);
+        break;
+    case CMD_TRADING_BLOCK:
+        Open_Trade_Screen(IDD_TRADING_BLOCK);
         break;
     case CMD_CONTENTS:
         Show_Help(0);

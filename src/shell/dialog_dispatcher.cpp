@@ -6,6 +6,7 @@
 #include "franchise/draft_screens.h"
 #include "franchise/franchise_screens.h"
 #include "franchise/roster_screens.h"
+#include "franchise/trade_screens.h"
 #include "news/finances_page.h"
 #include "news/league_pages.h"
 #include "news/news_page.h"
@@ -56,34 +57,17 @@ const DIALOG_ENTRY* const DIALOG_TABLE[] = {
     &LEAGUE_EDITOR_DIALOG,
     &TEAM_NAMES_DIALOG,
     &ADVANCED_TOOLS_DIALOG,
+    &TRADES_DIALOG,
+    &TRADE_OFFER_RESPONSE_DIALOG,
+    &TRADE_HINT_DIALOG,
+    &TRADING_BLOCK_DIALOG,
+    &TRADE_OFFER_DIALOG,
     &STADIUM_EDITOR_DIALOG,
     &EDIT_CITY_DIALOG,
     &RENAME_CITY_DIALOG,
     &EDIT_PLAYER_DIALOG,
     &FIND_PLAYERS_DIALOG,
 };
-
-// Screens the menus and pages already lead to but that are not built yet,
-// each with the name of the menu command that opens it: opening one says so
-// in a message of that title instead of failing.
-struct SCREEN_TO_COME {
-    int32_t idDialog;
-    const char* name;
-};
-constexpr SCREEN_TO_COME SCREENS_TO_COME[] = {
-    {IDD_TRADES, "Trades"},
-    {IDD_TRADE_OFFER_RESPONSE, "Trade Offer"},
-    {IDD_TRADE_HINT, "Trade Hint"},
-    {IDD_TRADE_OFFER, "Trade Offer"},
-    {IDD_TRADING_BLOCK, "Trading Block"},
-};
-
-const SCREEN_TO_COME* Find_Screen_To_Come(int32_t idDialog) {
-    for (const SCREEN_TO_COME& s : SCREENS_TO_COME) {
-        if (s.idDialog == idDialog) return &s;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -108,9 +92,5 @@ int Dispatch_Dialog(std::span<const DIALOG_ENTRY* const> table, int32_t idDialog
 }
 
 int Run_Screen(int32_t idDialog, intptr_t initParam) {
-    if (const SCREEN_TO_COME* pToCome = Find_Screen_To_Come(idDialog)) {
-        Show_Message(pToCome->name, "This screen is not available yet.");
-        return 0;
-    }
     return Dispatch_Dialog(DIALOG_TABLE, idDialog, initParam);
 }

@@ -1,8 +1,10 @@
 #include "shell/shell_hooks.h"
 
 #include "franchise/contract_screens.h"
+#include "franchise/trade_screens.h"
 #include "lifecycle/contract_offer.h"
 #include "lifecycle/fantasy_draft.h"
+#include "managers/trades.h"
 #include "shell/commands.h"
 #include "shell/dialog_dispatcher.h"
 #include "shell/fantasy_draft_menus.h"
@@ -25,4 +27,5 @@ void Install_Shell_Hooks() {
     Set_Fantasy_Draft_Observer(Update_Fantasy_Draft_Menus);
     // Every contract the user gives is negotiated on the Contract Offer screen.
     Set_Contract_Offer_Function(Run_Contract_Offer);
+    Set_Present_Offer_Function(Present_Computer_Offer_Screen);
 }

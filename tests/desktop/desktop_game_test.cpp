@@ -78,11 +78,17 @@ struct STEP {
     std::function<void()> act;
 };
 
+void Click_Button(int32_t idDialog, const char* caption);
+
 class Robot {
   public:
+    // A computer team's trade offer may come at the end of any week played:
+    // unless told otherwise, the robot says No Thanks, as a user who is not
+    // trading.
     explicit Robot(std::deque<STEP> steps) : m_Steps(std::move(steps)) {
         QObject::connect(&m_Timer, &QTimer::timeout, [this] { Tick(); });
         m_Timer.start(TICK_MS);
+        Answer_Screen(IDD_TRADE_OFFER, [] { Click_Button(IDD_TRADE_OFFER, "&No Thanks"); });
     }
     bool Done() const { return m_Steps.empty(); }
     const std::vector<std::string>& Messages() const { return m_Messages; }

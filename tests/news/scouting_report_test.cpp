@@ -384,15 +384,19 @@ TEST_F(ScoutingReportTest, TheActionButtonFitsThePlayer) {
 }
 
 TEST_F(ScoutingReportTest, GoGetLeadsToTheTradesOrTheFreeAgentsScreen) {
+    const int32_t wanted = Get_Vital_Stat(0, 1, VS_ID);
     Test_Platform().Script_Dialog(IDD_SCOUTING_REPORT, {User_Click(IDC_REPORT_ACTION)});
     Show_Scouting_Report(0, 1);
+    // The Trades screen follows with the player on its table; it takes his
+    // team as the partner.
+    ASSERT_NE(Test_Platform().Last_Dialog(), nullptr);
+    EXPECT_EQ(Test_Platform().Last_Dialog()->Dialog_Id(), IDD_TRADES);
     const TRADE_OFFER& offer = Current_Trade_Offer();
     EXPECT_EQ(offer.teamA, 1);
     EXPECT_EQ(offer.teamB, 0);
-    EXPECT_EQ(offer.itemsB[0], 1);
-    EXPECT_EQ(Get_Setting(SETTING_TRADE_PARTNER), NO_TEAM);
-    ASSERT_FALSE(Test_Platform().messages.empty());
-    EXPECT_EQ(Test_Platform().messages.back().title, "Trades") << "the Trades screen follows";
+    ASSERT_EQ(Count_Trade_Items(offer, 1), 1);
+    EXPECT_EQ(Get_Vital_Stat(0, offer.itemsB[0], VS_ID), wanted);
+    EXPECT_EQ(Get_Setting(SETTING_TRADE_PARTNER), 0);
 
     // After the trading deadline: the message of the Trades command, and the report stays.
     Test_Platform().Clear();

@@ -286,33 +286,46 @@ TEST_F(CommandsTest, CancellingNewGameReturnsToTheGameAsItWas) {
 TEST_F(CommandsTest, TradesCloseAtTheDeadlineUntilTheSeasonIsOver) {
     for (int slot = 0; slot < PLAYOFF_SLOTS; ++slot) Set_Playoff_Team(slot, NO_TEAM);
     Set_Week(12);
-    Main_Window_Command(40008);
-    ASSERT_EQ(P().messages.size(), 1u);
-    EXPECT_EQ(P().messages[0].title, "Trading Deadline");
-    EXPECT_EQ(P().messages[0].text, "No trades are allowed after week 12 of the season.");
-    // After the championship (two leagues: slot 30) the trades screen opens; it
-    // is not built yet, so the user is told so.
+    // Trades, and the Trading Block whose offers open in Trades.
+    for (int32_t command : {40008, 40089}) {
+        P().messages.clear();
+        Main_Window_Command(command);
+        ASSERT_EQ(P().messages.size(), 1u) << command;
+        EXPECT_EQ(P().messages[0].title, "Trading Deadline");
+        EXPECT_EQ(P().messages[0].text, "No trades are allowed after week 12 of the season.");
+        EXPECT_TRUE(P().dialogs.empty());
+    }
+    // After the championship (two leagues: slot 30) the screens open.
     P().messages.clear();
     Set_Week(21);
     Set_Playoff_Team(30, 3);
-    Main_Window_Command(40008);
-    ASSERT_EQ(P().messages.size(), 1u);
-    EXPECT_EQ(P().messages[0].title, "Trades");
-    EXPECT_EQ(P().messages[0].text, "This screen is not available yet.");
+    const struct {
+        int32_t command;
+        int32_t idDialog;
+    } SCREENS[] = {{40008, IDD_TRADES}, {40089, IDD_TRADING_BLOCK}};
+    for (const auto& screen : SCREENS) {
+        Main_Window_Command(screen.command);
+        ASSERT_NE(P().Last_Dialog(), nullptr);
+        EXPECT_EQ(P().Last_Dialog()->Dialog_Id(), screen.idDialog);
+    }
+    EXPECT_TRUE(P().messages.empty());
 }
 
-TEST_F(CommandsTest, AScreenNotBuiltYetIsNamedAndNeverAnUnknownNumber) {
+// The menus lead to screens only: the last of them are the commissioner's
+// editors and the player search.
+TEST_F(CommandsTest, TheMenusOpenTheirScreensAndAnUnknownNumberIsTheDevelopersMessage) {
     struct CASE {
         int32_t command;
-        const char* title;
+        int32_t idDialog;
     };
-    for (const CASE& c : {CASE{40089, "Trading Block"}}) {
+    for (const CASE& c :
+         {CASE{40056, IDD_FIND_PLAYERS}, CASE{40055, IDD_STADIUM_EDITOR}, CASE{40078, IDD_EDIT_CITY}}) {
         P().messages.clear();
+        P().dialogs.clear();
         Main_Window_Command(c.command);
-        ASSERT_EQ(P().messages.size(), 1u) << c.command;
-        EXPECT_EQ(P().messages[0].title, c.title) << c.command;
-        EXPECT_EQ(P().messages[0].text, "This screen is not available yet.") << c.command;
-        EXPECT_TRUE(P().dialogs.empty()) << c.command;
+        EXPECT_TRUE(P().messages.empty()) << c.command;
+        ASSERT_EQ(P().dialogs.size(), 1u) << c.command;
+        EXPECT_EQ(P().dialogs[0]->Dialog_Id(), c.idDialog);
     }
     P().messages.clear();
     EXPECT_EQ(Do_Dialog(999, 0), 0);

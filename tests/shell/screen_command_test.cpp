@@ -11,6 +11,7 @@
 #include "database/universe.h"
 #include "database/universe_file.h"
 #include "lifecycle/college_draft.h"
+#include "managers/user_trades.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -511,6 +512,57 @@ TEST_F(BrixoSimScreenTest, ImportStatsTakesTheFolderTheScriptPicks) {
     Universe_Scope scope(*pAfter);
     EXPECT_EQ(Count_Teams(), 4);
     EXPECT_EQ(Get_League_Value(LV_BASE_YEAR), 2002);
+}
+
+// A trade made on the Trades screen is in the saved game: each team holds the
+// other's player.
+TEST_F(BrixoSimScreenTest, ATradeSignedOnTheTradesScreenIsInTheSavedGame) {
+    const fs::path save = New_Game("Mine.brx");
+    const fs::path out = m_Folder / "Mine2.brx";
+    const PROGRAM_RUN run =
+        Sim({"screen", save.string(), "--seed", "3", "--script", "-", "--out", out.string()},
+            "command 40008\n"
+            "dialog 111\n"
+            "  select 1304 0\n"
+            "  double-click 1303 0\n"
+            "  double-click 1307 60\n"
+            "  click \"Submit Offer\"\n"
+            "end\n"
+            "dialog 138\n"
+            "  click \"Sign Deal\"\n"
+            "end\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_GE(lines.size(), 3u) << run.out;
+    ASSERT_EQ(lines[0]["dialog"], 138) << run.out;
+    EXPECT_EQ(lines[0]["result"], 1);
+    ASSERT_EQ(lines[1]["dialog"], 111);
+    EXPECT_TRUE(Control(lines[1], 1310)["rows"].empty()) << "the table is empty after the trade";
+    EXPECT_EQ(lines.back(), (Json{{"saved", out.string()}}));
+
+    std::string given;
+    {
+        const std::unique_ptr<UNIVERSE> pBefore = Peek(save);
+        ASSERT_TRUE(pBefore);
+        Universe_Scope scope(*pBefore);
+        char name[PLAYER_NAME_SIZE];
+        Get_Player_Full_Name(5, 0, name);
+        given = name;
+    }
+    const std::unique_ptr<UNIVERSE> pAfter = Peek(out);
+    ASSERT_TRUE(pAfter);
+    Universe_Scope scope(*pAfter);
+    const auto holds = [](int nTeam, const std::string& player) {
+        for (int s = 0; s < Count_Players(nTeam); ++s) {
+            char name[PLAYER_NAME_SIZE];
+            Get_Player_Full_Name(nTeam, s, name);
+            if (player == name) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(holds(0, given)) << given;
+    EXPECT_FALSE(holds(5, given));
+    EXPECT_EQ(Get_Setting(SETTING_TRADE_MADE), 1);
 }
 
 TEST_F(BrixoSimScreenTest, ABadScriptLineStopsTheScreenBeforeAnythingRuns) {
