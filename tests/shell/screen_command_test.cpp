@@ -1099,6 +1099,47 @@ TEST_F(BrixoSimScreenTest, ANewGameWithAFantasyDraftPlaysAWeek) {
     EXPECT_EQ(week.exitCode, 0) << week.out << week.err;
 }
 
+// Go Get of a player found puts the offer for him on the Trades table; the
+// user's own player cannot be gone after.
+TEST_F(BrixoSimScreenTest, GoGetOfAPlayerFoundOpensTradesWithHimOnTheTable) {
+    const fs::path save = New_Game("Mine.brx");
+    std::string wanted;
+    std::string own;
+    {
+        const std::unique_ptr<UNIVERSE> pBefore = Peek(save);
+        ASSERT_TRUE(pBefore);
+        Universe_Scope scope(*pBefore);
+        char name[PLAYER_NAME_SIZE];
+        Get_Player_Full_Name(0, 0, name);
+        wanted = name;
+        Get_Player_Full_Name(5, 0, name);
+        own = name;
+    }
+    const auto script = [](const std::string& name) {
+        return "command 40056\ndialog 140\n  select 1540 14\n  type 1541 " + name +
+               "\n  type 1542 99\n  type 1543 999999\n  click \"FIND\"\n  select 1554 0\n  click \"Go Get\"\n"
+               "  click \"Done\"\nend\ndialog 111\n  cancel\nend\n";
+    };
+    PROGRAM_RUN run = Sim({"screen", save.string(), "--script", "-"}, script(wanted));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<Json> lines = Json_Lines(run.out);
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    ASSERT_EQ(lines[0]["dialog"], 111) << run.out;
+    const std::vector<std::string> table = Rows(lines[0], 1314);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].rfind(wanted + " (", 0), 0u) << table[0];
+
+    run = Sim({"screen", save.string(), "--script", "-"}, script(own));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    lines = Json_Lines(run.out);
+    bool bRefused = false;
+    for (const Json& line : lines) {
+        EXPECT_FALSE(line.contains("dialog") && line["dialog"] == 111) << "no trade with himself";
+        bRefused |= line.contains("refused") && line["refused"]["action"] == "click \"Go Get\"";
+    }
+    EXPECT_TRUE(bRefused) << run.out;
+}
+
 } // namespace
 
 #endif
