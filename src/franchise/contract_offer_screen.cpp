@@ -206,14 +206,10 @@ class Contract_Offer_Handler : public Dialog_Handler {
 
 const DIALOG_TEMPLATE OFFER_TEMPLATE = {IDD_CONTRACT_OFFER, "Contract Offer", 263, 156, OFFER_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Contract_Offer_Handler() {
-    return std::make_unique<Contract_Offer_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY CONTRACT_OFFER_DIALOG = {IDD_CONTRACT_OFFER, &OFFER_TEMPLATE,
-                                            Create_Contract_Offer_Handler};
+                                            Make_Handler<Contract_Offer_Handler>};
 
 int Run_Contract_Offer(int /*nTeam*/, int /*nPlayer*/, int nPayingTeam) {
     // Offer_Contract remembered the player in settings 29 and 30.

@@ -740,10 +740,6 @@ std::unique_ptr<Dialog_Handler> Create_Defense_Handler() {
 std::unique_ptr<Dialog_Handler> Create_Special_Teams_Handler() {
     return std::make_unique<Special_Teams_Handler>(SPECIAL_TEAMS_SCREEN);
 }
-std::unique_ptr<Dialog_Handler> Create_Change_Position_Handler() {
-    return std::make_unique<Change_Position_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY OFFENSE_DIALOG = {IDD_OFFENSE, &OFFENSE_TEMPLATE, Create_Offense_Handler};
@@ -751,4 +747,4 @@ const DIALOG_ENTRY DEFENSE_DIALOG = {IDD_DEFENSE, &DEFENSE_TEMPLATE, Create_Defe
 const DIALOG_ENTRY SPECIAL_TEAMS_DIALOG = {IDD_SPECIAL_TEAMS, &SPECIAL_TEAMS_TEMPLATE,
                                            Create_Special_Teams_Handler};
 const DIALOG_ENTRY CHANGE_POSITION_DIALOG = {IDD_CHANGE_POSITION, &CHANGE_POSITION_TEMPLATE,
-                                             Create_Change_Position_Handler};
+                                             Make_Handler<Change_Position_Handler>};

@@ -335,20 +335,10 @@ const DIALOG_TEMPLATE ORDER_TEMPLATE = {IDD_FANTASY_DRAFT_ORDER, "Fantasy Draft 
 const DIALOG_TEMPLATE START_TEMPLATE = {IDD_START_FANTASY_DRAFT, "Start Fantasy Draft", 290, 129,
                                         START_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Draft_Handler() {
-    return std::make_unique<Draft_Handler>();
-}
-std::unique_ptr<Dialog_Handler> Create_Fantasy_Draft_Order_Handler() {
-    return std::make_unique<Fantasy_Draft_Order_Handler>();
-}
-std::unique_ptr<Dialog_Handler> Create_Start_Fantasy_Draft_Handler() {
-    return std::make_unique<Start_Fantasy_Draft_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY DRAFT_DIALOG = {IDD_DRAFT, &DRAFT_TEMPLATE, Create_Draft_Handler};
+const DIALOG_ENTRY DRAFT_DIALOG = {IDD_DRAFT, &DRAFT_TEMPLATE, Make_Handler<Draft_Handler>};
 const DIALOG_ENTRY FANTASY_DRAFT_ORDER_DIALOG = {IDD_FANTASY_DRAFT_ORDER, &ORDER_TEMPLATE,
-                                                 Create_Fantasy_Draft_Order_Handler};
+                                                 Make_Handler<Fantasy_Draft_Order_Handler>};
 const DIALOG_ENTRY START_FANTASY_DRAFT_DIALOG = {IDD_START_FANTASY_DRAFT, &START_TEMPLATE,
-                                                 Create_Start_Fantasy_Draft_Handler};
+                                                 Make_Handler<Start_Fantasy_Draft_Handler>};

@@ -189,10 +189,7 @@ class Free_Agents_Handler : public Dialog_Handler {
 const DIALOG_TEMPLATE FREE_AGENTS_TEMPLATE = {IDD_FREE_AGENTS,      "Free Agents",      300, 230,
                                               FREE_AGENTS_CONTROLS, DIALOG_GROWS_TALLER};
 
-std::unique_ptr<Dialog_Handler> Create_Free_Agents_Handler() {
-    return std::make_unique<Free_Agents_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY FREE_AGENTS_DIALOG = {IDD_FREE_AGENTS, &FREE_AGENTS_TEMPLATE, Create_Free_Agents_Handler};
+const DIALOG_ENTRY FREE_AGENTS_DIALOG = {IDD_FREE_AGENTS, &FREE_AGENTS_TEMPLATE,
+                                         Make_Handler<Free_Agents_Handler>};

@@ -164,13 +164,9 @@ class New_Game_Handler : public Dialog_Handler {
 
 const DIALOG_TEMPLATE NEW_GAME_TEMPLATE = {IDD_NEW_GAME, "New Game", 340, 217, NEW_GAME_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_New_Game_Handler() {
-    return std::make_unique<New_Game_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY NEW_GAME_DIALOG = {IDD_NEW_GAME, &NEW_GAME_TEMPLATE, Create_New_Game_Handler};
+const DIALOG_ENTRY NEW_GAME_DIALOG = {IDD_NEW_GAME, &NEW_GAME_TEMPLATE, Make_Handler<New_Game_Handler>};
 
 bool New_Game_Dialog() {
     return Do_Dialog_Simple(IDD_NEW_GAME) == ID_OK_BUTTON;

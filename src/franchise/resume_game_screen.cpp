@@ -117,13 +117,10 @@ class Resume_Game_Handler : public Dialog_Handler {
 
 const DIALOG_TEMPLATE RESUME_GAME_TEMPLATE = {IDD_RESUME_GAME, "Resume Game", 210, 150, RESUME_GAME_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Resume_Game_Handler() {
-    return std::make_unique<Resume_Game_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY RESUME_GAME_DIALOG = {IDD_RESUME_GAME, &RESUME_GAME_TEMPLATE, Create_Resume_Game_Handler};
+const DIALOG_ENTRY RESUME_GAME_DIALOG = {IDD_RESUME_GAME, &RESUME_GAME_TEMPLATE,
+                                         Make_Handler<Resume_Game_Handler>};
 
 bool Resume_Game_Dialog() {
     return Do_Dialog_Simple(IDD_RESUME_GAME) == ID_OK_BUTTON;

@@ -237,15 +237,7 @@ const DIALOG_TEMPLATE ROSTER_TEMPLATE = {IDD_ROSTER, "Roster",        302,
                                          230,        ROSTER_CONTROLS, DIALOG_GROWS_TALLER};
 const DIALOG_TEMPLATE HISTORY_TEMPLATE = {IDD_HISTORY, "History", 300, 208, HISTORY_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Roster_Handler() {
-    return std::make_unique<Roster_Handler>();
-}
-
-std::unique_ptr<Dialog_Handler> Create_History_Handler() {
-    return std::make_unique<History_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY ROSTER_DIALOG = {IDD_ROSTER, &ROSTER_TEMPLATE, Create_Roster_Handler};
-const DIALOG_ENTRY HISTORY_DIALOG = {IDD_HISTORY, &HISTORY_TEMPLATE, Create_History_Handler};
+const DIALOG_ENTRY ROSTER_DIALOG = {IDD_ROSTER, &ROSTER_TEMPLATE, Make_Handler<Roster_Handler>};
+const DIALOG_ENTRY HISTORY_DIALOG = {IDD_HISTORY, &HISTORY_TEMPLATE, Make_Handler<History_Handler>};

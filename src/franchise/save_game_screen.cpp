@@ -75,13 +75,9 @@ class Save_Game_Handler : public Dialog_Handler {
 
 const DIALOG_TEMPLATE SAVE_GAME_TEMPLATE = {IDD_SAVE_GAME, "Save Game", 220, 75, SAVE_GAME_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Save_Game_Handler() {
-    return std::make_unique<Save_Game_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY SAVE_GAME_DIALOG = {IDD_SAVE_GAME, &SAVE_GAME_TEMPLATE, Create_Save_Game_Handler};
+const DIALOG_ENTRY SAVE_GAME_DIALOG = {IDD_SAVE_GAME, &SAVE_GAME_TEMPLATE, Make_Handler<Save_Game_Handler>};
 
 int Save_Game_Dialog() {
     if (Simulation_Running()) {

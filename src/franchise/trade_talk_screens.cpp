@@ -187,22 +187,12 @@ const DIALOG_TEMPLATE RESPONSE_TEMPLATE = {IDD_TRADE_OFFER_RESPONSE, "Trade Offe
 const DIALOG_TEMPLATE HINT_TEMPLATE = {IDD_TRADE_HINT, "Trade Hint", 235, 114, HINT_CONTROLS};
 const DIALOG_TEMPLATE OFFER_TEMPLATE = {IDD_TRADE_OFFER, "Trade Offer", 280, 157, OFFER_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Response_Handler() {
-    return std::make_unique<Response_Handler>();
-}
-std::unique_ptr<Dialog_Handler> Create_Hint_Handler() {
-    return std::make_unique<Hint_Handler>();
-}
-std::unique_ptr<Dialog_Handler> Create_Offer_Handler() {
-    return std::make_unique<Offer_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY TRADE_OFFER_RESPONSE_DIALOG = {IDD_TRADE_OFFER_RESPONSE, &RESPONSE_TEMPLATE,
-                                                  Create_Response_Handler};
-const DIALOG_ENTRY TRADE_HINT_DIALOG = {IDD_TRADE_HINT, &HINT_TEMPLATE, Create_Hint_Handler};
-const DIALOG_ENTRY TRADE_OFFER_DIALOG = {IDD_TRADE_OFFER, &OFFER_TEMPLATE, Create_Offer_Handler};
+                                                  Make_Handler<Response_Handler>};
+const DIALOG_ENTRY TRADE_HINT_DIALOG = {IDD_TRADE_HINT, &HINT_TEMPLATE, Make_Handler<Hint_Handler>};
+const DIALOG_ENTRY TRADE_OFFER_DIALOG = {IDD_TRADE_OFFER, &OFFER_TEMPLATE, Make_Handler<Offer_Handler>};
 
 int Show_Trade_Reply(int nTeam, int32_t value) {
     TRADE_REPLY reply{nTeam, value};

@@ -318,10 +318,6 @@ class Trades_Handler : public Dialog_Handler {
 const DIALOG_TEMPLATE TRADES_TEMPLATE = {IDD_TRADES, "Trades",        420,
                                          300,        TRADES_CONTROLS, DIALOG_GROWS_TALLER};
 
-std::unique_ptr<Dialog_Handler> Create_Trades_Handler() {
-    return std::make_unique<Trades_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY TRADES_DIALOG = {IDD_TRADES, &TRADES_TEMPLATE, Create_Trades_Handler};
+const DIALOG_ENTRY TRADES_DIALOG = {IDD_TRADES, &TRADES_TEMPLATE, Make_Handler<Trades_Handler>};

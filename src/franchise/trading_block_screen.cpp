@@ -246,10 +246,7 @@ class Trading_Block_Handler : public Dialog_Handler {
 const DIALOG_TEMPLATE BLOCK_TEMPLATE = {IDD_TRADING_BLOCK, "Trading Block",    420, 300,
                                         BLOCK_CONTROLS,    DIALOG_GROWS_TALLER};
 
-std::unique_ptr<Dialog_Handler> Create_Trading_Block_Handler() {
-    return std::make_unique<Trading_Block_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY TRADING_BLOCK_DIALOG = {IDD_TRADING_BLOCK, &BLOCK_TEMPLATE, Create_Trading_Block_Handler};
+const DIALOG_ENTRY TRADING_BLOCK_DIALOG = {IDD_TRADING_BLOCK, &BLOCK_TEMPLATE,
+                                           Make_Handler<Trading_Block_Handler>};

@@ -69,10 +69,6 @@ class Welcome_Handler : public Dialog_Handler {
 
 const DIALOG_TEMPLATE WELCOME_TEMPLATE = {IDD_WELCOME, PRODUCT_NAME, 300, 235, WELCOME_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Welcome_Handler() {
-    return std::make_unique<Welcome_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY WELCOME_DIALOG = {IDD_WELCOME, &WELCOME_TEMPLATE, Create_Welcome_Handler};
+const DIALOG_ENTRY WELCOME_DIALOG = {IDD_WELCOME, &WELCOME_TEMPLATE, Make_Handler<Welcome_Handler>};

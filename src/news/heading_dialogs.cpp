@@ -91,17 +91,13 @@ const DIALOG_TEMPLATE FINANCIAL_STAT_TEMPLATE = {
     IDD_FINANCIAL_STAT, "Financial Stat", Dialog_Width(FINANCIAL_COLUMNS, FINANCIAL_BUTTON_WIDTH),
     Dialog_Height(NUM_FINANCIAL_STAT_HEADINGS, FINANCIAL_COLUMNS), FINANCIAL_BUTTONS};
 
-std::unique_ptr<Dialog_Handler> Create_Heading_Handler() {
-    return std::make_unique<Heading_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY STANDINGS_HEADING_DIALOG = {IDD_STANDINGS_HEADING, &STANDINGS_HEADING_TEMPLATE,
-                                               Create_Heading_Handler};
+                                               Make_Handler<Heading_Handler>};
 const DIALOG_ENTRY SCHEDULE_STAT_DIALOG = {IDD_SCHEDULE_STAT, &SCHEDULE_STAT_TEMPLATE,
-                                           Create_Heading_Handler};
+                                           Make_Handler<Heading_Handler>};
 const DIALOG_ENTRY LEADER_HEADING_DIALOG = {IDD_LEADER_HEADING, &LEADER_HEADING_TEMPLATE,
-                                            Create_Heading_Handler};
+                                            Make_Handler<Heading_Handler>};
 const DIALOG_ENTRY FINANCIAL_STAT_DIALOG = {IDD_FINANCIAL_STAT, &FINANCIAL_STAT_TEMPLATE,
-                                            Create_Heading_Handler};
+                                            Make_Handler<Heading_Handler>};

@@ -607,14 +607,10 @@ class Scouting_Report_Handler : public Dialog_Handler {
 const DIALOG_TEMPLATE REPORT_TEMPLATE = {IDD_SCOUTING_REPORT, "Scouting Report", TEMPLATE_WIDTH,
                                          TEMPLATE_HEIGHT,     REPORT_CONTROLS,   DIALOG_RESIZABLE};
 
-std::unique_ptr<Dialog_Handler> Create_Scouting_Report_Handler() {
-    return std::make_unique<Scouting_Report_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY SCOUTING_REPORT_DIALOG = {IDD_SCOUTING_REPORT, &REPORT_TEMPLATE,
-                                             Create_Scouting_Report_Handler};
+                                             Make_Handler<Scouting_Report_Handler>};
 
 void Show_Scouting_Report(int nTeam, int nPlayer, REPORT_OPENING opening) {
     if (!Player_Exists(nTeam, nPlayer))

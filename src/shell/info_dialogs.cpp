@@ -72,16 +72,8 @@ const DIALOG_TEMPLATE DATABASE_NOTES_TEMPLATE = {IDD_DATABASE_NOTES, "Database N
                                                  DATABASE_NOTES_CONTROLS};
 const DIALOG_TEMPLATE ABOUT_TEMPLATE = {IDD_ABOUT, "About Football Brixo 2003", 240, 103, ABOUT_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Database_Notes_Handler() {
-    return std::make_unique<Database_Notes_Handler>();
-}
-
-std::unique_ptr<Dialog_Handler> Create_About_Handler() {
-    return std::make_unique<About_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY DATABASE_NOTES_DIALOG = {IDD_DATABASE_NOTES, &DATABASE_NOTES_TEMPLATE,
-                                            Create_Database_Notes_Handler};
-const DIALOG_ENTRY ABOUT_DIALOG = {IDD_ABOUT, &ABOUT_TEMPLATE, Create_About_Handler};
+                                            Make_Handler<Database_Notes_Handler>};
+const DIALOG_ENTRY ABOUT_DIALOG = {IDD_ABOUT, &ABOUT_TEMPLATE, Make_Handler<About_Handler>};

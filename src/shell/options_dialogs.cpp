@@ -125,16 +125,8 @@ const DIALOG_TEMPLATE OPTIONS_TEMPLATE = {IDD_OPTIONS, "Options", 202, 156, OPTI
 const DIALOG_TEMPLATE INJURY_CONTINGENCY_TEMPLATE = {IDD_INJURY_CONTINGENCY, "Injury Contingency", 164, 63,
                                                      INJURY_CONTINGENCY_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Options_Handler() {
-    return std::make_unique<Options_Handler>();
-}
-
-std::unique_ptr<Dialog_Handler> Create_Injury_Contingency_Handler() {
-    return std::make_unique<Injury_Contingency_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY OPTIONS_DIALOG = {IDD_OPTIONS, &OPTIONS_TEMPLATE, Create_Options_Handler};
+const DIALOG_ENTRY OPTIONS_DIALOG = {IDD_OPTIONS, &OPTIONS_TEMPLATE, Make_Handler<Options_Handler>};
 const DIALOG_ENTRY INJURY_CONTINGENCY_DIALOG = {IDD_INJURY_CONTINGENCY, &INJURY_CONTINGENCY_TEMPLATE,
-                                                Create_Injury_Contingency_Handler};
+                                                Make_Handler<Injury_Contingency_Handler>};

@@ -143,16 +143,9 @@ const DIALOG_TEMPLATE OTHER_TEAM_TEMPLATE = {IDD_OTHER_TEAM, "Other Team", 222, 
 const DIALOG_TEMPLATE HALL_OF_FAME_TEMPLATE = {IDD_HALL_OF_FAME,      "Hall Of Fame",     224, 206,
                                                HALL_OF_FAME_CONTROLS, DIALOG_GROWS_TALLER};
 
-std::unique_ptr<Dialog_Handler> Create_Other_Team_Handler() {
-    return std::make_unique<Other_Team_Handler>();
-}
-
-std::unique_ptr<Dialog_Handler> Create_Hall_Of_Fame_Handler() {
-    return std::make_unique<Hall_Of_Fame_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY OTHER_TEAM_DIALOG = {IDD_OTHER_TEAM, &OTHER_TEAM_TEMPLATE, Create_Other_Team_Handler};
+const DIALOG_ENTRY OTHER_TEAM_DIALOG = {IDD_OTHER_TEAM, &OTHER_TEAM_TEMPLATE,
+                                        Make_Handler<Other_Team_Handler>};
 const DIALOG_ENTRY HALL_OF_FAME_DIALOG = {IDD_HALL_OF_FAME, &HALL_OF_FAME_TEMPLATE,
-                                          Create_Hall_Of_Fame_Handler};
+                                          Make_Handler<Hall_Of_Fame_Handler>};

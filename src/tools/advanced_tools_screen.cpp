@@ -56,10 +56,6 @@ class Advanced_Tools_Handler : public Dialog_Handler {
 const DIALOG_TEMPLATE ADVANCED_TOOLS_TEMPLATE = {IDD_ADVANCED_TOOLS, "Advanced Tools", 297, 127,
                                                  ADVANCED_TOOLS_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Advanced_Tools_Handler() {
-    return std::make_unique<Advanced_Tools_Handler>();
-}
-
 // A league built from the statistics files of a folder the user picks,
 // starting in the game folder's Import folder. Each file the folder lacks is
 // told as it was left out; an import refused leaves the game as it was and
@@ -87,7 +83,7 @@ void Import_Statistics_Database() {
 } // namespace
 
 const DIALOG_ENTRY ADVANCED_TOOLS_DIALOG = {IDD_ADVANCED_TOOLS, &ADVANCED_TOOLS_TEMPLATE,
-                                            Create_Advanced_Tools_Handler};
+                                            Make_Handler<Advanced_Tools_Handler>};
 
 bool Advanced_Tools() {
     switch (Do_Dialog_Simple(IDD_ADVANCED_TOOLS)) {

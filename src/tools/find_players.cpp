@@ -233,11 +233,7 @@ class Find_Players_Handler : public Dialog_Handler {
 const DIALOG_TEMPLATE FIND_PLAYERS_TEMPLATE = {IDD_FIND_PLAYERS, "Find Players", 335, 242,
                                                FIND_PLAYERS_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Find_Players_Handler() {
-    return std::make_unique<Find_Players_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY FIND_PLAYERS_DIALOG = {IDD_FIND_PLAYERS, &FIND_PLAYERS_TEMPLATE,
-                                          Create_Find_Players_Handler};
+                                          Make_Handler<Find_Players_Handler>};

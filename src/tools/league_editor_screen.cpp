@@ -446,11 +446,7 @@ class League_Editor_Handler : public Dialog_Handler {
 const DIALOG_TEMPLATE LEAGUE_EDITOR_TEMPLATE = {IDD_LEAGUE_EDITOR, "League Editor", 400, 263,
                                                 LEAGUE_EDITOR_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_League_Editor_Handler() {
-    return std::make_unique<League_Editor_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY LEAGUE_EDITOR_DIALOG = {IDD_LEAGUE_EDITOR, &LEAGUE_EDITOR_TEMPLATE,
-                                           Create_League_Editor_Handler};
+                                           Make_Handler<League_Editor_Handler>};

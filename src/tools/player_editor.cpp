@@ -255,10 +255,7 @@ class Edit_Player_Handler : public Dialog_Handler {
 
 const DIALOG_TEMPLATE EDIT_PLAYER_TEMPLATE = {IDD_EDIT_PLAYER, "Edit Player", 403, 268, EDIT_PLAYER_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Edit_Player_Handler() {
-    return std::make_unique<Edit_Player_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY EDIT_PLAYER_DIALOG = {IDD_EDIT_PLAYER, &EDIT_PLAYER_TEMPLATE, Create_Edit_Player_Handler};
+const DIALOG_ENTRY EDIT_PLAYER_DIALOG = {IDD_EDIT_PLAYER, &EDIT_PLAYER_TEMPLATE,
+                                         Make_Handler<Edit_Player_Handler>};

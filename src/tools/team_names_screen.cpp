@@ -115,13 +115,10 @@ class Team_Names_Handler : public Dialog_Handler {
 
 const DIALOG_TEMPLATE TEAM_NAMES_TEMPLATE = {IDD_TEAM_NAMES, "Team Names", 380, 269, TEAM_NAMES_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Team_Names_Handler() {
-    return std::make_unique<Team_Names_Handler>();
-}
-
 } // namespace
 
-const DIALOG_ENTRY TEAM_NAMES_DIALOG = {IDD_TEAM_NAMES, &TEAM_NAMES_TEMPLATE, Create_Team_Names_Handler};
+const DIALOG_ENTRY TEAM_NAMES_DIALOG = {IDD_TEAM_NAMES, &TEAM_NAMES_TEMPLATE,
+                                        Make_Handler<Team_Names_Handler>};
 
 bool Edit_Database_Team_Names() {
     if (!Load_Universe(Database_File())) return false;

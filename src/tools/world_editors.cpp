@@ -312,19 +312,10 @@ const DIALOG_TEMPLATE STADIUM_EDITOR_TEMPLATE = {IDD_STADIUM_EDITOR, "Stadium Ed
 const DIALOG_TEMPLATE EDIT_CITY_TEMPLATE = {IDD_EDIT_CITY, "Edit City", 332, 166, EDIT_CITY_CONTROLS};
 const DIALOG_TEMPLATE RENAME_CITY_TEMPLATE = {IDD_RENAME_CITY, "Rename City", 167, 47, RENAME_CITY_CONTROLS};
 
-std::unique_ptr<Dialog_Handler> Create_Stadium_Editor_Handler() {
-    return std::make_unique<Stadium_Editor_Handler>();
-}
-std::unique_ptr<Dialog_Handler> Create_Edit_City_Handler() {
-    return std::make_unique<Edit_City_Handler>();
-}
-std::unique_ptr<Dialog_Handler> Create_Rename_City_Handler() {
-    return std::make_unique<Rename_City_Handler>();
-}
-
 } // namespace
 
 const DIALOG_ENTRY STADIUM_EDITOR_DIALOG = {IDD_STADIUM_EDITOR, &STADIUM_EDITOR_TEMPLATE,
-                                            Create_Stadium_Editor_Handler};
-const DIALOG_ENTRY EDIT_CITY_DIALOG = {IDD_EDIT_CITY, &EDIT_CITY_TEMPLATE, Create_Edit_City_Handler};
-const DIALOG_ENTRY RENAME_CITY_DIALOG = {IDD_RENAME_CITY, &RENAME_CITY_TEMPLATE, Create_Rename_City_Handler};
+                                            Make_Handler<Stadium_Editor_Handler>};
+const DIALOG_ENTRY EDIT_CITY_DIALOG = {IDD_EDIT_CITY, &EDIT_CITY_TEMPLATE, Make_Handler<Edit_City_Handler>};
+const DIALOG_ENTRY RENAME_CITY_DIALOG = {IDD_RENAME_CITY, &RENAME_CITY_TEMPLATE,
+                                         Make_Handler<Rename_City_Handler>};

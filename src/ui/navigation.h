@@ -16,6 +16,11 @@ struct DIALOG_ENTRY {
     std::unique_ptr<Dialog_Handler> (*Create_Handler)();
 };
 
+// The handler factory of a screen whose handler is made from nothing.
+template <class Handler> std::unique_ptr<Dialog_Handler> Make_Handler() {
+    return std::make_unique<Handler>();
+}
+
 struct NAVIGATION {
     // Shows a news page (its command number) in the main window.
     void (*pShow_Page)(int32_t page) = nullptr;
