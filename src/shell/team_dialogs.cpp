@@ -8,6 +8,7 @@
 #include "ui/help_pages.h"
 #include "ui/list_fillers.h"
 #include "ui/navigation.h"
+#include "ui/tall_windows.h"
 
 #include <cstdio>
 
@@ -67,20 +68,16 @@ void Hall_Of_Fame_Row(int nPlayer, char* dst, std::size_t capacity) {
                   Get_Vital_Stat(HALL_OF_FAME, nPlayer, VS_INDUCTION_VOTES));
 }
 
-// The hall's size the user gave it, kept for the rest of the program run
-// (0: the template's).
-int32_t g_HallOfFameHeight = 0;
-
 class Hall_Of_Fame_Handler : public Dialog_Handler {
   public:
     void Init(Dialog& dialog, intptr_t) override {
         Fill(dialog);
-        if (g_HallOfFameHeight > 0) dialog.Set_Size(dialog.Client_Rect().Width(), g_HallOfFameHeight);
+        Open_At_Last_Height(dialog);
     }
 
     // The list grows with the dialog; the buttons stay below it.
     void Resized(Dialog& dialog, int32_t, int32_t height) override {
-        g_HallOfFameHeight = height;
+        Tall_Screen_Resized(dialog, height);
         dialog.Stretch_To_Bottom(IDC_HALL_OF_FAME_LIST);
         for (int32_t id : {int32_t{IDC_HALL_OF_FAME_SCOUTING}, ID_HELP_BUTTON, ID_OK_BUTTON})
             dialog.Keep_At_Bottom(id);

@@ -11,6 +11,9 @@
 
 // From the handler's Init.
 void Open_Tall_Screen(Dialog& dialog);
+// The same for a screen that opens at its designed height the first time
+// (the players' Hall Of Fame): later openings take the height it last had.
+void Open_At_Last_Height(Dialog& dialog);
 // From the handler's Resized: the height the next opening takes.
 void Tall_Screen_Resized(const Dialog& dialog, int32_t height);
 // Every screen opens as at its first opening again.
